@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  int frames = 0;  // 0: run until the window is closed
+  std::optional<std::string> dataDir;
+  uint64_t seed = 0;
+  bool seedGiven = false;
+};
+
+struct ParseResult {
+  std::optional<Options> options;  // nullopt: bad command line
+  std::string error;
+  bool help = false;
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+const char* UsageText();
+
+}  // namespace app

@@ -1,0 +1,89 @@
+#pragma once
+// Pointer (mouse and touch) and keys, as the frame sees them. Hosts feed events in (the window
+// host from SDL, tests and the headless host by injection); the input phase of each frame turns
+// them into this frame's state: pointers down, held and up this frame, keys down and up this frame.
+// Positions are screen pixels, origin top-left, y down.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/math/vector2.h"
+
+namespace engine {
+
+enum class Key : int32_t {
+  None = 0,
+  A = 'a', B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Alpha0 = '0', Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+  Space = ' ',
+  Return = 1000, Escape, Backspace, Delete, Tab, Left, Right, Up, Down, Home, End,
+};
+
+struct Pointer {
+  int id = 0;           // 0 is the mouse or first finger
+  Vector2 position;     // current
+  Vector2 pressPosition;
+  Vector2 delta;        // movement this frame
+  bool pressed = false; // held
+  bool downThisFrame = false;
+  bool upThisFrame = false;
+};
+
+class Input : public EngineSystem {
+ public:
+  explicit Input(Engine& engine);
+
+  // Feeding (any time between frames; applied in the next input phase, in order).
+  void InjectPointerDown(int id, Vector2 position);
+  void InjectPointerMove(int id, Vector2 position);
+  void InjectPointerUp(int id, Vector2 position);
+  void InjectKeyDown(Key key);
+  void InjectKeyUp(Key key);
+  void InjectText(std::string utf8);
+
+  // This frame's state.
+  const std::vector<Pointer>& pointers() const { return pointers_; }
+  const Pointer* GetPointer(int id) const;
+  bool GetMouseButtonDown() const;  // the primary pointer went down this frame
+  bool GetMouseButton() const;
+  bool GetMouseButtonUp() const;
+  Vector2 mousePosition() const { return mousePosition_; }
+  bool GetKeyDown(Key key) const;
+  bool GetKey(Key key) const;
+  bool GetKeyUp(Key key) const;
+  const std::string& textThisFrame() const { return text_; }
+
+  // With multi-touch off, only the first finger counts; the switch is global to the game.
+  bool multiTouchEnabled() const { return multiTouch_; }
+  void SetMultiTouchEnabled(bool enabled) { multiTouch_ = enabled; }
+
+  // Raw events in the order they came this frame (the UI event system replays them so that a
+  // down and up within one frame still make a click).
+  struct Event {
+    enum Type { Down, Move, Up } type;
+    int id;
+    Vector2 position;
+  };
+  const std::vector<Event>& pointerEventsThisFrame() const { return frameEvents_; }
+
+  void OnInput() override;
+
+ private:
+  Engine& engine_;
+  struct Queued {
+    int kind;  // 0 pointer, 1 key down, 2 key up, 3 text
+    Event pointer;
+    Key key;
+    std::string text;
+  };
+  std::vector<Queued> queue_;
+  std::vector<Pointer> pointers_;
+  std::vector<Event> frameEvents_;
+  std::vector<Key> held_, down_, up_;
+  std::string text_;
+  Vector2 mousePosition_;
+  bool multiTouch_ = true;
+};
+
+}  // namespace engine

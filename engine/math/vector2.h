@@ -1,0 +1,55 @@
+#pragma once
+#include <cmath>
+
+namespace engine {
+
+struct Vector2 {
+  float x = 0.0f;
+  float y = 0.0f;
+
+  constexpr Vector2() = default;
+  constexpr Vector2(float x_, float y_) : x(x_), y(y_) {}
+
+  static constexpr Vector2 Zero() { return {0.0f, 0.0f}; }
+  static constexpr Vector2 One() { return {1.0f, 1.0f}; }
+  static constexpr Vector2 Up() { return {0.0f, 1.0f}; }
+  static constexpr Vector2 Down() { return {0.0f, -1.0f}; }
+  static constexpr Vector2 Left() { return {-1.0f, 0.0f}; }
+  static constexpr Vector2 Right() { return {1.0f, 0.0f}; }
+
+  constexpr Vector2 operator+(Vector2 o) const { return {x + o.x, y + o.y}; }
+  constexpr Vector2 operator-(Vector2 o) const { return {x - o.x, y - o.y}; }
+  constexpr Vector2 operator-() const { return {-x, -y}; }
+  constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
+  constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
+  constexpr Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
+  constexpr Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
+  constexpr Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
+  constexpr bool operator==(const Vector2&) const = default;
+
+  float Magnitude() const { return std::sqrt(x * x + y * y); }
+  constexpr float SqrMagnitude() const { return x * x + y * y; }
+  Vector2 Normalized() const {
+    float m = Magnitude();
+    return m > 1e-5f ? *this / m : Zero();
+  }
+  static constexpr float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+  static float Distance(Vector2 a, Vector2 b) { return (a - b).Magnitude(); }
+  static constexpr Vector2 Lerp(Vector2 a, Vector2 b, float t) {
+    t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+  }
+  static constexpr Vector2 LerpUnclamped(Vector2 a, Vector2 b, float t) {
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+  }
+  static Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDelta) {
+    Vector2 d = target - current;
+    float m = d.Magnitude();
+    if (m <= maxDelta || m == 0.0f) return target;
+    return current + d / m * maxDelta;
+  }
+};
+
+constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
+
+}  // namespace engine

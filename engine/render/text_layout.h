@@ -1,0 +1,30 @@
+#pragma once
+// A label laid out into runs: each run is a piece of text in one colour (or an inline sprite) at
+// an offset inside the label's rectangle. Built by the UI's text component, painted by the
+// backend; a label that does not change keeps its layout, so it costs no glyph work.
+#include <string>
+#include <vector>
+
+#include "engine/math/color.h"
+#include "engine/math/vector2.h"
+
+namespace engine::render {
+
+struct Sprite;
+
+struct TextRun {
+  std::string text;                // UTF-8; empty for an inline sprite
+  const Sprite* sprite = nullptr;  // inline <sprite name="..."> (drawn at fontSize x fontSize)
+  Color color = Color::White();
+  Vector2 offset;                  // top-left of the run, pixels from the label rect's top-left
+  float fontSize = 16.0f;          // pixels
+  bool bold = false;
+  float width = 0.0f;              // pixels, measured
+};
+
+struct TextLayout {
+  std::vector<TextRun> runs;
+  Vector2 size;  // extent of all runs, pixels
+};
+
+}  // namespace engine::render
