@@ -1,0 +1,262 @@
+#include "engine/storage/prefs_store.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+#include "engine/core/log.h"
+#include "engine/json/json_reader.h"
+#include "engine/json/json_writer.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kFileName = "prefs.json";
+// A preference file this big is not one we wrote; refuse to read it into memory.
+constexpr off_t kMaxFileBytes = 64 * 1024 * 1024;
+
+std::string ErrnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+bool PathExists(const std::string& path) {
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0;
+}
+
+std::string CompactUtcStamp(const Clock& clock) {
+  const DateTime now = clock.UtcNow();
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%04d%02d%02dT%02d%02d%02dZ", now.Year(), now.Month(), now.Day(), now.Hour(),
+                now.Minute(), now.Second());
+  return buf;
+}
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int Get() const { return fd_; }
+  // Closes now and reports the result: close can be where a delayed write error shows.
+  int Close() {
+    const int result = ::close(fd_);
+    fd_ = -1;
+    return result;
+  }
+
+ private:
+  int fd_;
+};
+
+enum class ReadStatus { Ok, Missing, Failed };
+
+struct ReadResult {
+  ReadStatus status;
+  std::string text;
+  std::string problem;
+};
+
+ReadResult ReadWholeFile(const std::string& path) {
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.Get() < 0) {
+    // A missing directory is no file either; Save will report that it cannot write there.
+    if (errno == ENOENT || errno == ENOTDIR) return {ReadStatus::Missing, {}, {}};
+    return {ReadStatus::Failed, {}, "unreadable (" + ErrnoText(errno) + ")"};
+  }
+  struct stat info {};
+  if (fstat(file.Get(), &info) != 0) return {ReadStatus::Failed, {}, "unreadable (" + ErrnoText(errno) + ")"};
+  if (!S_ISREG(info.st_mode)) return {ReadStatus::Failed, {}, "not a regular file"};
+  if (info.st_size > kMaxFileBytes) return {ReadStatus::Failed, {}, "larger than 64 MiB"};
+  std::string text;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(file.Get(), buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return {ReadStatus::Failed, {}, "unreadable (" + ErrnoText(errno) + ")"};
+    }
+    if (n == 0) break;
+    text.append(buffer, static_cast<size_t>(n));
+    if (text.size() > static_cast<size_t>(kMaxFileBytes)) return {ReadStatus::Failed, {}, "larger than 64 MiB"};
+  }
+  return {ReadStatus::Ok, std::move(text), {}};
+}
+
+bool WriteAll(int fd, const std::string& text) {
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+PrefsStore::PrefsStore(std::string dir, const Clock& clock)
+    : dir_(std::move(dir)), path_(dir_ + "/" + kFileName), tempPath_(path_ + ".tmp") {
+  Load(clock);
+}
+
+void PrefsStore::Load(const Clock& clock) {
+  // What a killed writer left behind never became the real file; drop it.
+  if (::unlink(tempPath_.c_str()) == 0) {
+    LogWarning("PrefsStore: removed the unfinished " + tempPath_ + " of an earlier run");
+  } else if (errno != ENOENT && errno != ENOTDIR) {
+    LogWarning("PrefsStore: cannot remove the leftover " + tempPath_ + ": " + ErrnoText(errno));
+  }
+
+  ReadResult file = ReadWholeFile(path_);
+  if (file.status == ReadStatus::Missing) return;
+  if (file.status == ReadStatus::Failed) {
+    // Keep it out of the way of the next save, which would otherwise replace it.
+    MoveAside(clock, file.problem);
+    return;
+  }
+  std::string parseError;
+  std::optional<JsonValue> document = ParseJson(file.text, &parseError);
+  if (!document) {
+    MoveAside(clock, "not JSON (" + parseError + ")");
+    return;
+  }
+  if (!document->is_object()) {
+    MoveAside(clock, "not a JSON object but " + DescribeJson(*document));
+    return;
+  }
+  for (const auto& [key, value] : document->items()) {
+    if (value.is_string()) {
+      values_[key] = value.get<std::string>();
+    } else if (auto number = ReadInt32(value)) {
+      values_[key] = *number;
+    } else {
+      LogError("PrefsStore: key \"" + key + "\" in " + path_ + " holds " + DescribeJson(value) +
+               ", neither a string nor a 32-bit integer; skipped");
+    }
+  }
+}
+
+void PrefsStore::MoveAside(const Clock& clock, const std::string& reason) {
+  const std::string base = path_ + ".corrupt-" + CompactUtcStamp(clock);
+  std::string target = base;
+  // Never replace an earlier corrupt copy made in the same second.
+  for (int n = 2; PathExists(target) && n < 1000; ++n) target = base + "-" + std::to_string(n);
+  if (::rename(path_.c_str(), target.c_str()) != 0) {
+    LogError("PrefsStore: " + path_ + " is " + reason + ", and moving it to " + target + " failed: " + ErrnoText(errno) +
+             "; starting empty");
+    return;
+  }
+  LogError("PrefsStore: " + path_ + " is " + reason + "; moved it to " + target + " and started empty");
+}
+
+std::string PrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+  auto it = values_.find(key);
+  if (it != values_.end())
+    if (const auto* text = std::get_if<std::string>(&it->second)) return *text;
+  return std::string(defaultValue);
+}
+
+int PrefsStore::GetInt(std::string_view key, int defaultValue) const {
+  auto it = values_.find(key);
+  if (it != values_.end())
+    if (const auto* number = std::get_if<int32_t>(&it->second)) return *number;
+  return defaultValue;
+}
+
+void PrefsStore::SetString(std::string_view key, std::string_view value) {
+  auto it = values_.find(key);
+  if (it != values_.end()) {
+    if (const auto* text = std::get_if<std::string>(&it->second); text && *text == value) return;
+    it->second = std::string(value);
+  } else {
+    values_.emplace(std::string(key), std::string(value));
+  }
+  dirty_ = true;
+}
+
+void PrefsStore::SetInt(std::string_view key, int value) {
+  auto it = values_.find(key);
+  if (it != values_.end()) {
+    if (const auto* number = std::get_if<int32_t>(&it->second); number && *number == value) return;
+    it->second = int32_t{value};
+  } else {
+    values_.emplace(std::string(key), int32_t{value});
+  }
+  dirty_ = true;
+}
+
+bool PrefsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void PrefsStore::DeleteKey(std::string_view key) {
+  auto it = values_.find(key);
+  if (it == values_.end()) return;
+  values_.erase(it);
+  dirty_ = true;
+}
+
+void PrefsStore::DeleteAll() {
+  if (values_.empty()) return;
+  values_.clear();
+  dirty_ = true;
+}
+
+std::string PrefsStore::Serialize() const {
+  JsonWriter writer;
+  writer.BeginObject();
+  for (const auto& [key, value] : values_) {
+    writer.Key(key);
+    if (const auto* text = std::get_if<std::string>(&value)) {
+      writer.String(*text);
+    } else {
+      writer.Int(std::get<int32_t>(value));
+    }
+  }
+  writer.EndObject();
+  return writer.Text();
+}
+
+bool PrefsStore::Save() {
+  if (!dirty_) return true;
+  if (path_.empty() || WriteFile(Serialize())) {
+    dirty_ = false;
+    return true;
+  }
+  return false;
+}
+
+bool PrefsStore::WriteFile(const std::string& text) {
+  const auto fail = [&](const std::string& what, const std::string& path, int error) {
+    LogError("PrefsStore: cannot " + what + " " + path + ": " + ErrnoText(error) + "; the values stay in memory");
+    return false;
+  };
+  {
+    FileDescriptor temp(::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (temp.Get() < 0) return fail("create", tempPath_, errno);
+    if (!WriteAll(temp.Get(), text) || ::fsync(temp.Get()) != 0 || temp.Close() != 0) {
+      const int error = errno;
+      ::unlink(tempPath_.c_str());
+      return fail("write", tempPath_, error);
+    }
+  }
+  if (beforeRename_) beforeRename_();
+  if (::rename(tempPath_.c_str(), path_.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(tempPath_.c_str());
+    return fail("replace", path_, error);
+  }
+  // The rename itself is only durable once the directory is flushed.
+  FileDescriptor dir(::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.Get() < 0 || ::fsync(dir.Get()) != 0) return fail("flush the directory of", path_, errno);
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+// The key-value preference store: string and integer values by key, kept in memory and
+// persisted on Save() as one JSON object in <dir>/prefs.json. The file is replaced atomically
+// (temporary file, fsync, rename, fsync of the directory), so a crash at any point leaves either
+// the old or the new file, never a torn one.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/time/clock.h"
+
+namespace engine {
+
+class PrefsStore {
+ public:
+  // A store that never touches disk; Save() always succeeds.
+  PrefsStore() = default;
+  static PrefsStore InMemory() { return PrefsStore(); }
+  // Reads <dir>/prefs.json (missing: an empty store). A file that is not a JSON object is moved
+  // aside to prefs.json.corrupt-<UTC time from clock> with an error log, and the store starts
+  // empty. The directory must exist (see EnsureDirectory).
+  PrefsStore(std::string dir, const Clock& clock);
+
+  PrefsStore(PrefsStore&&) = default;
+  PrefsStore& operator=(PrefsStore&&) = default;
+  PrefsStore(const PrefsStore&) = delete;
+  PrefsStore& operator=(const PrefsStore&) = delete;
+
+  // A key holding the other kind of value reads as the default.
+  std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+  int GetInt(std::string_view key, int defaultValue = 0) const;
+  void SetString(std::string_view key, std::string_view value);
+  void SetInt(std::string_view key, int value);
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  // Writes every value if anything changed since the last successful save. On failure logs the
+  // path and the reason, keeps the values in memory and returns false; a later Save retries.
+  bool Save();
+
+  // "" for an in-memory store.
+  const std::string& FilePath() const { return path_; }
+  // Test seam: runs after the temporary file is complete and before it replaces prefs.json.
+  void SetBeforeRenameHook(std::function<void()> hook) { beforeRename_ = std::move(hook); }
+
+ private:
+  using Value = std::variant<int32_t, std::string>;
+
+  void Load(const Clock& clock);
+  void MoveAside(const Clock& clock, const std::string& reason);
+  std::string Serialize() const;
+  bool WriteFile(const std::string& text);
+
+  std::string dir_;
+  std::string path_;
+  std::string tempPath_;
+  std::map<std::string, Value, std::less<>> values_;
+  bool dirty_ = false;
+  std::function<void()> beforeRename_;
+};
+
+}  // namespace engine

@@ -1,0 +1,220 @@
+#include "engine/storage/prefs_store.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+std::vector<std::string> DirEntries(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class PrefsStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::temp_directory_path() /
+           ("hero-prefs-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  fs::path PrefsPath() const { return dir_ / "prefs.json"; }
+  PrefsStore Open() const { return PrefsStore(dir_.string(), clock_); }
+
+  fs::path dir_;
+  ManualClock clock_{DateTime(2026, 12, 30, 6, 50, 22, DateTimeKind::Utc)};
+};
+
+TEST_F(PrefsStoreTest, ValuesSurviveAReopen) {
+  {
+    PrefsStore store = Open();
+    EXPECT_FALSE(store.HasKey("USER_DATA"));
+    EXPECT_EQ(store.GetString("USER_DATA", "none"), "none");
+    store.SetString("USER_DATA", R"({"userName":"Guest 1","q":"\"\n"})");
+    store.SetInt("volume", -7);
+    store.SetInt("max", INT32_MAX);
+    store.SetString("gone", "x");
+    store.DeleteKey("gone");
+    EXPECT_FALSE(fs::exists(PrefsPath()));  // nothing reaches disk before Save
+    ASSERT_TRUE(store.Save());
+  }
+  EXPECT_EQ(ReadFile(PrefsPath()), R"({"USER_DATA":"{\"userName\":\"Guest 1\",\"q\":\"\\\"\\n\"}","max":2147483647,"volume":-7})");
+  PrefsStore reopened = Open();
+  EXPECT_EQ(reopened.GetString("USER_DATA"), R"({"userName":"Guest 1","q":"\"\n"})");
+  EXPECT_EQ(reopened.GetInt("volume"), -7);
+  EXPECT_EQ(reopened.GetInt("max"), INT32_MAX);
+  EXPECT_FALSE(reopened.HasKey("gone"));
+  // Each key keeps its kind: the other getter gives its default.
+  EXPECT_EQ(reopened.GetInt("USER_DATA", 5), 5);
+  EXPECT_EQ(reopened.GetString("volume", "d"), "d");
+
+  reopened.SetString("volume", "loud");  // a key can change kind
+  reopened.DeleteAll();
+  reopened.SetInt("only", 1);
+  ASSERT_TRUE(reopened.Save());
+  EXPECT_EQ(ReadFile(PrefsPath()), R"({"only":1})");
+  EXPECT_EQ(DirEntries(dir_), std::vector<std::string>{"prefs.json"});
+}
+
+TEST_F(PrefsStoreTest, SaveWritesOnlyWhenSomethingChanged) {
+  PrefsStore store = Open();
+  store.SetInt("a", 1);
+  ASSERT_TRUE(store.Save());
+  int writes = 0;
+  store.SetBeforeRenameHook([&] { ++writes; });
+  EXPECT_TRUE(store.Save());
+  store.SetInt("a", 1);  // same value
+  store.DeleteKey("missing");
+  EXPECT_TRUE(store.Save());
+  EXPECT_EQ(writes, 0);
+  store.SetInt("a", 2);
+  EXPECT_TRUE(store.Save());
+  EXPECT_EQ(writes, 1);
+}
+
+TEST_F(PrefsStoreTest, AKilledSaveLeavesTheOldFile) {
+  {
+    PrefsStore store = Open();
+    store.SetString("USER_DATA", "old");
+    store.SetInt("level", 3);
+    ASSERT_TRUE(store.Save());
+  }
+  const std::string oldText = ReadFile(PrefsPath());
+
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The child dies between writing the temporary file and the rename, as a crash would.
+    PrefsStore store = Open();
+    store.SetString("USER_DATA", "new");
+    store.SetInt("level", 4);
+    store.SetBeforeRenameHook([] { _exit(42); });
+    store.Save();
+    _exit(1);  // the hook was not reached
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 42);
+
+  EXPECT_EQ(ReadFile(PrefsPath()), oldText);
+  ASSERT_TRUE(fs::exists(dir_ / "prefs.json.tmp"));  // the dead writer's leftover
+
+  LogCapture log;
+  PrefsStore reopened = Open();
+  EXPECT_EQ(reopened.GetString("USER_DATA"), "old");
+  EXPECT_EQ(reopened.GetInt("level"), 3);
+  EXPECT_FALSE(log.ContainsError(""));  // no error of any kind
+  EXPECT_EQ(DirEntries(dir_), std::vector<std::string>{"prefs.json"});
+}
+
+TEST_F(PrefsStoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
+  struct Case {
+    const char* text;
+    const char* problem;
+  };
+  const Case cases[] = {{"{\"USER_DATA\":\"abc", "not JSON"},
+                        {"", "not JSON"},
+                        {"[1,2,3]", "not a JSON object"},
+                        {"\"text\"", "not a JSON object"}};
+  for (const Case& c : cases) {
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    WriteFile(PrefsPath(), c.text);
+    LogCapture log;
+    PrefsStore store = Open();
+    const fs::path aside = dir_ / "prefs.json.corrupt-20261230T065022Z";
+    EXPECT_TRUE(log.ContainsError(c.problem)) << c.text;
+    EXPECT_TRUE(log.ContainsError(PrefsPath().string())) << c.text;
+    EXPECT_TRUE(log.ContainsError(aside.string())) << c.text;
+    EXPECT_FALSE(store.HasKey("USER_DATA"));
+    EXPECT_FALSE(fs::exists(PrefsPath()));
+    EXPECT_EQ(ReadFile(aside), c.text);  // kept byte for byte
+
+    // A second bad file in the same second does not replace the first copy.
+    WriteFile(PrefsPath(), "garbage");
+    PrefsStore again = Open();
+    EXPECT_EQ(ReadFile(aside), c.text);
+    EXPECT_EQ(ReadFile(dir_ / "prefs.json.corrupt-20261230T065022Z-2"), "garbage");
+  }
+}
+
+TEST_F(PrefsStoreTest, ValuesOfOtherKindsAreSkippedByName) {
+  WriteFile(PrefsPath(), R"({"name":"Ann","n":5,"f":1.5,"big":4294967296,"b":true,"o":{},"nil":null,"last":-1})");
+  LogCapture log;
+  PrefsStore store = Open();
+  EXPECT_EQ(store.GetString("name"), "Ann");
+  EXPECT_EQ(store.GetInt("n"), 5);
+  EXPECT_EQ(store.GetInt("last"), -1);
+  for (const char* key : {"f", "big", "b", "o", "nil"}) {
+    EXPECT_FALSE(store.HasKey(key)) << key;
+    EXPECT_TRUE(log.ContainsError(std::string("key \"") + key + "\"")) << key;
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "prefs.json.corrupt-20261230T065022Z"));
+}
+
+TEST_F(PrefsStoreTest, AFailedWriteIsReportedAndKeepsTheValues) {
+  // Root may write anywhere, so the directory is made unusable by being a file.
+  const fs::path notADir = dir_ / "plain-file";
+  WriteFile(notADir, "x");
+  PrefsStore store(notADir.string(), clock_);
+  store.SetString("USER_DATA", "precious");
+  LogCapture log;
+  EXPECT_FALSE(store.Save());
+  EXPECT_TRUE(log.ContainsError((notADir / "prefs.json.tmp").string()));
+  EXPECT_TRUE(log.ContainsError("Not a directory"));
+  EXPECT_EQ(store.GetString("USER_DATA"), "precious");
+  // Still dirty: the next Save tries again.
+  log.Clear();
+  EXPECT_FALSE(store.Save());
+  EXPECT_TRUE(log.ContainsError("cannot create"));
+
+  PrefsStore missing((dir_ / "no-such-dir").string(), clock_);
+  missing.SetInt("a", 1);
+  EXPECT_FALSE(missing.Save());
+  EXPECT_TRUE(log.ContainsError("No such file or directory"));
+}
+
+TEST(PrefsStoreInMemory, NeverTouchesDisk) {
+  PrefsStore store = PrefsStore::InMemory();
+  EXPECT_EQ(store.FilePath(), "");
+  store.SetString("k", "v");
+  bool hookRan = false;
+  store.SetBeforeRenameHook([&] { hookRan = true; });
+  EXPECT_TRUE(store.Save());
+  EXPECT_FALSE(hookRan);
+  EXPECT_EQ(store.GetString("k"), "v");
+}
+
+}  // namespace
+}  // namespace engine
