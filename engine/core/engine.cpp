@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/storage/data_dir.h"
 #include "engine/storage/prefs_store.h"
 
 namespace engine {
@@ -32,8 +33,10 @@ Engine::~Engine() {
 
 PrefsStore& Engine::prefs() {
   if (!prefs_) {
-    prefs_ = config_.saveDir.empty() ? std::make_unique<PrefsStore>()
-                                     : std::make_unique<PrefsStore>(config_.saveDir, *clock_);
+    if (config_.saveDir.empty() || !EnsureDirectory(config_.saveDir))
+      prefs_ = std::make_unique<PrefsStore>();  // nothing is kept, but the game goes on
+    else
+      prefs_ = std::make_unique<PrefsStore>(config_.saveDir, *clock_);
   }
   return *prefs_;
 }
