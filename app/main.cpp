@@ -1,5 +1,6 @@
-// hero-trainer: boots the home scene and runs it in a host.
+// hero-trainer: boots the home scene and runs it in a window, or headless.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,23 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/headless_host.h"
+#include "engine/platform/sdl_window_host.h"
+#include "engine/render/font_library.h"
+#include "engine/render/offscreen_canvas.h"
+#include "engine/render/renderer.h"
 #include "engine/storage/data_dir.h"
 #include "engine/storage/prefs_store.h"
+
+namespace {
+
+// Headless frames are painted only here, once, by the software renderer.
+bool WriteHeadlessScreenshot(engine::Engine& engine, const std::string& path, std::string* error) {
+  auto& renderer = engine.Get<engine::render::Renderer>();
+  return engine::render::SaveFramePng(renderer.lastFrame(), renderer.ClearColor(), renderer.ScreenSize(),
+                                      engine.Get<engine::render::FontLibrary>(), path, error);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -23,10 +39,6 @@ int main(int argc, char** argv) {
     return 0;
   }
   const app::Options& options = *parsed.options;
-  if (!options.headless) {
-    std::fprintf(stderr, "hero-trainer: this build has no window yet; run with --headless\n");
-    return 2;
-  }
 
   engine::EngineConfig config;
   config.saveDir = engine::ResolveDataDir(options.dataDir);
@@ -37,10 +49,40 @@ int main(int argc, char** argv) {
   if (options.seedGiven) config.seed = options.seed;
 
   engine::Engine engine(config);
+  // The window comes first, so that the scene is laid out for its real size.
+  std::unique_ptr<engine::SdlWindowHost> window;
+  if (!options.headless) {
+    std::string error;
+    window = engine::SdlWindowHost::Open(engine, engine::WindowOptions{}, &error);
+    if (!window) {
+      std::fprintf(stderr,
+                   "hero-trainer: no display could be opened (%s).\n"
+                   "Run it under a virtual display with `xvfb-run -a ./play`, or without a window with\n"
+                   "`./play --headless --frames 120 --screenshot out.png`.\n",
+                   error.c_str());
+      return 1;
+    }
+  }
+
   app::BuildGameScene(engine);
-  engine::HeadlessHost host(engine);
-  host.Run(options.frames);
+  if (window) {
+    window->Run(options.frames);
+  } else {
+    engine::HeadlessHost host(engine);
+    host.Run(options.frames);
+  }
+
+  int status = 0;
+  if (options.screenshot) {
+    std::string error;
+    const bool ok = window ? window->SaveScreenshot(*options.screenshot, &error)
+                           : WriteHeadlessScreenshot(engine, *options.screenshot, &error);
+    if (!ok) {
+      std::fprintf(stderr, "hero-trainer: screenshot failed: %s\n", error.c_str());
+      status = 1;
+    }
+  }
   // Reaching the frame limit quits as closing the window does: what the player has is saved.
   engine.NotifyQuit();
-  return 0;
+  return status;
 }

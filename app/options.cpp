@@ -12,12 +12,13 @@ bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 const char* UsageText() {
-  return "usage: hero-trainer [--headless] [--frames N] [--data-dir DIR] [--seed N]\n"
+  return "usage: hero-trainer [--headless] [--frames N] [--data-dir DIR] [--seed N] [--screenshot FILE]\n"
          "  --headless         run without a window\n"
          "  --frames N         run N frames, then quit as if the window were closed\n"
          "  --data-dir DIR     where the save lives (default: $HERO_TRAINER_DATA_DIR,\n"
          "                     $XDG_DATA_HOME/hero-trainer or ~/.local/share/hero-trainer)\n"
-         "  --seed N           seed of the random source\n";
+         "  --seed N           seed of the random source\n"
+         "  --screenshot FILE  write the last frame as PNG (also with --headless)\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -60,6 +61,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         return result;
       }
       o.seedGiven = true;
+    } else if (a == "--screenshot") {
+      if (!value(v)) return result;
+      if (v.empty()) {
+        result.error = "--screenshot needs a file name";
+        return result;
+      }
+      o.screenshot = v;
     } else {
       result.error = "unknown option '" + a + "'";
       return result;

@@ -12,6 +12,7 @@ struct Options {
   std::optional<std::string> dataDir;
   uint64_t seed = 0;
   bool seedGiven = false;
+  std::optional<std::string> screenshot;  // PNG of the last frame, written at the end
 };
 
 struct ParseResult {

@@ -19,8 +19,9 @@
 
 namespace engine::render {
 
-struct Sprite;      // a named flat shape from data/sprites (see sprite_library.h)
-struct TextLayout;  // laid-out runs of a label (see text_layout.h)
+struct Sprite;         // a named flat shape from data/sprites (see sprite_library.h)
+struct TextLayout;     // laid-out runs of a label (see text_layout.h)
+class RenderTexture;   // an offscreen target a camera draws into (see render_texture.h)
 
 enum class DrawKind : uint8_t { Sprite, Text, Polyline, Triangles };
 
@@ -36,7 +37,9 @@ struct DrawItem {
   uint32_t sequence = 0;  // filled in by DrawList::Add
 
   // Geometry: the item's rectangle in screen pixels, rotated by `rotationDeg` around `pivot`
-  // (in pixels, absolute), and an optional clip rectangle (scroll views).
+  // (in pixels, absolute), and an optional clip rectangle (scroll views). Positive degrees turn
+  // clockwise on screen (y points down), so a world or UI rotation of +z degrees, which turns
+  // counter-clockwise, is -z here.
   Rect rect;
   float rotationDeg = 0.0f;
   Vector2 pivot;
@@ -54,11 +57,17 @@ struct DrawItem {
   int fillOrigin = 0;
   bool fillClockwise = true;
 
+  // Render texture (a raw image showing what a camera drew into it); painted into `rect`
+  // instead of the sprite when set.
+  std::shared_ptr<const RenderTexture> texture;
+
   // Text.
   std::shared_ptr<const TextLayout> text;
 
   // Polyline (line and trail renderers): points in pixels with a width and colour at each.
-  // Triangles: `points` taken three at a time, in `color` (particles, drawn outlines).
+  // Triangles: `points` taken three at a time, in `color` (particles, drawn outlines), or with
+  // one colour per point when `colors` has as many entries as `points` (shaded meshes); the
+  // tint `color` multiplies them.
   std::vector<Vector2> points;
   std::vector<float> widths;
   std::vector<Color> colors;

@@ -3,17 +3,24 @@
 // sprites, lines, particles, UI canvases) to add its items, then hands the list to the backend
 // (the window paints it; headless keeps it). Screen size is the window's drawable size, or the
 // headless default of 540 x 960.
+//
+// World drawables come first, seen through the main camera; cameras with a target texture fill
+// that texture's own list. Then the draw sources run, in the order they were added.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/ref.h"
 #include "engine/math/vector2.h"
 #include "engine/render/draw_list.h"
 
 namespace engine::render {
 
 class Camera;
+struct CameraView;
+class WorldDrawable;
 
 // Paints a finished draw list; the SDL window backend implements it.
 class Backend {
@@ -38,12 +45,30 @@ class Renderer : public EngineSystem {
   Backend* backend() const { return backend_; }
 
   const DrawList& lastFrame() const { return list_; }
+  // What the screen is cleared to: the main camera's background, or near-black without one.
+  Color ClearColor() const;
 
-  // The camera that world-space pointer queries and screen-space-camera canvases use.
+  // The camera that world-space pointer queries and screen-space-camera canvases use: the first
+  // enabled camera (in the order they were enabled) marked main or tagged "MainCamera" that does
+  // not draw into a texture.
   Camera* mainCamera() const;
 
-  // Sorting layers by name, in drawing order ("Default" is always first).
+  // Sorting layers by name, in drawing order ("Default" is first unless the game declares layers
+  // below it). A name not declared yet is appended, so it draws above every layer known before it.
   int SortingLayerIndex(const std::string& name);
+  // Declares the layers in drawing order, as the game's settings list them; "Default" is put
+  // first when the list lacks it.
+  void SetSortingLayers(std::vector<std::string> names);
+  const std::vector<std::string>& sortingLayers() const { return sortingLayers_; }
+
+  // Called by cameras and world drawables as they are enabled and disabled.
+  void RegisterCamera(Camera* camera);
+  void UnregisterCamera(Camera* camera);
+  void RegisterDrawable(WorldDrawable* drawable);
+  void UnregisterDrawable(WorldDrawable* drawable);
+
+  // Adds the world as `view` sees it (only objects whose layer is in `cullingMask`).
+  void DrawWorld(const CameraView& view, uint32_t cullingMask, DrawList& list);
 
   void OnDraw() override;
 
@@ -55,6 +80,8 @@ class Renderer : public EngineSystem {
   Backend* backend_ = nullptr;
   Vector2 headlessSize_{540.0f, 960.0f};
   std::vector<std::string> sortingLayers_{"Default"};
+  std::vector<Ref<Camera>> cameras_;
+  std::vector<Ref<WorldDrawable>> drawables_;
 };
 
 }  // namespace engine::render

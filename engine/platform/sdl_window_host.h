@@ -1,0 +1,72 @@
+#pragma once
+// Runs the game in a window: a 540 x 960 resizable window titled "Hero Trainer" painted by SDL,
+// at 60 frames per second (vsync, or a wait between frames when the renderer cannot sync).
+// The mouse acts as touch (left button = pointer 0), fingers map to pointers too, keys and typed
+// text go to engine::Input, and closing the window asks the game to quit. Each frame is the same
+// Engine::Tick as in the headless host.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+
+namespace engine::render {
+class SdlBackend;
+}
+
+namespace engine {
+
+struct WindowOptions {
+  int width = 540;
+  int height = 960;
+  std::string title = "Hero Trainer";
+  bool pace = true;  // wait for the next frame's time when vsync is not available (tests: off)
+};
+
+class SdlWindowHost {
+ public:
+  // Null, with *error saying why, when no display (or no renderer) can be opened.
+  static std::unique_ptr<SdlWindowHost> Open(Engine& engine, const WindowOptions& options, std::string* error);
+  ~SdlWindowHost();
+  SdlWindowHost(const SdlWindowHost&) = delete;
+  SdlWindowHost& operator=(const SdlWindowHost&) = delete;
+
+  Engine& engine() { return engine_; }
+  SDL_Window* window() const { return window_; }
+  render::SdlBackend& backend() { return *backend_; }
+
+  // Feeds the waiting SDL events to the game.
+  void PumpEvents();
+  // One frame: events, then Engine::Tick with `seconds` of real time.
+  void Step(float seconds);
+  // Runs until `frames` frames have passed (0: until the game asks to quit or the window closes);
+  // returns the frames run.
+  int Run(int frames);
+  // Writes the last frame as PNG, painted again by the software renderer.
+  bool SaveScreenshot(const std::string& path, std::string* error);
+
+  // SDL key to the engine's key (Key::None for keys the game does not use).
+  static Key MapKey(SDL_Keycode key);
+
+ private:
+  SdlWindowHost(Engine& engine, const WindowOptions& options) : engine_(engine), options_(options) {}
+  void HandleEvent(const SDL_Event& e);
+  Vector2 WindowToPixels(float x, float y) const;
+  int PointerForFinger(SDL_FingerID finger, bool create);
+  void ReleaseFinger(SDL_FingerID finger);
+
+  Engine& engine_;
+  WindowOptions options_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* sdlRenderer_ = nullptr;
+  std::unique_ptr<render::SdlBackend> backend_;
+  bool vsync_ = false;
+  bool sdlStarted_ = false;
+  uint64_t lastCounter_ = 0;
+  std::vector<std::pair<SDL_FingerID, int>> fingers_;
+};
+
+}  // namespace engine

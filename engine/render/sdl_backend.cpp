@@ -1,0 +1,241 @@
+#include "engine/render/sdl_backend.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/math/mathf.h"
+#include "engine/render/font_library.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/text_layout.h"
+
+namespace engine::render {
+namespace {
+
+constexpr int kMaxTextureDepth = 1;        // a render texture may not show another one
+constexpr int64_t kTargetUnusedFrames = 120;
+
+SDL_Rect ClipToPixels(const Rect& r) {
+  const int x0 = mathf::FloorToInt(r.x), y0 = mathf::FloorToInt(r.y);
+  const int x1 = mathf::CeilToInt(r.XMax()), y1 = mathf::CeilToInt(r.YMax());
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void SetDrawColor(SDL_Renderer* r, Color c) {
+  const ColorBytes b = ToBytes(c);
+  SDL_SetRenderDrawColor(r, b.r, b.g, b.b, b.a);
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(SDL_Renderer* renderer, FontLibrary& fonts)
+    : renderer_(renderer), fonts_(fonts), glyphs_(renderer, fonts) {}
+
+SdlBackend::~SdlBackend() {
+  for (auto& [key, t] : targets_)
+    if (t.texture) SDL_DestroyTexture(t.texture);
+}
+
+Vector2 SdlBackend::DrawableSize() const {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return {540.0f, 960.0f};
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SdlBackend::Present(const DrawList& list, Color clearColor) {
+  Paint(list, clearColor);
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlBackend::Paint(const DrawList& list, Color clearColor) {
+  SetDrawColor(renderer_, clearColor);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  PaintItems(list, 0);
+  glyphs_.EndFrame();
+  ++frame_;
+  for (auto it = targets_.begin(); it != targets_.end();) {
+    if (frame_ - it->second.lastUsed > kTargetUnusedFrames || it->second.owner.expired()) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = targets_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void SdlBackend::SetClip(const DrawItem& item) {
+  const bool on = item.clipped;
+  const SDL_Rect r = on ? ClipToPixels(item.clip) : SDL_Rect{};
+  if (on == clipOn_ && (!on || (r.x == clip_.x && r.y == clip_.y && r.w == clip_.w && r.h == clip_.h))) return;
+  Flush();
+  clipOn_ = on;
+  clip_ = r;
+  SDL_RenderSetClipRect(renderer_, on ? &clip_ : nullptr);
+}
+
+void SdlBackend::Flush() {
+  if (batch_.Empty()) return;
+  // SDL's software renderer takes two consecutive triangles that share two indices for a
+  // rectangle when their corners line up on one axis, and fills the wrong area (a diamond's fan
+  // loses a quarter). Giving the second of such a pair its own copy of a vertex keeps every
+  // triangle a triangle.
+  std::vector<int>& idx = batch_.indices;
+  for (size_t t = 3; t + 2 < idx.size(); t += 3) {
+    int shared = 0;
+    for (size_t j = 0; j < 3; ++j)
+      for (size_t k = 0; k < 3; ++k) shared += idx[t + j] == idx[t - 3 + k];
+    if (shared < 2) continue;
+    for (size_t j = 0; j < 3; ++j) {
+      const int v = idx[t + j];
+      if (v == idx[t - 3] || v == idx[t - 2] || v == idx[t - 1]) {
+        idx[t + j] = batch_.AddVertex(batch_.positions[static_cast<size_t>(v)], batch_.colors[static_cast<size_t>(v)]);
+        break;
+      }
+    }
+  }
+  vertices_.resize(batch_.positions.size());
+  for (size_t i = 0; i < vertices_.size(); ++i) {
+    const ColorBytes& c = batch_.colors[i];
+    vertices_[i] = SDL_Vertex{{batch_.positions[i].x, batch_.positions[i].y}, {c.r, c.g, c.b, c.a}, {0.0f, 0.0f}};
+  }
+  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), batch_.indices.data(),
+                     static_cast<int>(batch_.indices.size()));
+  batch_.Clear();
+}
+
+void SdlBackend::PaintItems(const DrawList& list, int depth) {
+  clipOn_ = false;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  for (const DrawItem* item : list.Sorted()) {
+    // An empty clip would switch SDL's clipping off: such an item shows nothing at all.
+    if (item->clipped && !(item->clip.width >= 0.5f && item->clip.height >= 0.5f)) continue;
+    SetClip(*item);
+    switch (item->kind) {
+      case DrawKind::Sprite:
+        if (item->texture) {
+          PaintTexture(*item, depth);
+        } else {
+          AppendSpriteShape(*item, batch_);
+          if (item->sprite && !item->sprite->label.empty()) PaintLabel(*item);
+        }
+        break;
+      case DrawKind::Text: PaintText(*item); break;
+      case DrawKind::Polyline: AppendPolyline(*item, batch_); break;
+      case DrawKind::Triangles: AppendTriangles(*item, batch_); break;
+    }
+  }
+  Flush();
+  clipOn_ = false;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlBackend::PaintLabel(const DrawItem& item) {
+  const Sprite& s = *item.sprite;
+  const Rect r = item.rect;
+  float size = s.labelScale * r.height;
+  if (size < 1.0f) return;
+  const Vector2 measured = fonts_.Measure(s.label, size, s.labelBold);
+  if (measured.x > r.width * 0.9f && measured.x > 0.0f) size *= r.width * 0.9f / measured.x;
+  if (size < 1.0f) return;
+  const GlyphCache::Entry& e = glyphs_.Get(s.label, size, s.labelBold, ToBytes(Multiply(s.labelColor, item.color).WithAlpha(s.labelColor.a)));
+  if (!e.texture) return;
+  Flush();
+  SDL_SetTextureAlphaMod(e.texture, ToBytes(item.color).a);
+  const SDL_FRect dst{r.x + (r.width - static_cast<float>(e.width)) * 0.5f, r.y + (r.height - static_cast<float>(e.height)) * 0.5f,
+                      static_cast<float>(e.width), static_cast<float>(e.height)};
+  if (item.rotationDeg != 0.0f) {
+    const SDL_FPoint centre{item.pivot.x - dst.x, item.pivot.y - dst.y};
+    SDL_RenderCopyExF(renderer_, e.texture, nullptr, &dst, item.rotationDeg, &centre, SDL_FLIP_NONE);
+  } else {
+    SDL_RenderCopyF(renderer_, e.texture, nullptr, &dst);
+  }
+}
+
+void SdlBackend::PaintText(const DrawItem& item) {
+  if (!item.text) return;
+  const uint8_t alpha = ToBytes(item.color).a;
+  if (alpha == 0) return;
+  for (const TextRun& run : item.text->runs) {
+    const float x = item.rect.x + run.offset.x;
+    const float y = item.rect.y + run.offset.y;
+    if (run.sprite) {
+      // Inline sprites keep their own colours; only the label's tint and fade apply.
+      DrawItem icon;
+      icon.sprite = run.sprite;
+      icon.rect = Rect(x, y, run.fontSize, run.fontSize);
+      icon.color = item.color;
+      icon.rotationDeg = item.rotationDeg;
+      icon.pivot = item.pivot;
+      AppendSpriteShape(icon, batch_);
+      if (!run.sprite->label.empty()) PaintLabel(icon);
+      continue;
+    }
+    if (run.text.empty()) continue;
+    const Color c = Multiply(run.color, item.color).WithAlpha(run.color.a);
+    const GlyphCache::Entry& e = glyphs_.Get(run.text, run.fontSize, run.bold, ToBytes(c));
+    if (!e.texture) continue;
+    Flush();
+    SDL_SetTextureAlphaMod(e.texture, alpha);
+    const SDL_FRect dst{x, y, static_cast<float>(e.width), static_cast<float>(e.height)};
+    if (item.rotationDeg != 0.0f) {
+      const SDL_FPoint centre{item.pivot.x - dst.x, item.pivot.y - dst.y};
+      SDL_RenderCopyExF(renderer_, e.texture, nullptr, &dst, item.rotationDeg, &centre, SDL_FLIP_NONE);
+    } else {
+      SDL_RenderCopyF(renderer_, e.texture, nullptr, &dst);
+    }
+  }
+  Flush();
+}
+
+SDL_Texture* SdlBackend::TextureFor(const std::shared_ptr<const RenderTexture>& rt, int depth) {
+  Target& t = targets_[rt.get()];
+  if (t.owner.lock() != rt) {  // new, or an old texture's address reused
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    t = Target{};
+    t.owner = rt;
+    t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, rt->width(), rt->height());
+    if (!t.texture) {
+      LogError(std::string("Render texture: cannot create a ") + std::to_string(rt->width()) + "x" +
+               std::to_string(rt->height()) + " target: " + SDL_GetError());
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+  }
+  t.lastUsed = frame_;
+  if (t.paintedFrame != frame_ && depth < kMaxTextureDepth && t.texture) {
+    t.paintedFrame = frame_;
+    Flush();
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, t.texture);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SetDrawColor(renderer_, rt->clearColor);
+    SDL_RenderClear(renderer_);
+    PaintItems(rt->list(), depth + 1);
+    SDL_SetRenderTarget(renderer_, previous);
+  }
+  return t.texture;
+}
+
+void SdlBackend::PaintTexture(const DrawItem& item, int depth) {
+  Flush();
+  const bool wasClipped = clipOn_;
+  SDL_Texture* tex = TextureFor(item.texture, depth);
+  if (wasClipped) {
+    // Painting the texture reset the clip; put this item's back.
+    clipOn_ = false;
+    SetClip(item);
+  }
+  if (!tex) return;
+  const ColorBytes c = ToBytes(item.color);
+  SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(tex, c.a);
+  const SDL_FRect dst{item.rect.x, item.rect.y, item.rect.width, item.rect.height};
+  const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
+  const SDL_FPoint centre{item.pivot.x - dst.x, item.pivot.y - dst.y};
+  SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, item.rotationDeg, &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+}  // namespace engine::render

@@ -1,0 +1,62 @@
+#pragma once
+// Paints a draw list with an SDL_Renderer: shapes and lines as flat triangles (SDL_RenderGeometry),
+// text from the glyph cache, render textures from their own lists. Used by the window host and,
+// on a software renderer over a surface, for screenshots.
+#include <SDL.h>
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/glyph_cache.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_geometry.h"
+
+namespace engine::render {
+
+class FontLibrary;
+class RenderTexture;
+
+class SdlBackend : public Backend {
+ public:
+  SdlBackend(SDL_Renderer* renderer, FontLibrary& fonts);  // the renderer is not owned
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  // Paints, then shows the frame.
+  void Present(const DrawList& list, Color clearColor) override;
+  Vector2 DrawableSize() const override;
+
+  // Paints the list onto the current target without showing it (screenshots, benchmarks).
+  void Paint(const DrawList& list, Color clearColor);
+
+  SDL_Renderer* renderer() const { return renderer_; }
+  GlyphCache& glyphs() { return glyphs_; }
+
+ private:
+  void PaintItems(const DrawList& list, int depth);
+  void PaintText(const DrawItem& item);
+  void PaintLabel(const DrawItem& item);
+  void PaintTexture(const DrawItem& item, int depth);
+  void SetClip(const DrawItem& item);
+  void Flush();
+  SDL_Texture* TextureFor(const std::shared_ptr<const RenderTexture>& rt, int depth);
+
+  SDL_Renderer* renderer_;
+  FontLibrary& fonts_;
+  GlyphCache glyphs_;
+  Geometry batch_;
+  std::vector<SDL_Vertex> vertices_;
+  struct Target {
+    std::weak_ptr<const RenderTexture> owner;
+    SDL_Texture* texture = nullptr;
+    int64_t paintedFrame = -2;
+    int64_t lastUsed = 0;
+  };
+  std::unordered_map<const RenderTexture*, Target> targets_;
+  int64_t frame_ = 0;
+  bool clipOn_ = false;
+  SDL_Rect clip_{};
+};
+
+}  // namespace engine::render

@@ -1,0 +1,91 @@
+#pragma once
+// Sprites by name. No art ships with the game, so each sprite is described in data/sprites/*.json
+// as a flat shape with a fill, an optional outline and an optional glyph or short label, and a
+// native size in pixels. Each file is a sprite set named after the file ("icons.json" -> "icons");
+// names are global and may contain spaces.
+//
+//   { "sprites": {
+//       "icon_gold": { "shape": "circle", "size": [64, 64], "fill": "#F5C542",
+//                      "outline": "#B8860B", "outlineWidth": 4, "label": "G",
+//                      "labelColor": "#7A4F00", "bold": true } } }
+//
+// Other keys: "radius" (corner radius in pixels, rounded rects), "direction" ("up", "right",
+// "down", "left": triangles and arrows), "points" (stars), "pixelsPerUnit" (world sprites,
+// default 100), "labelScale" (label height as a fraction of the sprite's, default 0.5).
+// A file that cannot be read is logged and skipped; so is a bad entry inside a good file.
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/math/color.h"
+#include "engine/math/vector2.h"
+
+namespace engine::render {
+
+enum class SpriteShape : uint8_t {
+  Rect, RoundedRect, Circle, Ellipse, Triangle, Diamond, Hexagon, Star, Capsule, Arrow, Heart
+};
+
+enum class ShapeDirection : uint8_t { Up, Right, Down, Left };
+
+struct Sprite {
+  std::string name;
+  std::string set;  // the file it came from, without ".json"
+  SpriteShape shape = SpriteShape::Rect;
+  Color fill = Color::White();
+  std::optional<Color> outline;
+  float outlineWidth = 0.0f;  // pixels at native size
+  float cornerRadius = 0.0f;  // pixels, rounded rects (kept in pixels when the sprite is stretched)
+  ShapeDirection direction = ShapeDirection::Up;
+  int starPoints = 5;
+  std::string label;  // UTF-8 glyph or short text drawn centred; empty for none
+  Color labelColor = Color::White();
+  bool labelBold = true;
+  float labelScale = 0.5f;
+  Vector2 size{64.0f, 64.0f};  // native size in pixels
+  float pixelsPerUnit = 100.0f;
+  bool placeholder = false;  // the stand-in drawn for a missing name
+};
+
+std::optional<SpriteShape> ParseSpriteShape(std::string_view text);
+
+class SpriteLibrary : public EngineSystem {
+ public:
+  // Loads every data/sprites/*.json under the engine's data root, in file-name order.
+  explicit SpriteLibrary(Engine& engine);
+  // Loads the *.json files of another directory (tests).
+  SpriteLibrary(Engine& engine, const std::string& directory);
+
+  // Null when there is no such sprite (no log: for callers that have their own fallback).
+  const Sprite* Find(std::string_view name) const;
+  // The named sprite, or a magenta placeholder when it is missing; the first miss of each name
+  // logs one error.
+  const Sprite& Get(std::string_view name);
+  // A sprite of one set (inline sprites of a label resolve in the label's own set).
+  const Sprite* FindInSet(std::string_view set, std::string_view name) const;
+  bool HasSet(std::string_view set) const;
+  const Sprite& Placeholder() const { return placeholder_; }
+
+  // Reads one file; returns how many sprites it added. Bad files and entries are logged.
+  int LoadFile(const std::string& path);
+  void LoadDirectory(const std::string& directory);
+  // Adds or replaces a sprite made in code (games' own generated sprites).
+  const Sprite& Add(Sprite sprite);
+
+  size_t size() const { return byName_.size(); }
+  std::vector<std::string> Names() const;  // sorted
+
+ private:
+  std::deque<Sprite> storage_;  // stable addresses: draw items keep pointers for the frame
+  std::unordered_map<std::string, Sprite*> byName_;
+  std::unordered_set<std::string> sets_;
+  std::unordered_set<std::string> reportedMissing_;
+  Sprite placeholder_;
+};
+
+}  // namespace engine::render
