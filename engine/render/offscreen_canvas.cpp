@@ -15,7 +15,7 @@ std::unique_ptr<OffscreenCanvas> OffscreenCanvas::Create(int width, int height, 
     return nullptr;
   }
   std::unique_ptr<OffscreenCanvas> canvas(new OffscreenCanvas);
-  canvas->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  canvas->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
   if (!canvas->surface_) {
     if (error) *error = std::string("cannot make a surface: ") + SDL_GetError();
     return nullptr;

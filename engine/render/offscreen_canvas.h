@@ -23,7 +23,8 @@ class OffscreenCanvas {
 
   SdlBackend& backend() { return *backend_; }
   void Paint(const DrawList& list, Color clearColor) { backend_->Paint(list, clearColor); }
-  // ARGB8888 pixels, `pitch` bytes a row.
+  // RGB888 pixels (32 bits, no alpha: a screen is opaque, and SDL blends onto it fastest),
+  // `pitch` bytes a row.
   const SDL_Surface& surface() const { return *surface_; }
   int width() const { return surface_->w; }
   int height() const { return surface_->h; }

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kMaxTextureDepth = 1;        // a render texture may not show another one
 constexpr int64_t kTargetUnusedFrames = 120;
+constexpr int64_t kSpritePixelBudget = 16 << 20;  // 64 MiB of cached sprite pictures
+constexpr int kMaxCachedSide = 1024;
 
 SDL_Rect ClipToPixels(const Rect& r) {
   const int x0 = mathf::FloorToInt(r.x), y0 = mathf::FloorToInt(r.y);
@@ -35,6 +37,13 @@ SdlBackend::SdlBackend(SDL_Renderer* renderer, FontLibrary& fonts)
 SdlBackend::~SdlBackend() {
   for (auto& [key, t] : targets_)
     if (t.texture) SDL_DestroyTexture(t.texture);
+  for (auto& [key, p] : sprites_)
+    if (p.texture) SDL_DestroyTexture(p.texture);
+}
+
+size_t SdlBackend::SpriteKeyHash::operator()(const SpriteKey& k) const {
+  return std::hash<const void*>()(k.sprite) ^ (static_cast<size_t>(k.width) * 73856093u) ^
+         (static_cast<size_t>(k.height) * 19349663u) ^ (static_cast<size_t>(k.rgb) * 83492791u);
 }
 
 Vector2 SdlBackend::DrawableSize() const {
@@ -56,6 +65,17 @@ void SdlBackend::Paint(const DrawList& list, Color clearColor) {
   PaintItems(list, 0);
   glyphs_.EndFrame();
   ++frame_;
+  if (spritePixels_ > kSpritePixelBudget / 2) {
+    for (auto it = sprites_.begin(); it != sprites_.end();) {
+      if (frame_ - it->second.lastUsed > kTargetUnusedFrames) {
+        spritePixels_ -= static_cast<int64_t>(it->first.width) * it->first.height;
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = sprites_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
   for (auto it = targets_.begin(); it != targets_.end();) {
     if (frame_ - it->second.lastUsed > kTargetUnusedFrames || it->second.owner.expired()) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
@@ -78,11 +98,16 @@ void SdlBackend::SetClip(const DrawItem& item) {
 
 void SdlBackend::Flush() {
   if (batch_.Empty()) return;
+  Submit(batch_);
+  batch_.Clear();
+}
+
+void SdlBackend::Submit(Geometry& geometry) {
   // SDL's software renderer takes two consecutive triangles that share two indices for a
   // rectangle when their corners line up on one axis, and fills the wrong area (a diamond's fan
   // loses a quarter). Giving the second of such a pair its own copy of a vertex keeps every
   // triangle a triangle.
-  std::vector<int>& idx = batch_.indices;
+  std::vector<int>& idx = geometry.indices;
   for (size_t t = 3; t + 2 < idx.size(); t += 3) {
     int shared = 0;
     for (size_t j = 0; j < 3; ++j)
@@ -91,19 +116,75 @@ void SdlBackend::Flush() {
     for (size_t j = 0; j < 3; ++j) {
       const int v = idx[t + j];
       if (v == idx[t - 3] || v == idx[t - 2] || v == idx[t - 1]) {
-        idx[t + j] = batch_.AddVertex(batch_.positions[static_cast<size_t>(v)], batch_.colors[static_cast<size_t>(v)]);
+        idx[t + j] = geometry.AddVertex(geometry.positions[static_cast<size_t>(v)], geometry.colors[static_cast<size_t>(v)]);
         break;
       }
     }
   }
-  vertices_.resize(batch_.positions.size());
+  vertices_.resize(geometry.positions.size());
   for (size_t i = 0; i < vertices_.size(); ++i) {
-    const ColorBytes& c = batch_.colors[i];
-    vertices_[i] = SDL_Vertex{{batch_.positions[i].x, batch_.positions[i].y}, {c.r, c.g, c.b, c.a}, {0.0f, 0.0f}};
+    const ColorBytes& c = geometry.colors[i];
+    vertices_[i] = SDL_Vertex{{geometry.positions[i].x, geometry.positions[i].y}, {c.r, c.g, c.b, c.a}, {0.0f, 0.0f}};
   }
-  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), batch_.indices.data(),
-                     static_cast<int>(batch_.indices.size()));
-  batch_.Clear();
+  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), geometry.indices.data(),
+                     static_cast<int>(geometry.indices.size()));
+}
+
+bool SdlBackend::PaintCachedSprite(const DrawItem& item) {
+  const bool whole = item.fill == FillMethod::None || item.fillAmount >= 1.0f;
+  if (!whole || item.rotationDeg != 0.0f || item.flipX || item.flipY) return false;
+  const int w = mathf::RoundToInt(item.rect.width), h = mathf::RoundToInt(item.rect.height);
+  if (w < 1 || h < 1 || w > kMaxCachedSide || h > kMaxCachedSide) return false;
+  const ColorBytes tint = ToBytes(item.color);
+  if (tint.a == 0) return true;
+  const SDL_FRect dst{static_cast<float>(mathf::RoundToInt(item.rect.x)), static_cast<float>(mathf::RoundToInt(item.rect.y)),
+                      static_cast<float>(w), static_cast<float>(h)};
+  if (!item.sprite) {  // a plain rectangle fills directly
+    Flush();
+    SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
+    SDL_RenderFillRectF(renderer_, &dst);
+    return true;
+  }
+  const SpriteKey key{item.sprite, w, h, (uint32_t{tint.r} << 16) | (uint32_t{tint.g} << 8) | tint.b};
+  auto it = sprites_.find(key);
+  if (it == sprites_.end()) {
+    if (spritePixels_ + int64_t{w} * h > kSpritePixelBudget) return false;
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!tex) return false;
+    Flush();
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, tex);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    // Fill and outline do not overlap, so writing them unblended keeps their own alpha exactly.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    DrawItem local;
+    local.sprite = item.sprite;
+    local.rect = Rect(0, 0, static_cast<float>(w), static_cast<float>(h));
+    local.color = Color(item.color.r, item.color.g, item.color.b, 1.0f);
+    scratch_.Clear();
+    AppendSpriteShape(local, scratch_);
+    if (!scratch_.Empty()) Submit(scratch_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (!item.sprite->label.empty()) PaintLabel(local);
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    const Sprite& sp = *item.sprite;
+    const bool opaque = sp.shape == SpriteShape::Rect && sp.fill.a >= 1.0f && sp.label.empty() &&
+                        (!sp.outline || sp.outline->a >= 1.0f);
+    it = sprites_.emplace(key, SpritePicture{tex, frame_, opaque}).first;
+    spritePixels_ += int64_t{w} * h;
+    if (clipOn_) {  // changing the target dropped the clip
+      clipOn_ = false;
+      SetClip(item);
+    }
+  }
+  it->second.lastUsed = frame_;
+  Flush();
+  SDL_SetTextureBlendMode(it->second.texture, it->second.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(it->second.texture, tint.a);
+  SDL_RenderCopyF(renderer_, it->second.texture, nullptr, &dst);
+  return true;
 }
 
 void SdlBackend::PaintItems(const DrawList& list, int depth) {
@@ -117,7 +198,7 @@ void SdlBackend::PaintItems(const DrawList& list, int depth) {
       case DrawKind::Sprite:
         if (item->texture) {
           PaintTexture(*item, depth);
-        } else {
+        } else if (!PaintCachedSprite(*item)) {
           AppendSpriteShape(*item, batch_);
           if (item->sprite && !item->sprite->label.empty()) PaintLabel(*item);
         }

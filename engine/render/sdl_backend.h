@@ -31,6 +31,7 @@ class SdlBackend : public Backend {
   void Paint(const DrawList& list, Color clearColor);
 
   SDL_Renderer* renderer() const { return renderer_; }
+  size_t cachedSprites() const { return sprites_.size(); }
   GlyphCache& glyphs() { return glyphs_; }
 
  private:
@@ -40,6 +41,9 @@ class SdlBackend : public Backend {
   void PaintTexture(const DrawItem& item, int depth);
   void SetClip(const DrawItem& item);
   void Flush();
+  void Submit(Geometry& geometry);
+  // Draws an unturned, unflipped, whole sprite from its cached picture; false when it cannot.
+  bool PaintCachedSprite(const DrawItem& item);
   SDL_Texture* TextureFor(const std::shared_ptr<const RenderTexture>& rt, int depth);
 
   SDL_Renderer* renderer_;
@@ -54,6 +58,26 @@ class SdlBackend : public Backend {
     int64_t lastUsed = 0;
   };
   std::unordered_map<const RenderTexture*, Target> targets_;
+  // Sprite pictures by (sprite, pixel size, tint): painting shapes triangle by triangle is slow
+  // in the software renderer, copying a finished picture is fast.
+  struct SpriteKey {
+    const Sprite* sprite;
+    int width;
+    int height;
+    uint32_t rgb;
+    bool operator==(const SpriteKey&) const = default;
+  };
+  struct SpriteKeyHash {
+    size_t operator()(const SpriteKey& k) const;
+  };
+  struct SpritePicture {
+    SDL_Texture* texture = nullptr;
+    int64_t lastUsed = 0;
+    bool opaque = false;  // every pixel is solid: copied without blending
+  };
+  std::unordered_map<SpriteKey, SpritePicture, SpriteKeyHash> sprites_;
+  int64_t spritePixels_ = 0;
+  Geometry scratch_;
   int64_t frame_ = 0;
   bool clipOn_ = false;
   SDL_Rect clip_{};

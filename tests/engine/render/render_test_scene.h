@@ -13,10 +13,12 @@ inline void UseOffscreenSoftwareDrawing() {
   setenv("SDL_RENDER_DRIVER", "software", 0);
 }
 
-// ARGB8888 pixel at (x, y).
+// Pixel at (x, y) as ARGB, of a 32-bit ARGB8888 or RGB888 surface (the screen has no alpha: it
+// reads as opaque).
 inline uint32_t PixelAt(const SDL_Surface& s, int x, int y) {
   const auto* row = static_cast<const uint8_t*>(s.pixels) + static_cast<ptrdiff_t>(y) * s.pitch;
-  return reinterpret_cast<const uint32_t*>(row)[x];
+  const uint32_t p = reinterpret_cast<const uint32_t*>(row)[x];
+  return s.format->Amask == 0 ? (p | 0xFF000000u) : p;
 }
 
 inline uint32_t Argb(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) {
