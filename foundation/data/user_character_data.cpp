@@ -1,0 +1,116 @@
+#include "foundation/data/user_character_data.h"
+
+#include <cstdint>
+#include <stdexcept>
+
+#include "engine/core/log.h"
+#include "engine/math/mathf.h"
+#include "foundation/core/game_config_manager.h"
+#include "foundation/data/game_config.h"
+
+UserCharacterData::UserCharacterData(const UserCharacterData& other)
+    : id(other.id),
+      level(other.level),
+      exp(other.exp),
+      gears(other.gears),
+      combatPower(other.combatPower),
+      pvpRank(other.pvpRank),
+      viewAtrribute(other.viewAtrribute),
+      attribute(other.attribute),
+      currentAttribute(other.currentAttribute),
+      mConfig(other.mConfig),
+      mGearConfig(other.mGearConfig) {}
+
+UserCharacterData& UserCharacterData::operator=(const UserCharacterData& other) {
+  if (this == &other) return *this;
+  id = other.id;
+  level = other.level;
+  exp = other.exp;
+  gears = other.gears;
+  combatPower = other.combatPower;
+  pvpRank = other.pvpRank;
+  viewAtrribute = other.viewAtrribute;
+  attribute = other.attribute;
+  currentAttribute = other.currentAttribute;
+  mConfig = other.mConfig;
+  mGearConfig = other.mGearConfig;
+  return *this;
+}
+
+void UserCharacterData::SetConfig(const CharacterConfig& config, const RandomGearConfig& gearConfig) {
+  mConfig = &config;
+  mGearConfig = &gearConfig;
+}
+
+const Attribute& UserCharacterData::CurrentAttribute() {
+  if (!currentAttribute.isBlank()) return currentAttribute;
+  if (!mConfig) {
+    const char* what = "UserCharacterData: the hero's attributes were asked for before SetConfig";
+    engine::LogError(what);
+    throw std::logic_error(what);
+  }
+  attribute = Attribute(viewAtrribute, mConfig->upgradeConfig.GetCurrentAttribute(level));
+  currentAttribute = Attribute();
+  CaculateCurrentAttribute();
+  return currentAttribute;
+}
+
+void UserCharacterData::CaculateCurrentAttribute() {
+  currentAttribute = attribute;
+  for (const auto& gear : gears) currentAttribute.AddValue(gear.itemAttribute);
+  currentAttribute.OutPut();
+}
+
+void UserCharacterData::EnsureBuilt() {
+  // Upgrade and ChangeGear extend the base set, which exists once the set has been built.
+  if (currentAttribute.isBlank()) CurrentAttribute();
+}
+
+Attribute UserCharacterData::GetNextAttribute() const {
+  if (!mConfig) {
+    const char* what = "UserCharacterData: the next level's attributes were asked for before SetConfig";
+    engine::LogError(what);
+    throw std::logic_error(what);
+  }
+  const int nextLevel = level < INT32_MAX ? level + 1 : level;
+  Attribute next(viewAtrribute, mConfig->upgradeConfig.GetCurrentAttribute(nextLevel));
+  for (const auto& gear : gears) next.AddValue(gear.itemAttribute);
+  next.OutPut();
+  return next;
+}
+
+Attribute UserCharacterData::ViewAttribute() const {
+  Attribute view = attribute;
+  for (const auto& gear : gears) view.AddValue(gear.itemAttribute);
+  return view;
+}
+
+int32_t UserCharacterData::CombatPower() {
+  return CombatPowerWith(Singleton<GameConfigManager>::Instance().PowerConfig().attributeFactor);
+}
+
+int32_t UserCharacterData::CombatPowerWith(const Attribute& attributeFactor) {
+  return engine::mathf::ClampCast<int32_t>(CurrentAttribute().GetPower(attributeFactor));
+}
+
+void UserCharacterData::Upgrade(const Attribute& attributeIncrease) {
+  EnsureBuilt();
+  if (level < INT32_MAX) level = level + 1;
+  exp = 0;
+  attribute.AddValue(attributeIncrease);
+  CaculateCurrentAttribute();
+  OnValueChange.Invoke();
+}
+
+void UserCharacterData::ChangeGear(const Gear& newGear) {
+  EnsureBuilt();
+  std::erase_if(gears, [&](const Gear& g) { return g.id == newGear.id; });
+  gears.push_back(newGear);
+  CaculateCurrentAttribute();
+  OnValueChange.Invoke();
+}
+
+const Gear* UserCharacterData::GetGearByIndex(int index) const {
+  if (index < 0 || static_cast<size_t>(index) >= gears.size()) return nullptr;
+  return &gears[static_cast<size_t>(index)];
+}

@@ -1,0 +1,47 @@
+#pragma once
+// Small builders and readers shared by the foundation's tests.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <ostream>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include "foundation/data/attribute.h"
+
+inline Attribute Set(std::initializer_list<std::pair<IAttribute, float>> items) {
+  Attribute out;
+  for (const auto& [kind, value] : items) out.data.emplace_back(kind, value);
+  return out;
+}
+
+// A file of the shipped data, by its path under data/.
+inline std::string ShippedFile(const std::string& relative) {
+  std::ifstream in(std::string(HT_SOURCE_DIR) + "/data/" + relative, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// gtest's printer for attribute sets: "{ATK 15, HP 100}".
+inline void PrintTo(const Attribute& set, std::ostream* os) {
+  *os << "{";
+  for (size_t i = 0; i < set.data.size(); ++i)
+    *os << (i ? ", " : "") << AttributeName(set.data[i].atributeID) << " " << set.data[i].value;
+  *os << "}";
+}
+
+// Same kinds in the same order, values equal to within 4 units in the last place.
+inline ::testing::AssertionResult SetsNear(const Attribute& actual, const Attribute& expected) {
+  bool same = actual.data.size() == expected.data.size();
+  for (size_t i = 0; same && i < actual.data.size(); ++i) {
+    same = actual.data[i].atributeID == expected.data[i].atributeID &&
+           ::testing::internal::FloatingPoint<float>(actual.data[i].value)
+               .AlmostEquals(::testing::internal::FloatingPoint<float>(expected.data[i].value));
+  }
+  if (same) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << ::testing::PrintToString(actual) << " is not "
+                                       << ::testing::PrintToString(expected);
+}
