@@ -5,6 +5,7 @@
 // Positions are screen pixels, origin top-left, y down.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -42,24 +43,34 @@ class Input : public EngineSystem {
   void InjectKeyUp(Key key);
   void InjectText(std::string utf8);
 
-  // This frame's state.
+  // This frame's state: pointers held, and those that went up this frame (a press and release
+  // within one frame shows as down and up this frame, not held).
   const std::vector<Pointer>& pointers() const { return pointers_; }
   const Pointer* GetPointer(int id) const;
-  bool GetMouseButtonDown() const;  // the primary pointer went down this frame
+  int pointerCount() const { return static_cast<int>(pointers_.size()); }
+  // The primary pointer is id 0 (the mouse, or the first finger).
+  bool GetMouseButtonDown() const;
   bool GetMouseButton() const;
   bool GetMouseButtonUp() const;
+  // Last known position of the primary pointer, also while it hovers.
   Vector2 mousePosition() const { return mousePosition_; }
+  // Primary pointer movement this frame, y down.
+  Vector2 mouseDelta() const { return mouseDelta_; }
+  // "Mouse X" and "Mouse Y": the primary pointer's movement this frame scaled by 0.1, with y up
+  // as the axes have it. Any other name logs an error and reads 0.
+  float GetAxis(std::string_view name) const;
   bool GetKeyDown(Key key) const;
   bool GetKey(Key key) const;
   bool GetKeyUp(Key key) const;
   const std::string& textThisFrame() const { return text_; }
 
-  // With multi-touch off, only the first finger counts; the switch is global to the game.
+  // With multi-touch off, only the first finger counts: a finger that comes down while another is
+  // held is ignored until it lifts. The switch is global to the game.
   bool multiTouchEnabled() const { return multiTouch_; }
   void SetMultiTouchEnabled(bool enabled) { multiTouch_ = enabled; }
 
   // Raw events in the order they came this frame (the UI event system replays them so that a
-  // down and up within one frame still make a click).
+  // down and up within one frame still make a click). Ignored fingers do not appear here.
   struct Event {
     enum Type { Down, Move, Up } type;
     int id;
@@ -70,19 +81,26 @@ class Input : public EngineSystem {
   void OnInput() override;
 
  private:
-  Engine& engine_;
+  enum class QueuedKind { Pointer, KeyDown, KeyUp, Text };
   struct Queued {
-    int kind;  // 0 pointer, 1 key down, 2 key up, 3 text
+    QueuedKind kind;
     Event pointer;
     Key key;
     std::string text;
   };
+  void ApplyPointer(const Event& e);
+  Pointer* FindPointer(int id);
+  bool AnotherPointerHeld(int id) const;
+
+  Engine& engine_;
   std::vector<Queued> queue_;
   std::vector<Pointer> pointers_;
+  std::vector<int> ignored_;  // fingers refused while multi-touch is off
   std::vector<Event> frameEvents_;
   std::vector<Key> held_, down_, up_;
   std::string text_;
   Vector2 mousePosition_;
+  Vector2 mouseDelta_;
   bool multiTouch_ = true;
 };
 
