@@ -65,9 +65,7 @@ render::Camera* Canvas::ViewCamera() const {
 }
 
 RectTransform& Canvas::rectTransform() {
-  if (!rect_ || rect_->IsDestroyed()) {
-    rect_ = &RequireRectTransform(gameObject());
-  }
+  if (!rect_) rect_ = RequireRectTransform(gameObject()).RefAs<RectTransform>();
   return *rect_;
 }
 

@@ -85,7 +85,7 @@ class Canvas : public UiBehaviour {
   bool raycastEnabled_ = true;
   float scaleFactor_ = 1.0f;
   CanvasProjection projection_;
-  RectTransform* rect_ = nullptr;
+  Ref<RectTransform> rect_;  // a weak handle: an implicit rectangle can be replaced and freed
 };
 
 }  // namespace engine::ui

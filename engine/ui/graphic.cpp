@@ -6,9 +6,7 @@
 namespace engine::ui {
 
 RectTransform& Graphic::rectTransform() {
-  if (!rect_ || rect_->IsDestroyed()) {
-    rect_ = &RequireRectTransform(gameObject());
-  }
+  if (!rect_) rect_ = RequireRectTransform(gameObject()).RefAs<RectTransform>();
   return *rect_;
 }
 

@@ -46,7 +46,7 @@ class Graphic : public UiBehaviour {
   Color color_ = Color::White();
   Color tint_ = Color::White();
   bool raycastTarget_ = true;
-  RectTransform* rect_ = nullptr;
+  Ref<RectTransform> rect_;  // a weak handle: an implicit rectangle can be replaced and freed
 };
 
 }  // namespace engine::ui
