@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/services/ad_placeholder.h"
 
 namespace engine {
 
@@ -259,6 +260,10 @@ bool AdNetwork::WaitUntilIdle(std::chrono::milliseconds timeout) {
   return core_->idle.wait_for(lock, timeout, [this] { return core_->stopping || (!core_->busy && !core_->HasDueWork()); });
 }
 
-void AdNetwork::OnEarlyUpdate() { Tick(engine_.time().unscaledDeltaTime()); }
+void AdNetwork::OnEarlyUpdate() {
+  Tick(engine_.time().unscaledDeltaTime());
+  if (!placeholder_ && IsShowing())
+    placeholder_ = AdPlaceholder::Create(engine_.scene(), *this).RefAs<AdPlaceholder>();
+}
 
 }  // namespace engine

@@ -21,7 +21,8 @@
 //
 // PRESENTATION: while an ad is shown the network is "showing". The ad ends when Close() is called
 // (from the placeholder's close control); a rewarded ad pays its reward once, and only when the
-// watch time has run out before the close. What is drawn in the window follows Presentation().
+// watch time has run out before the close. In the frame loop the network puts its full-screen
+// placeholder (ad_placeholder.h) in the scene when an ad first shows; it follows Presentation().
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -30,6 +31,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/core/ref.h"
 #include "engine/services/ad_event.h"
 
 namespace engine {
@@ -77,6 +79,8 @@ struct AdPresentation {
   float secondsLeft = 0.0f;
   bool watchedToEnd = false;  // the countdown has run out; waiting for the close
 };
+
+class AdPlaceholder;
 
 namespace ad_detail {
 struct NetworkCore;
@@ -177,12 +181,13 @@ class AdNetwork : public EngineSystem {
   // whether it is idle. For tests that must know a callback did not come.
   bool WaitUntilIdle(std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
-  // Feeds the frame's unscaled time.
+  // Feeds the frame's unscaled time and, while an ad shows, makes sure the placeholder exists.
   void OnEarlyUpdate() override;
 
  private:
   Engine& engine_;
   std::shared_ptr<ad_detail::NetworkCore> core_;
+  Ref<AdPlaceholder> placeholder_;
 };
 
 }  // namespace engine
