@@ -60,7 +60,7 @@ def dummy_row(d):
     return {
         "rate": tier_rates(d),
         "delayTime": round(min(0.5, 0.0007 * (d + 1) ** 1.6), 5),  # days: a minute at first, 12 h at most
-        "price": item("Gold", round((100 + 25 * d ** 1.3) / 10) * 10),
+        "price": item("Gold", round((100 + 14 * d ** 1.5) / 10) * 10),
         "speedUpPrice": item("Stone", 1),
         "speedUpTime": min(3600, 300 + 30 * d),
         "baseReward": item("Gold", 0),
@@ -131,12 +131,17 @@ def build(atk, hp, df, aspeed, extra=()):
     return [("ATK", atk), ("HP", hp), ("DEF", df), ("ASPEED", aspeed), ("CRIT_DMG", 20)] + list(extra)
 
 
-CAMPAIGN = [build(0.276, 0.276, 0.03, 0.003), build(0.313, 0.239, 0.03, 0.003), build(0.23, 0.331, 0.04, 0.003),
-            build(0.258, 0.276, 0.03, 0.003, [("CRIT_RATE", 0.0001)]), build(0.239, 0.276, 0.03, 0.006),
-            build(0.258, 0.258, 0.06, 0.003), build(0.258, 0.258, 0.03, 0.003, [("EVADE", 0.0001)]),
-            build(0.276, 0.258, 0.03, 0.003, [("PEN_ARMOR", 0.0001)]),
-            build(0.276, 0.258, 0.03, 0.003, [("LIFE_STEEL", 0.0001)]),
-            build(0.285, 0.285, 0.03, 0.004, [("CRIT_RATE", 0.0001)])]
+CAMPAIGN_BUILDS = [(0.276, 0.276, 0.03, 0.003, []), (0.313, 0.239, 0.03, 0.003, []), (0.23, 0.331, 0.04, 0.003, []),
+                   (0.258, 0.276, 0.03, 0.003, [("CRIT_RATE", 0.0001)]), (0.239, 0.276, 0.03, 0.006, []),
+                   (0.258, 0.258, 0.06, 0.003, []), (0.258, 0.258, 0.03, 0.003, [("EVADE", 0.0001)]),
+                   (0.276, 0.258, 0.03, 0.003, [("PEN_ARMOR", 0.0001)]),
+                   (0.276, 0.258, 0.03, 0.003, [("LIFE_STEEL", 0.0001)]),
+                   (0.285, 0.285, 0.03, 0.004, [("CRIT_RATE", 0.0001)])]
+# How hard the campaign is against a hero who trains: a few percent either way moves the game
+# from "the campaign never holds the hero back" to "the hero stalls" (see the balance test).
+CAMPAIGN_STRENGTH = 1.05
+CAMPAIGN = [build(round(a * CAMPAIGN_STRENGTH, 4), round(h * CAMPAIGN_STRENGTH, 4), d, s, extra)
+            for a, h, d, s, extra in CAMPAIGN_BUILDS]
 # The arena cuts EVADE and LIFE_STEEL to whole numbers, so its builds leave them out.
 ARENA = [build(0.30, 0.30, 0.03, 0.00003), build(0.34, 0.26, 0.03, 0.00003), build(0.25, 0.36, 0.04, 0.00003),
          build(0.28, 0.30, 0.03, 0.00003, [("CRIT_RATE", 0.0001)]), build(0.26, 0.30, 0.03, 0.00006),

@@ -2,6 +2,8 @@
 // The in-app store stand-in. There is no store on this platform: initialisation is accepted and
 // answered, in the next frame on the main thread, with OnInitializeFailed (PurchasingUnavailable),
 // as a device without a store account answers. Nothing is ever bought.
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,8 +70,10 @@ class StoreService : public EngineSystem {
   explicit StoreService(Engine& engine) : engine_(engine) {}
   ~StoreService() override;
 
-  // The answer comes in the next frame. A listener that goes away first calls Forget.
-  void Initialize(IStoreListener& listener, const ConfigurationBuilder& configuration);
+  // The answer comes in the next frame, unless the listener is forgotten first or
+  // `stillListening` (when given) says it is gone by then.
+  void Initialize(IStoreListener& listener, const ConfigurationBuilder& configuration,
+                  std::function<bool()> stillListening = {});
   void Forget(IStoreListener& listener);
 
  private:

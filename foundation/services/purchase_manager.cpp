@@ -12,7 +12,8 @@ void NotImplemented(const std::string& callback) {
 
 void PurchaseManager::InitializePurchasing() {
   engine::ConfigurationBuilder builder;  // the standard module, no products
-  engine().Get<engine::StoreService>().Initialize(*this, builder);
+  auto self = RefAs<PurchaseManager>();
+  engine().Get<engine::StoreService>().Initialize(*this, builder, [self] { return static_cast<bool>(self); });
 }
 
 void PurchaseManager::OnDestroy() {

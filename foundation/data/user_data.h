@@ -1,0 +1,130 @@
+#pragma once
+// The player record: all progress of the hero game, saved as one JSON text under "USER_DATA".
+// Fields are public and keep their declared order (the save format lists them in this order);
+// the properties store first and then raise their events, in the order given at each setter.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/events/event.h"
+#include "engine/time/date_time.h"
+#include "foundation/data/attribute_item.h"
+#include "foundation/data/attribute_kind.h"
+#include "foundation/data/mini_game_type.h"
+#include "foundation/data/user_character_data.h"
+#include "foundation/data/user_inventory.h"
+
+// Auto-attack settings.
+class UserDataSaveAuto {
+ public:
+  int32_t foodAmount = 0;
+  int32_t rarityAuto = 0;
+  IAttribute attributeAuto11 = IAttribute::ATK;
+  IAttribute attributeAuto12 = IAttribute::ATK;
+
+  int32_t RarityNumber() const { return rarityAuto; }
+  void SetRarityNumber(int32_t value) {
+    rarityAuto = value;
+    OnRarityChange.Invoke();
+  }
+  engine::Event<> OnRarityChange;
+};
+
+// Chapter-reward and mission claim progress.
+struct ClaimRewardProcess {
+  int32_t currentChapterRewardCLaimed = 0;
+  int32_t currentChapterBonusRewardCLaimed = 0;
+  bool isClaimQuestUpgrade1 = false;
+  bool isClaimQuestUpgrade2 = false;
+};
+
+// Music and sound-effect switches.
+class Sounds {
+ public:
+  bool music = false;
+  bool sound = false;
+
+  bool SoundStatus() const { return sound; }
+  void SetSoundStatus(bool value) {
+    sound = value;
+    OnStatusChange.Invoke();
+  }
+  bool MusicStatus() const { return music; }
+  void SetMusicStatus(bool value) {
+    music = value;
+    OnStatusChange.Invoke();
+  }
+  engine::Event<> OnStatusChange;
+};
+
+// The current level of each mini-game. The field order is the save order; which game owns which
+// field goes by LevelOf (the table), not by position.
+struct MiniGameData {
+  int32_t pullThePinCurrentLevel = 0;
+  int32_t oneLineCurrentLevel = 0;
+  int32_t twoDotsCurrentLevel = 0;
+  int32_t saveTheDoggyCurrentLevel = 0;
+  int32_t waterSortCurrentLevel = 0;
+  int32_t zembrioCurrentLevel = 0;
+  int32_t blockPuzzleCurrentLevel = 0;
+  int32_t tapMasterCurrentLevel = 0;
+  int32_t threeTilesCurrentLevel = 0;
+
+  // The level field of a game; null for OTHER and values outside the enum.
+  int32_t* LevelOf(MiniGameType type);
+  const int32_t* LevelOf(MiniGameType type) const;
+};
+
+class UserData {
+ public:
+  UserInventory Inventory;
+  UserCharacterData Character;
+  MiniGameData minigameData;
+  std::optional<std::string> userName = std::string("Guest 1");  // null in JSON when absent
+  int32_t currentStage = 0;
+  ClaimRewardProcess claimProcess;
+  std::optional<IAttributeItem> statSelect;  // null until the home screen first binds the record
+  int32_t rankTower = 0;
+  int32_t levelFigure = 0;
+  bool premiumMember = false;
+  bool battlePass = false;
+  int32_t npcRewardReceived = 0;
+  std::optional<std::string> timeLogin;  // null until the first daily login
+  int32_t attackAmount = 0;
+  int32_t PvEcombatPower = 0;
+  int64_t combatPower = 0;
+  int32_t dummyLevel = 0;
+  bool isUpgrade = false;
+  engine::DateTime timeEndUpgrade;  // local time while an upgrade runs; unset otherwise
+  UserDataSaveAuto userDataSaveAuto;
+  Sounds sound;
+
+  // Properties: store, then raise.
+  int32_t CurrentStage() const { return currentStage; }
+  void SetCurrentStage(int32_t value);  // OnStageOrTowerChange
+  int32_t RankTower() const { return rankTower; }
+  void SetRankTower(int32_t value);  // OnStageOrTowerChange
+  const engine::DateTime& GetDateTime() const { return timeEndUpgrade; }
+  void SetDateTime(const engine::DateTime& value);  // OnTimeUpgreadeChange, then OnStageOrTowerChange
+  int32_t DummyLevel() const { return dummyLevel; }
+  void SetDummyLevel(int32_t value);  // OnDummyLevelChange
+  bool UpgreadeTracking() const { return isUpgrade; }
+  void SetUpgreadeTracking(bool value);  // OnStageOrTowerChange
+  const MiniGameData& GetMiniGameData() const { return minigameData; }
+  void SetMiniGameData(const MiniGameData& value);  // OnStageOrTowerChange
+  int64_t CombatPower() const { return combatPower; }
+  void SetCombatPower(int64_t value);  // OnStageOrTowerChange
+
+  // The reward of a won mini-game level: its level +1 with an analytics event (types 0 to 8),
+  // 40 gems (20 for a premium member) into the wallet, which saves, then OnStageOrTowerChange.
+  void PassMinigame(MiniGameType type);
+  // currentStage +1, then OnStageOrTowerChange.
+  void PassStage();
+
+  // Events (not saved). OnExpChange and OnPowerChange exist but nothing raises them.
+  engine::Event<> OnDummyLevelChange;
+  engine::Event<> OnStageOrTowerChange;
+  engine::Event<> OnExpChange;
+  engine::Event<> OnTimeUpgreadeChange;
+  engine::Event<> OnPowerChange;
+};

@@ -1,0 +1,86 @@
+#include "engine/services/analytics_service.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/json/json_reader.h"
+#include "engine/platform/headless_host.h"
+#include "engine/time/clock.h"
+
+namespace {
+
+std::filesystem::path TempDir(const char* name) {
+  auto dir = std::filesystem::temp_directory_path() / (std::string("ht_analytics_") + name + "_" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+TEST(AnalyticsService, AppendsOneJsonLinePerEventToTheSaveDirectory) {
+  const auto dir = TempDir("lines");
+  {
+    engine::Engine engine(engine::EngineConfig{.saveDir = dir.string()});
+    engine.SetClock(std::make_unique<engine::ManualClock>());
+    auto& analytics = engine.Get<engine::AnalyticsService>();
+    analytics.LogEvent("SpentItem", "Gem", "15");
+    analytics.LogEvent("Stage", "Stage", "say \"hi\"\n");
+    EXPECT_EQ(analytics.FilePath(), (dir / "analytics.jsonl").string());
+  }
+  std::ifstream in(dir / "analytics.jsonl");
+  std::string first, second, rest;
+  ASSERT_TRUE(std::getline(in, first));
+  ASSERT_TRUE(std::getline(in, second));
+  EXPECT_FALSE(std::getline(in, rest));
+  EXPECT_EQ(first, R"({"time":"2026-01-01T00:00:00Z","event":"SpentItem","parameter":"Gem","value":"15"})");
+  auto parsed = engine::ParseJson(second);
+  ASSERT_TRUE(parsed);
+  EXPECT_EQ((*parsed)["value"], "say \"hi\"\n");
+  std::filesystem::remove_all(dir);
+}
+
+TEST(AnalyticsService, WithoutASaveDirectoryOnlyTheSinksHearIt) {
+  engine::Engine engine;
+  auto& analytics = engine.Get<engine::AnalyticsService>();
+  EXPECT_TRUE(analytics.FilePath().empty());
+  std::vector<std::string> heard;
+  const int token = analytics.AddSink([&](const engine::AnalyticsEvent& e) { heard.push_back(e.name); });
+  {
+    engine::AnalyticsCapture capture(engine);
+    analytics.LogEvent("A", "", "");
+    EXPECT_EQ(capture.events(), (std::vector<engine::AnalyticsEvent>{{"A", "", ""}}));
+  }
+  analytics.RemoveSink(token);
+  analytics.LogEvent("B", "", "");
+  EXPECT_EQ(heard, (std::vector<std::string>{"A"}));
+}
+
+TEST(AnalyticsService, TheDependencyCheckAnswersInTheNextFrame) {
+  engine::Engine engine;
+  engine::HeadlessHost host(engine);
+  std::vector<engine::DependencyStatus> answers;
+  engine.Get<engine::AnalyticsService>().CheckAndFixDependenciesAsync(
+      [&](engine::DependencyStatus status) { answers.push_back(status); });
+  EXPECT_TRUE(answers.empty());
+  host.Step();
+  EXPECT_EQ(answers, (std::vector<engine::DependencyStatus>{engine::DependencyStatus::Available}));
+}
+
+TEST(AnalyticsService, AnUnwritableFileIsLoggedOnce) {
+  engine::LogCapture log;
+  engine::Engine engine(engine::EngineConfig{.saveDir = "/nonexistent/hero-trainer-analytics"});
+  auto& analytics = engine.Get<engine::AnalyticsService>();
+  analytics.LogEvent("A", "", "");
+  analytics.LogEvent("B", "", "");
+  int errors = 0;
+  for (const auto& r : log.Records())
+    if (r.level == engine::LogLevel::Error && r.message.find("Analytics: cannot append") != std::string::npos) ++errors;
+  EXPECT_EQ(errors, 1);
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+// The foundation's start-up: the configuration loads through the asset loader on a later frame,
+// the hero's character asset follows the record, and a bad configuration stops the start-up with
+// its problems logged instead of crashing.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/platform/headless_host.h"
+#include "foundation/core/foundation_managers.h"
+#include "foundation/core/game_config_manager.h"
+#include "foundation/core/game_data_manager.h"
+#include "foundation/data/user_data_manager.h"
+#include "tests/foundation/foundation_test_support.h"
+
+namespace {
+
+// Stands in for the record's loading: once the configuration is in, the hero gets it and the
+// record is announced.
+class RecordStandIn : public engine::Component {
+ public:
+  std::vector<std::string>* calls = nullptr;
+  int heroId = 1;
+
+ protected:
+  void Awake() override {
+    auto self = RefAs<RecordStandIn>();
+    Singleton<GameConfigManager>::Instance().OnConfigLoaded.Subscribe([self] {
+      if (!self) return;
+      auto& config = Singleton<GameConfigManager>::Instance();
+      auto& records = Singleton<UserDataManager>::Instance();
+      records.Hero().id = self->heroId;
+      records.Hero().level = 1;
+      records.Hero().viewAtrribute = Set({{IAttribute::ATK, 100}, {IAttribute::HP, 1000}});
+      records.Hero().SetConfig(config.CharacterConfig(), config.GearConfig());
+      self->calls->push_back("record loaded");
+      records.OnDataLoaded.Invoke();
+    });
+  }
+};
+
+class FoundationStartup : public ::testing::Test {
+ protected:
+  void Boot(const std::string& dataRoot, int heroId = 1) {
+    engine = std::make_unique<engine::Engine>(engine::EngineConfig{.dataRoot = dataRoot});
+    host = std::make_unique<engine::HeadlessHost>(*engine);
+    engine->time().SetTargetFrameRate(30);
+    engine::Scene& scene = engine->scene();
+    engine::BuildScope build(scene);
+    AddFoundationManagers(scene);
+    scene.CreateObject("UserDataManager").AddComponent<UserDataManager>();
+    auto& record = scene.CreateObject("Record").AddComponent<RecordStandIn>();
+    record.calls = &calls;
+    record.heroId = heroId;
+  }
+  void Subscribe() {
+    Singleton<GameConfigManager>::Instance().OnConfigLoaded.Subscribe([this] { calls.push_back("config loaded"); });
+    Singleton<GameDataManager>::Instance().OnCharacterSOLoaded.Subscribe([this] { calls.push_back("hero asset"); });
+  }
+
+  std::vector<std::string> calls;
+  std::unique_ptr<engine::Engine> engine;
+  std::unique_ptr<engine::HeadlessHost> host;
+};
+
+TEST_F(FoundationStartup, TheShippedConfigurationArrivesOnALaterFrameThenTheHeroAsset) {
+  Boot(std::string(HT_SOURCE_DIR) + "/data");
+  auto& config = Singleton<GameConfigManager>::Instance();
+  Subscribe();
+  EXPECT_EQ(engine->time().targetFrameRate(), 60);
+  EXPECT_FALSE(config.IsLoaded());
+  EXPECT_EQ(config.gameObject().name(), "GameConfigManager");
+  EXPECT_TRUE(calls.empty());
+
+  host->Step();
+  ASSERT_TRUE(config.IsLoaded());
+  EXPECT_EQ(calls, (std::vector<std::string>{"record loaded", "config loaded"}));
+  EXPECT_EQ(config.PowerConfig().attributeFactor.data.size(), 19u);
+  // The hero's power reads the configured weights.
+  EXPECT_GT(Singleton<UserDataManager>::Instance().Hero().CombatPower(), 0);
+
+  auto& data = Singleton<GameDataManager>::Instance();
+  EXPECT_EQ(data.UserCharacterSO(), nullptr);
+  ASSERT_TRUE(host->StepUntil([&] { return data.UserCharacterSO() != nullptr; }, 10));
+  EXPECT_EQ(calls.back(), "hero asset");
+  EXPECT_EQ(data.UserCharacterSO()->id, 1);
+  EXPECT_EQ(data.GetCharacterSO(1), data.UserCharacterSO());
+  EXPECT_EQ(data.GetCharacterSO(2), nullptr);
+
+  // The editor lists came with the manager.
+  ASSERT_NE(data.GetGearSO(4), nullptr);
+  EXPECT_EQ(data.GetGearSO(4)->ID(), 4);
+  EXPECT_EQ(data.GetGearSO(9), nullptr);
+  EXPECT_EQ(data.PvPSO().size(), 10u);
+  EXPECT_EQ(data.PvESO().size(), 10u);
+  EXPECT_NE(data.Inventory().GetInventotyItem(ItemKey::ArenaTicket), nullptr);
+}
+
+TEST_F(FoundationStartup, AHeroWithoutACharacterAssetLoadsNothing) {
+  engine::LogCapture log;
+  Boot(std::string(HT_SOURCE_DIR) + "/data", 42);
+  Subscribe();
+  host->Step(5);
+  EXPECT_EQ(calls, (std::vector<std::string>{"record loaded", "config loaded"}));
+  EXPECT_EQ(Singleton<GameDataManager>::Instance().UserCharacterSO(), nullptr);
+  EXPECT_TRUE(log.ContainsError("no character asset is listed for the hero's id 42"));
+}
+
+// A data root with the shipped files, except a configuration given by the test.
+class FoundationBadConfiguration : public FoundationStartup {
+ protected:
+  FoundationBadConfiguration() {
+    root = std::filesystem::temp_directory_path() /
+           ("ht_foundation_config_" + std::to_string(getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    const std::filesystem::path shipped = std::filesystem::path(HT_SOURCE_DIR) / "data";
+    for (const char* folder : {"catalog", "config", "characters", "gear", "items"})
+      std::filesystem::copy(shipped / folder, root / folder, std::filesystem::copy_options::recursive);
+  }
+  ~FoundationBadConfiguration() override {
+    host.reset();
+    engine.reset();
+    std::filesystem::remove_all(root);
+  }
+  void WriteConfig(const std::string& text) { std::ofstream(root / "config/game_config.json") << text; }
+  std::filesystem::path root;
+};
+
+TEST_F(FoundationBadConfiguration, StaysAtHomeWithWhatIsWrongLogged) {
+  std::string inconsistent = ShippedFile("config/game_config.json");
+  const std::string from = "\"requiredExp\": 60";
+  inconsistent.replace(inconsistent.find(from), from.size(), "\"requiredExp\": -60");
+  struct Case {
+    const char* name;
+    bool remove;
+    std::string text;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"missing file", true, "", "GameConfig"},
+      {"unreadable", false, "{\"characterConfig\": ", "(document): not readable as JSON"},
+      {"inconsistent", false, inconsistent, "characterConfig.requiredExp: must not be negative, is -60"},
+  };
+  for (const auto& c : cases) {
+    calls.clear();
+    if (c.remove)
+      std::filesystem::remove(root / "config/game_config.json");
+    else
+      WriteConfig(c.text);
+    engine::LogCapture log;
+    Boot(root.string());
+    Subscribe();
+    host->Step(30);
+    auto& config = Singleton<GameConfigManager>::Instance();
+    EXPECT_FALSE(config.IsLoaded()) << c.name;
+    EXPECT_TRUE(calls.empty()) << c.name << ": " << ::testing::PrintToString(calls);
+    EXPECT_TRUE(log.ContainsError("Cannot load Asset: GameConfig")) << c.name;
+    EXPECT_TRUE(log.ContainsError(c.why)) << c.name;
+    EXPECT_THROW(config.PowerConfig(), std::logic_error) << c.name;
+    host.reset();
+    engine.reset();
+  }
+}
+
+}  // namespace
