@@ -3,6 +3,9 @@
 // is in place; the player record's manager waits for that. A configuration that fails to load
 // (missing, unreadable or breaking the checks of CheckGameConfig) is logged with what is wrong
 // and where, and OnConfigLoaded is never raised: the game stays at its hidden home screen.
+//
+// The catalogue gives the load two frames, so that it completes after the first-enable steps of
+// the scene's first frame, where the screens subscribe to the record's loaded event.
 #include <memory>
 #include <string>
 

@@ -100,7 +100,7 @@ class FoundationBalance : public ::testing::Test {
     return hero;
   }
 
-  engine::Engine engine{engine::EngineConfig{.seed = 7}};
+  engine::Engine engine{SeededConfig(7)};
   std::shared_ptr<GameConfig> config;
   std::vector<PvPSO> campaign, arena;
   std::shared_ptr<CharacterSO> heroAsset;

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/engine.h"
 #include "foundation/data/attribute.h"
 
 inline Attribute Set(std::initializer_list<std::pair<IAttribute, float>> items) {
@@ -44,4 +45,11 @@ inline ::testing::AssertionResult SetsNear(const Attribute& actual, const Attrib
   if (same) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << ::testing::PrintToString(actual) << " is not "
                                        << ::testing::PrintToString(expected);
+}
+
+// An engine configuration with only the seed chosen.
+inline engine::EngineConfig SeededConfig(uint64_t seed) {
+  engine::EngineConfig config;
+  config.seed = seed;
+  return config;
 }

@@ -77,7 +77,9 @@ TEST_F(FoundationShippedData, EveryDummyLevelHasSixTierWeightsAddingUpToOne) {
     EXPECT_GE(row.price.amount, 0) << i;
     EXPECT_GT(row.speedUpPrice.amount, 0) << i;
     EXPECT_GT(row.speedUpTime, 0) << i;
-    if (i > 0) EXPECT_GE(row.price.amount, rows[i - 1].price.amount) << i;
+    if (i > 0) {
+      EXPECT_GE(row.price.amount, rows[i - 1].price.amount) << i;
+    }
   }
   // The tiers get better as the dummy rises.
   auto meanTier = [](const StaticEnemyData& row) {

@@ -25,7 +25,9 @@ std::filesystem::path TempDir(const char* name) {
 TEST(AnalyticsService, AppendsOneJsonLinePerEventToTheSaveDirectory) {
   const auto dir = TempDir("lines");
   {
-    engine::Engine engine(engine::EngineConfig{.saveDir = dir.string()});
+    engine::EngineConfig config;
+    config.saveDir = dir.string();
+    engine::Engine engine(config);
     engine.SetClock(std::make_unique<engine::ManualClock>());
     auto& analytics = engine.Get<engine::AnalyticsService>();
     analytics.LogEvent("SpentItem", "Gem", "15");
@@ -73,7 +75,9 @@ TEST(AnalyticsService, TheDependencyCheckAnswersInTheNextFrame) {
 
 TEST(AnalyticsService, AnUnwritableFileIsLoggedOnce) {
   engine::LogCapture log;
-  engine::Engine engine(engine::EngineConfig{.saveDir = "/nonexistent/hero-trainer-analytics"});
+  engine::EngineConfig config;
+  config.saveDir = "/nonexistent/hero-trainer-analytics";
+  engine::Engine engine(config);
   auto& analytics = engine.Get<engine::AnalyticsService>();
   analytics.LogEvent("A", "", "");
   analytics.LogEvent("B", "", "");

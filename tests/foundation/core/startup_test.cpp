@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -47,8 +48,10 @@ class RecordStandIn : public engine::Component {
 
 class FoundationStartup : public ::testing::Test {
  protected:
-  void Boot(const std::string& dataRoot, int heroId = 1) {
-    engine = std::make_unique<engine::Engine>(engine::EngineConfig{.dataRoot = dataRoot});
+  void Boot(const std::string& dataRoot, int heroId = 1, const std::function<void(engine::Scene&)>& more = {}) {
+    engine::EngineConfig config;
+    config.dataRoot = dataRoot;
+    engine = std::make_unique<engine::Engine>(config);
     host = std::make_unique<engine::HeadlessHost>(*engine);
     engine->time().SetTargetFrameRate(30);
     engine::Scene& scene = engine->scene();
@@ -58,6 +61,7 @@ class FoundationStartup : public ::testing::Test {
     auto& record = scene.CreateObject("Record").AddComponent<RecordStandIn>();
     record.calls = &calls;
     record.heroId = heroId;
+    if (more) more(scene);
   }
   void Subscribe() {
     Singleton<GameConfigManager>::Instance().OnConfigLoaded.Subscribe([this] { calls.push_back("config loaded"); });
@@ -78,6 +82,10 @@ TEST_F(FoundationStartup, TheShippedConfigurationArrivesOnALaterFrameThenTheHero
   EXPECT_EQ(config.gameObject().name(), "GameConfigManager");
   EXPECT_TRUE(calls.empty());
 
+  // The first frame runs the first-enable steps, which subscribe to the record's event; the
+  // configuration arrives after them.
+  host->Step();
+  EXPECT_FALSE(config.IsLoaded());
   host->Step();
   ASSERT_TRUE(config.IsLoaded());
   EXPECT_EQ(calls, (std::vector<std::string>{"record loaded", "config loaded"}));
@@ -102,12 +110,31 @@ TEST_F(FoundationStartup, TheShippedConfigurationArrivesOnALaterFrameThenTheHero
   EXPECT_NE(data.Inventory().GetInventotyItem(ItemKey::ArenaTicket), nullptr);
 }
 
+// Subscribes to the record's event in its first-enable step, as the screens do.
+class LaterListener : public engine::Component {
+ public:
+  engine::LogCapture* log = nullptr;
+  std::vector<std::string>* calls = nullptr;
+
+ protected:
+  void Start() override {
+    Singleton<UserDataManager>::Instance().OnDataLoaded.Subscribe([this] {
+      // GameDataManager subscribed at creation, so its handler has already run.
+      calls->push_back(log->ContainsError("no character asset") ? "after the data manager" : "before it");
+    });
+  }
+};
+
 TEST_F(FoundationStartup, AHeroWithoutACharacterAssetLoadsNothing) {
   engine::LogCapture log;
-  Boot(std::string(HT_SOURCE_DIR) + "/data", 42);
+  Boot(std::string(HT_SOURCE_DIR) + "/data", 42, [&](engine::Scene& scene) {
+    auto& listener = scene.CreateObject("Listener").AddComponent<LaterListener>();
+    listener.log = &log;
+    listener.calls = &calls;
+  });
   Subscribe();
   host->Step(5);
-  EXPECT_EQ(calls, (std::vector<std::string>{"record loaded", "config loaded"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"record loaded", "after the data manager", "config loaded"}));
   EXPECT_EQ(Singleton<GameDataManager>::Instance().UserCharacterSO(), nullptr);
   EXPECT_TRUE(log.ContainsError("no character asset is listed for the hero's id 42"));
 }

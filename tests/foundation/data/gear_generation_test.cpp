@@ -20,7 +20,7 @@ class FoundationGearRoll : public ::testing::Test {
     gear.upgradeConfig.attributeIncrease = 0.1f;
     gear.tierConfig.attributeIncrease = 1.0f;
   }
-  engine::Engine engine{engine::EngineConfig{.seed = 20240501}};
+  engine::Engine engine{SeededConfig(20240501)};
   RandomGearConfig gear;
 };
 
