@@ -34,35 +34,8 @@ void LayoutGroup::OnDisable() {
   if (UiSystem* ui = engine().Find<UiSystem>()) ui->UnregisterLayoutGroup(this);
 }
 
-float LayoutGroup::AlignX() const {
-  switch (childAlignment) {
-    case TextAnchor::UpperCenter:
-    case TextAnchor::MiddleCenter:
-    case TextAnchor::LowerCenter:
-      return 0.5f;
-    case TextAnchor::UpperRight:
-    case TextAnchor::MiddleRight:
-    case TextAnchor::LowerRight:
-      return 1.0f;
-    default:
-      return 0.0f;
-  }
-}
-
-float LayoutGroup::AlignY() const {
-  switch (childAlignment) {
-    case TextAnchor::MiddleLeft:
-    case TextAnchor::MiddleCenter:
-    case TextAnchor::MiddleRight:
-      return 0.5f;
-    case TextAnchor::LowerLeft:
-    case TextAnchor::LowerCenter:
-    case TextAnchor::LowerRight:
-      return 1.0f;
-    default:
-      return 0.0f;
-  }
-}
+float LayoutGroup::AlignX() const { return AnchorFactorX(childAlignment); }
+float LayoutGroup::AlignY() const { return AnchorFactorY(childAlignment); }
 
 void LayoutGroup::PlaceChild(RectTransform& child, Vector2 topLeft, Vector2 size) {
   const Vector2 corner{0.0f, 1.0f};

@@ -7,7 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/math/vector2.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text_anchor.h"
 
 namespace engine::ui {
 

@@ -38,36 +38,6 @@ struct Line {
   float width = 0.0f;
 };
 
-float HorizontalFactor(TextAnchor a) {
-  switch (a) {
-    case TextAnchor::UpperCenter:
-    case TextAnchor::MiddleCenter:
-    case TextAnchor::LowerCenter:
-      return 0.5f;
-    case TextAnchor::UpperRight:
-    case TextAnchor::MiddleRight:
-    case TextAnchor::LowerRight:
-      return 1.0f;
-    default:
-      return 0.0f;
-  }
-}
-
-float VerticalFactor(TextAnchor a) {
-  switch (a) {
-    case TextAnchor::MiddleLeft:
-    case TextAnchor::MiddleCenter:
-    case TextAnchor::MiddleRight:
-      return 0.5f;
-    case TextAnchor::LowerLeft:
-    case TextAnchor::LowerCenter:
-    case TextAnchor::LowerRight:
-      return 1.0f;
-    default:
-      return 0.0f;
-  }
-}
-
 bool SameStyle(const Atom& a, const Atom& b) { return !a.sprite && !b.sprite && a.color == b.color && a.bold == b.bold; }
 
 }  // namespace
@@ -199,12 +169,12 @@ std::unique_ptr<Text::Shaped> Text::Shape(const ShapeKey& key) {
 
   auto shaped = std::make_unique<Shaped>();
   const float totalHeight = lineHeight * static_cast<float>(shown);
-  const float top = (key.boxH - totalHeight) * VerticalFactor(key.alignment);
+  const float top = (key.boxH - totalHeight) * AnchorFactorY(key.alignment);
   float widest = 0.0f;
   for (size_t li = 0; li < shown; ++li) {
     const Line& line = lines[li];
     widest = std::max(widest, line.width);
-    float x = (key.boxW - line.width) * HorizontalFactor(key.alignment);
+    float x = (key.boxW - line.width) * AnchorFactorX(key.alignment);
     const float y = top + lineHeight * static_cast<float>(li);
     for (size_t ai = 0; ai < line.atoms.size(); ++ai) {
       const Atom& atom = *line.atoms[ai];

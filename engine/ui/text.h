@@ -12,10 +12,10 @@
 
 #include "engine/render/text_layout.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/text_anchor.h"
 
 namespace engine::ui {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
 
