@@ -1,0 +1,3 @@
+#pragma once
+
+enum class MoveState : int { MOVING = 0, IDLE = 1 };

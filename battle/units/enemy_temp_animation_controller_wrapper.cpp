@@ -1,0 +1,15 @@
+#include "battle/units/enemy_temp_animation_controller_wrapper.h"
+
+void EnemyTempAnimationControllerWrapper::OnEnable() {
+  if (enemyWeaponEventChannel)
+    enemyWeaponEventChannel->WeaponStartEvent.Subscribe(this, &EnemyTempAnimationControllerWrapper::HandleWeaponStart);
+}
+
+void EnemyTempAnimationControllerWrapper::OnDisable() {
+  if (enemyWeaponEventChannel)
+    enemyWeaponEventChannel->WeaponStartEvent.Unsubscribe(this, &EnemyTempAnimationControllerWrapper::HandleWeaponStart);
+}
+
+void EnemyTempAnimationControllerWrapper::HandleWeaponStart(WeaponEventChannelSO::Action action, ITarget*) {
+  if (action) action();
+}

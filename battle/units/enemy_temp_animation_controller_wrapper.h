@@ -1,0 +1,18 @@
+#pragma once
+// Stands in for the animation wrapper on a unit without an attack animation: the shot is released
+// as soon as the weapon opens.
+#include <memory>
+
+#include "battle/control/event_channels.h"
+#include "engine/core/component.h"
+
+class EnemyTempAnimationControllerWrapper : public engine::Component {
+ public:
+  std::shared_ptr<WeaponEventChannelSO> enemyWeaponEventChannel;
+
+  void HandleWeaponStart(WeaponEventChannelSO::Action action, ITarget* target);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};
