@@ -1,0 +1,360 @@
+#include "engine/animation/skeleton_data_reader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <optional>
+#include <sstream>
+
+#include "engine/core/log.h"
+#include "engine/json/json_reader.h"
+
+namespace engine::animation {
+namespace {
+
+constexpr uintmax_t kMaxFileBytes = 4u << 20;
+constexpr float kMaxDuration = 3600.0f;
+constexpr float kMaxHeight = 100.0f;
+constexpr int kMaxBaseDepth = 8;
+
+void Error(const std::string& where, const std::string& what) { LogError("Skeletons: " + where + ": " + what); }
+
+void WarnUnknownKeys(const JsonValue& v, const std::string& where, std::initializer_list<const char*> known) {
+  for (auto it = v.begin(); it != v.end(); ++it) {
+    const bool ok = std::any_of(known.begin(), known.end(), [&](const char* k) { return it.key() == k; });
+    if (!ok) LogWarning("Skeletons: " + where + ": unknown key '" + it.key() + "' ignored");
+  }
+}
+
+std::optional<Color> ReadColor(const JsonValue& v) {
+  if (!v.is_string()) return std::nullopt;
+  return Color::FromHex(v.get<std::string>());
+}
+
+std::optional<FigureWeapon> ParseWeapon(const JsonValue& v) {
+  if (!v.is_string()) return std::nullopt;
+  const std::string s = v.get<std::string>();
+  if (s == "none") return FigureWeapon::None;
+  if (s == "sword") return FigureWeapon::Sword;
+  if (s == "bow") return FigureWeapon::Bow;
+  if (s == "staff") return FigureWeapon::Staff;
+  if (s == "axe") return FigureWeapon::Axe;
+  return std::nullopt;
+}
+
+// The colour keys of a figure or skin, each written into its slot when present and valid.
+bool ReadColors(const JsonValue& v, const std::string& where, std::initializer_list<std::pair<const char*, Color*>> slots,
+                std::initializer_list<std::pair<const char*, std::optional<Color>*>> optionalSlots) {
+  if (!v.is_object()) {
+    Error(where, "'colors' must be an object, got " + DescribeJson(v));
+    return false;
+  }
+  for (auto it = v.begin(); it != v.end(); ++it) {
+    std::optional<Color> c = ReadColor(*it);
+    if (!c) {
+      Error(where, "colour '" + it.key() + "' must be \"#RRGGBB\" or \"#RRGGBBAA\", got " + DescribeJson(*it));
+      return false;
+    }
+    bool used = false;
+    for (const auto& [key, slot] : slots) {
+      if (it.key() != key) continue;
+      *slot = *c;
+      used = true;
+    }
+    for (const auto& [key, slot] : optionalSlots) {
+      if (it.key() != key) continue;
+      *slot = *c;
+      used = true;
+    }
+    if (!used) LogWarning("Skeletons: " + where + ": unknown colour '" + it.key() + "' ignored");
+  }
+  return true;
+}
+
+bool ReadFigure(const JsonValue& v, const std::string& where, SkeletonFigure& out) {
+  if (!v.is_object()) {
+    Error(where, "'figure' must be an object, got " + DescribeJson(v));
+    return false;
+  }
+  WarnUnknownKeys(v, where + " figure", {"style", "view", "height", "weapon", "colors"});
+  if (auto it = v.find("style"); it != v.end()) {
+    const std::string s = it->is_string() ? it->get<std::string>() : "";
+    if (s == "humanoid")
+      out.style = FigureStyle::Humanoid;
+    else if (s == "dummy")
+      out.style = FigureStyle::Dummy;
+    else {
+      Error(where, "figure 'style' must be humanoid or dummy, got " + DescribeJson(*it));
+      return false;
+    }
+  }
+  if (auto it = v.find("view"); it != v.end()) {
+    const std::string s = it->is_string() ? it->get<std::string>() : "";
+    if (s == "front")
+      out.view = FigureView::Front;
+    else if (s == "back")
+      out.view = FigureView::Back;
+    else {
+      Error(where, "figure 'view' must be front or back, got " + DescribeJson(*it));
+      return false;
+    }
+  }
+  if (auto it = v.find("height"); it != v.end()) {
+    std::optional<float> h = ReadFloat(*it);
+    if (!h || !(*h > 0.0f && *h <= kMaxHeight)) {
+      Error(where, "figure 'height' must be a number above 0 and up to 100, got " + DescribeJson(*it));
+      return false;
+    }
+    out.height = *h;
+  }
+  if (auto it = v.find("weapon"); it != v.end()) {
+    std::optional<FigureWeapon> w = ParseWeapon(*it);
+    if (!w) {
+      Error(where, "figure 'weapon' must be none, sword, bow, staff or axe, got " + DescribeJson(*it));
+      return false;
+    }
+    out.weapon = *w;
+  }
+  if (auto it = v.find("colors"); it != v.end()) {
+    FigureColors& c = out.colors;
+    if (!ReadColors(*it, where + " figure",
+                    {{"skin", &c.skin}, {"hair", &c.hair}, {"body", &c.body}, {"arms", &c.arms}, {"legs", &c.legs},
+                     {"weapon", &c.weapon}, {"eyes", &c.eyes}},
+                    {}))
+      return false;
+  }
+  return true;
+}
+
+std::optional<SkeletonSkin> ReadSkin(const std::string& name, const JsonValue& v, const std::string& where) {
+  if (!v.is_object()) {
+    Error(where, "expected an object, got " + DescribeJson(v));
+    return std::nullopt;
+  }
+  WarnUnknownKeys(v, where, {"colors", "weapon"});
+  SkeletonSkin skin;
+  skin.name = name;
+  if (auto it = v.find("colors"); it != v.end()) {
+    if (!ReadColors(*it, where, {},
+                    {{"skin", &skin.skin}, {"hair", &skin.hair}, {"body", &skin.body}, {"arms", &skin.arms},
+                     {"legs", &skin.legs}, {"weapon", &skin.weapon}, {"eyes", &skin.eyes}}))
+      return std::nullopt;
+  }
+  if (auto it = v.find("weapon"); it != v.end()) {
+    skin.weaponKind = ParseWeapon(*it);
+    if (!skin.weaponKind) {
+      Error(where, "'weapon' must be none, sword, bow, staff or axe, got " + DescribeJson(*it));
+      return std::nullopt;
+    }
+  }
+  return skin;
+}
+
+std::optional<SkeletonEvent> ReadEvent(const JsonValue& v, float duration, const std::string& where) {
+  if (!v.is_object()) {
+    Error(where, "an event must be an object, got " + DescribeJson(v));
+    return std::nullopt;
+  }
+  WarnUnknownKeys(v, where, {"name", "time", "int", "float", "string"});
+  SkeletonEvent e;
+  auto name = v.find("name");
+  if (name == v.end() || !name->is_string() || name->get<std::string>().empty()) {
+    Error(where, "an event needs a non-empty 'name'");
+    return std::nullopt;
+  }
+  e.name = name->get<std::string>();
+  auto time = v.find("time");
+  std::optional<float> t = time != v.end() ? ReadFloat(*time) : std::nullopt;
+  if (!t || !(*t >= 0.0f && *t <= duration)) {
+    Error(where, "event '" + e.name + "' needs a 'time' from 0 to the duration, got " +
+                     (time == v.end() ? std::string("nothing") : DescribeJson(*time)));
+    return std::nullopt;
+  }
+  e.time = *t;
+  std::string why;
+  if (auto it = v.find("int"); it != v.end()) {
+    e.intValue = ReadInt32(*it, &why);
+    if (!e.intValue) {
+      Error(where, "event '" + e.name + "': 'int' " + why);
+      return std::nullopt;
+    }
+  }
+  if (auto it = v.find("float"); it != v.end()) {
+    e.floatValue = ReadFloat(*it, &why);
+    if (!e.floatValue) {
+      Error(where, "event '" + e.name + "': 'float' " + why);
+      return std::nullopt;
+    }
+  }
+  if (auto it = v.find("string"); it != v.end()) {
+    if (!it->is_string()) {
+      Error(where, "event '" + e.name + "': 'string' must be a string, got " + DescribeJson(*it));
+      return std::nullopt;
+    }
+    e.stringValue = it->get<std::string>();
+  }
+  return e;
+}
+
+std::optional<SkeletonAnimationData> ReadAnimation(const std::string& name, const JsonValue& v,
+                                                   const std::string& where) {
+  if (!v.is_object()) {
+    Error(where, "expected an object, got " + DescribeJson(v));
+    return std::nullopt;
+  }
+  WarnUnknownKeys(v, where, {"duration", "pose", "events"});
+  SkeletonAnimationData a;
+  a.name = name;
+  auto duration = v.find("duration");
+  std::optional<float> d = duration != v.end() ? ReadFloat(*duration) : std::nullopt;
+  if (!d || !(*d > 0.0f && *d <= kMaxDuration)) {
+    Error(where, "'duration' must be seconds above 0 and up to 3600, got " +
+                     (duration == v.end() ? std::string("nothing") : DescribeJson(*duration)));
+    return std::nullopt;
+  }
+  a.duration = *d;
+  if (auto pose = v.find("pose"); pose != v.end()) {
+    std::optional<FigurePose> p = pose->is_string() ? ParseFigurePose(pose->get<std::string>()) : std::nullopt;
+    if (!p) {
+      Error(where, "'pose' must be idle, run, attack, cast, hit, death, win or stun, got " + DescribeJson(*pose));
+      return std::nullopt;
+    }
+    a.pose = *p;
+  }
+  if (auto events = v.find("events"); events != v.end()) {
+    if (!events->is_array()) {
+      Error(where, "'events' must be an array, got " + DescribeJson(*events));
+      return std::nullopt;
+    }
+    for (const JsonValue& ev : *events)
+      if (std::optional<SkeletonEvent> e = ReadEvent(ev, a.duration, where)) a.events.push_back(std::move(*e));
+    std::stable_sort(a.events.begin(), a.events.end(),
+                     [](const SkeletonEvent& x, const SkeletonEvent& y) { return x.time < y.time; });
+  }
+  return a;
+}
+
+std::optional<SkeletonData> ReadSkeleton(const std::string& name, const JsonValue& v, const std::string& where) {
+  WarnUnknownKeys(v, where, {"figure", "skins", "defaultSkin", "animations"});
+  SkeletonData data;
+  data.name = name;
+  if (auto it = v.find("figure"); it != v.end())
+    if (!ReadFigure(*it, where, data.figure)) return std::nullopt;
+  auto animations = v.find("animations");
+  if (animations == v.end() || !animations->is_object()) {
+    Error(where, "needs an 'animations' object");
+    return std::nullopt;
+  }
+  for (auto it = animations->begin(); it != animations->end(); ++it) {
+    if (std::optional<SkeletonAnimationData> a = ReadAnimation(it.key(), *it, where + " animation '" + it.key() + "'"))
+      data.animations.push_back(std::move(*a));
+  }
+  if (auto skins = v.find("skins"); skins != v.end()) {
+    if (!skins->is_object()) {
+      Error(where, "'skins' must be an object, got " + DescribeJson(*skins));
+    } else {
+      for (auto it = skins->begin(); it != skins->end(); ++it)
+        if (std::optional<SkeletonSkin> s = ReadSkin(it.key(), *it, where + " skin '" + it.key() + "'"))
+          data.skins.push_back(std::move(*s));
+    }
+  }
+  if (auto def = v.find("defaultSkin"); def != v.end()) {
+    if (!def->is_string() || !data.FindSkin(def->get<std::string>()))
+      Error(where, "'defaultSkin' must name one of its skins, got " + DescribeJson(*def));
+    else
+      data.defaultSkin = def->get<std::string>();
+  }
+  return data;
+}
+
+// The entry with its "base" chain folded in: the base's keys, replaced by the entry's own.
+std::optional<JsonValue> Resolve(const JsonValue& all, const std::string& name, int depth, std::string* why) {
+  const JsonValue& entry = all.at(name);
+  if (!entry.is_object()) {
+    *why = "expected an object, got " + DescribeJson(entry);
+    return std::nullopt;
+  }
+  auto base = entry.find("base");
+  if (base == entry.end()) return entry;
+  if (!base->is_string() || !all.contains(base->get<std::string>())) {
+    *why = "'base' must name another skeleton of this file, got " + DescribeJson(*base);
+    return std::nullopt;
+  }
+  if (depth >= kMaxBaseDepth) {
+    *why = "its 'base' chain is circular or deeper than 8";
+    return std::nullopt;
+  }
+  std::optional<JsonValue> merged = Resolve(all, base->get<std::string>(), depth + 1, why);
+  if (!merged) return std::nullopt;
+  for (auto it = entry.begin(); it != entry.end(); ++it) {
+    if (it.key() == "base") continue;
+    JsonValue& slot = (*merged)[it.key()];
+    if (it.key() == "figure" && it->is_object() && slot.is_object()) {
+      for (auto f = it->begin(); f != it->end(); ++f) {
+        JsonValue& fslot = slot[f.key()];
+        if (f.key() == "colors" && f->is_object() && fslot.is_object())
+          for (auto c = f->begin(); c != f->end(); ++c) fslot[c.key()] = *c;
+        else
+          fslot = *f;
+      }
+    } else {
+      slot = *it;
+    }
+  }
+  merged->erase("base");
+  return merged;
+}
+
+}  // namespace
+
+std::vector<SkeletonData> ParseSkeletons(std::string_view text, const std::string& source) {
+  std::vector<SkeletonData> out;
+  std::string error;
+  std::optional<JsonValue> doc = ParseJson(text, &error);
+  if (!doc) {
+    Error(source, "not read: " + error);
+    return out;
+  }
+  auto skeletons = doc->is_object() ? doc->find("skeletons") : doc->end();
+  if (!doc->is_object() || skeletons == doc->end() || !skeletons->is_object()) {
+    Error(source, "not read: expected an object with a \"skeletons\" object");
+    return out;
+  }
+  for (auto it = skeletons->begin(); it != skeletons->end(); ++it) {
+    const std::string where = source + ": skeleton '" + it.key() + "'";
+    if (it.key().empty()) {
+      Error(source, "a skeleton with an empty name was skipped");
+      continue;
+    }
+    std::string why;
+    std::optional<JsonValue> entry = Resolve(*skeletons, it.key(), 0, &why);
+    if (!entry) {
+      Error(where, "skipped: " + why);
+      continue;
+    }
+    if (std::optional<SkeletonData> s = ReadSkeleton(it.key(), *entry, where)) out.push_back(std::move(*s));
+  }
+  return out;
+}
+
+std::vector<SkeletonData> ReadSkeletonFile(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const uintmax_t bytes = fs::file_size(path, ec);
+  if (ec || bytes > kMaxFileBytes) {
+    Error(path, ec ? "cannot be read: " + ec.message() : "cannot be read: larger than 4 MiB");
+    return {};
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  if (!in) {
+    Error(path, "cannot be read");
+    return {};
+  }
+  return ParseSkeletons(text.str(), path);
+}
+
+}  // namespace engine::animation
