@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/control/battle_channel_assets.h"
 #include "battle/control/battle_event_channel_so.h"
+#include "engine/assets/asset_loader.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "foundation/data/user_character_data.h"
 #include "tests/battle/fake_target.h"
@@ -123,6 +126,27 @@ TEST(BattleEventChannelsTest, BattleChannelLogsAndHandsTheBattleToTheController)
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[0].message, "PvP Event");
   EXPECT_EQ(records[1].message, "PvE Event");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BattleEventChannelsTest, ChannelAssetsAreSharedPerPathForTheRun) {
+  engine::Engine engine;
+  auto& loader = engine.Get<engine::AssetLoader>();
+  RegisterBattleChannelAssets(loader);
+  auto heroMove = loader.LoadResource<Vector3EventChannelSO>("Channels/HeroMove");
+  auto challengerMove = loader.LoadResource<Vector3EventChannelSO>("Channels/ChallengerMove");
+  ASSERT_NE(heroMove, nullptr);
+  ASSERT_NE(challengerMove, nullptr);
+  EXPECT_EQ(loader.LoadResource<Vector3EventChannelSO>("Channels/HeroMove"), heroMove) << "one asset, two users";
+  EXPECT_NE(heroMove, challengerMove);
+  auto heroWeapon = loader.LoadResource<WeaponEventChannelSO>("Channels/HeroWeapon");
+  auto challengerWeapon = loader.LoadResource<WeaponEventChannelSO>("Channels/ChallengerWeapon");
+  ASSERT_NE(heroWeapon, nullptr);
+  EXPECT_NE(heroWeapon, challengerWeapon);
+  EXPECT_NE(loader.LoadResource<BattleEventChannelSO>("BattleEventChannelSO"), nullptr);
 }
 
 }  // namespace

@@ -154,7 +154,6 @@ TEST_F(DamageNumbersTest, NumbersTakenBackEarlyDoNotMoveInThePool) {
 }
 
 TEST_F(DamageNumbersTest, AHitEffectTakesItsLayerAndReturnsToThePoolWhenItsParticlesStop) {
-  driver.engine().Get<engine::AssetLoader>();
   RegisterBattleStageTemplates(driver.engine().Get<engine::AssetLoader>());
   auto fxTemplate = driver.engine().Get<engine::AssetLoader>().LoadResource<engine::Template>("Battle/FxHit");
   ASSERT_NE(fxTemplate, nullptr);
@@ -164,7 +163,10 @@ TEST_F(DamageNumbersTest, AHitEffectTakesItsLayerAndReturnsToThePoolWhenItsParti
   ASSERT_NE(hit, nullptr);
   hit->SetLayer("Bullets");
   ASSERT_EQ(hit->renderers.size(), 2u) << "its own particles and its child's";
-  for (auto& r : hit->renderers) EXPECT_EQ(r->sortingLayerName, "Bullets");
+  for (auto& r : hit->renderers) {
+    EXPECT_EQ(r->sortingLayerName, "Bullets");
+    EXPECT_NE(r->sprite, nullptr) << "its sprites come from data/sprites/battle.json";
+  }
   driver.Step();
   EXPECT_TRUE(fx->activeSelf());
   driver.AdvanceSeconds(1.0f);
