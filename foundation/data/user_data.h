@@ -14,6 +14,16 @@
 #include "foundation/data/user_character_data.h"
 #include "foundation/data/user_inventory.h"
 
+// An event of the record: a copy of the record starts without listeners, as the wallet's and the
+// hero's events do, so that replacing the record's values keeps the live record's subscribers.
+template <typename... Args>
+class RecordEvent : public engine::Event<Args...> {
+ public:
+  RecordEvent() = default;
+  RecordEvent(const RecordEvent&) : engine::Event<Args...>() {}
+  RecordEvent& operator=(const RecordEvent&) { return *this; }
+};
+
 // Auto-attack settings.
 class UserDataSaveAuto {
  public:
@@ -27,7 +37,7 @@ class UserDataSaveAuto {
     rarityAuto = value;
     OnRarityChange.Invoke();
   }
-  engine::Event<> OnRarityChange;
+  RecordEvent<> OnRarityChange;
 };
 
 // Chapter-reward and mission claim progress.
@@ -54,7 +64,7 @@ class Sounds {
     music = value;
     OnStatusChange.Invoke();
   }
-  engine::Event<> OnStatusChange;
+  RecordEvent<> OnStatusChange;
 };
 
 // The current level of each mini-game. The field order is the save order; which game owns which
@@ -122,9 +132,9 @@ class UserData {
   void PassStage();
 
   // Events (not saved). OnExpChange and OnPowerChange exist but nothing raises them.
-  engine::Event<> OnDummyLevelChange;
-  engine::Event<> OnStageOrTowerChange;
-  engine::Event<> OnExpChange;
-  engine::Event<> OnTimeUpgreadeChange;
-  engine::Event<> OnPowerChange;
+  RecordEvent<> OnDummyLevelChange;
+  RecordEvent<> OnStageOrTowerChange;
+  RecordEvent<> OnExpChange;
+  RecordEvent<> OnTimeUpgreadeChange;
+  RecordEvent<> OnPowerChange;
 };

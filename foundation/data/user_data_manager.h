@@ -1,27 +1,111 @@
 #pragma once
-// The manager of the player record: it reads the stored record once the configuration has
-// loaded and then raises OnDataLoaded, which every consumer waits for.
+// The manager of the player record. Once the configuration has loaded it reads the record stored
+// under "USER_DATA" (or keeps its default record on a first run), hooks saving to the wallet's and
+// the hero's changes, hands the hero its configuration and raises OnDataLoaded, which every
+// consumer waits for.
 //
-// FOUNDATION SEAM: this is the part of the manager that the foundation's managers use, the
-// start-up event and the hero's record. The player record itself (UserData, loading, saving and
-// the rest of this class) is built on top of it; `Hero()` then returns `userData.Character`.
+// The record is saved whenever the wallet or the hero changes, at the daily login (TimeLoginChange),
+// on UserNameChange, and when the game quits. Everything else written into the record rides along
+// with the next save.
+//
+// A stored text that cannot be used whole (not JSON, the wrong shape, a value of the wrong kind or
+// range, a missing sub-record, a gear slot outside 0..8) is kept under "USER_DATA_BACKUP" and
+// reported in one error line; what could not be used comes from the default record.
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/events/event.h"
+#include "engine/time/date_time.h"
 #include "foundation/core/singleton.h"
-#include "foundation/data/user_character_data.h"
+#include "foundation/data/game_item.h"
+#include "foundation/data/user_data.h"
+
+namespace engine {
+class AssetLoader;
+class Scene;
+}  // namespace engine
 
 class UserDataManager : public Singleton<UserDataManager> {
  public:
+  static constexpr const char* USER_DATA = "USER_DATA";
+  static constexpr const char* USER_DATA_BACKUP = "USER_DATA_BACKUP";
+  static constexpr const char* kDefaultRecordPath = "Foundation/DefaultUserData";
+
+  // Without editor data the default record is a new one (an empty wallet and hero).
+  UserDataManager() = default;
+  explicit UserDataManager(UserData defaultRecord);
+
+  // The default record from the built-in resource at `path` (the save format); none, with the
+  // reasons logged, when it is missing or does not read cleanly.
+  static std::optional<UserData> LoadDefaultRecord(engine::AssetLoader& loader,
+                                                   const std::string& path = kDefaultRecordPath);
+
+  // The record. Setting it replaces its values; the record's subscribers and save hooks stay.
+  UserData& GetUserData() { return userData; }
+  const UserData& GetUserData() const { return userData; }
+  void SetUserData(const UserData& value);
+  // The hero's record (the record's Character).
+  UserCharacterData& Hero() { return userData.Character; }
+  const UserCharacterData& Hero() const { return userData.Character; }
+
   // Raised once, when the record is in place and the hero has its configuration.
   engine::Event<> OnDataLoaded;
+  engine::Event<> OnExpChange;
+  engine::Event<> OnNpcRewardReceivedChange;
+  engine::Event<> OnCharacterChange;        // never raised
+  engine::Event<> OnPvEStageChapterChange;  // never raised
+  bool isTest = false;                      // read by nothing
 
-  // The hero's record.
-  UserCharacterData& Hero() { return hero_; }
-  const UserCharacterData& Hero() const { return hero_; }
+  // Writes the record under "USER_DATA" (also to the log) and flushes the store. Refused, with an
+  // error log, before the stored record has been read: it would replace the player's record.
+  void SaveData();
+  // Every item into the wallet, one collect (and one save) each.
+  void ItemChange(const std::vector<GameItem>& items);
+  // The hero's experience; raises OnExpChange. Saved with the next save.
+  void ExpChange(int value);
+  // The daily gifts left; raises OnNpcRewardReceivedChange. Saved with the next save.
+  void NpcRewardReceivedChange(int value);
+  // Stores the login time in the culture-free login form, then saves.
+  void TimeLoginChange(const engine::DateTime& value);
+  void UserNameChange(const std::string& value);
+
+  // Save hooks of the wallet and the hero.
+  void OnItemChange(const GameItem& item);
+  void OnCharacterValueChange();
+
+  // Reads the stored record again (an empty store keeps the record in memory), hooks saving and
+  // raises OnDataLoaded. Nothing calls it.
+  void LoadData();
+  // Gives the hero that id, hooks saving (the sound switches too) and raises OnDataLoaded.
+  // Nothing calls it.
+  void SetIdCharacterStart(int id);
+
+  // True once the stored record has been read and the hero has its configuration.
+  bool IsLoaded() const { return loaded_; }
 
  protected:
-  // Its own creation step: not registered, found by the scene search.
-  void Awake() override {}
+  // Own creation step: waits for the configuration, and saves at quit.
+  void Awake() override;
+  // Debug builds: W moves the campaign one stage on (not saved by itself).
+  void Update() override;
 
  private:
-  UserCharacterData hero_;
+  void OnConfigLoaded();
+  // Replaces the record by the stored one; an empty store keeps it.
+  void ReadStoredRecord();
+  void HookSaving();
+  bool GiveHeroItsConfiguration();
+  void SaveAtQuit();
+
+  UserData userData;       // the default record until the stored one is read
+  UserData defaultRecord;  // fills what a stored record lacks
+  bool loaded_ = false;
+  bool savingHooked_ = false;
+  bool soundHooked_ = false;
 };
+
+// Puts the manager in the game scene with the default record from data/ (a new, empty record when
+// that fails to load; the reason is logged). Call inside the scene's build scope, beside
+// AddFoundationManagers.
+void AddUserDataManager(engine::Scene& scene);

@@ -1,0 +1,194 @@
+#include "foundation/data/user_data_manager.h"
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+
+#include "engine/assets/asset_loader.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "engine/storage/prefs_store.h"
+#include "foundation/core/game_config_manager.h"
+#include "foundation/data/number_text.h"
+#include "foundation/data/user_data_json.h"
+
+namespace {
+
+constexpr const char* kDecoderType = "UserData";
+// A log line stays readable however broken the text is.
+constexpr size_t kMaxProblemsListed = 10;
+
+int32_t SaturatingAdd32(int32_t a, int value) {
+  const int64_t sum = static_cast<int64_t>(a) + value;
+  if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  if (sum < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(sum);
+}
+
+std::string ListProblems(const std::vector<std::string>& problems) {
+  std::string text;
+  for (size_t i = 0; i < problems.size() && i < kMaxProblemsListed; ++i) {
+    if (i) text += "; ";
+    text += problems[i];
+  }
+  if (problems.size() > kMaxProblemsListed)
+    text += "; and " + FormatInt(static_cast<int64_t>(problems.size() - kMaxProblemsListed)) + " more";
+  return text;
+}
+
+// Editor data must read cleanly: a problem in the default record is a mistake in data/.
+std::shared_ptr<UserData> DecodeDefaultRecord(const std::string& text, const std::string& path) {
+  UserDataReading reading = UserDataFromJson(text);
+  if (!reading.record || !reading.problems.empty())
+    throw std::runtime_error("the default record '" + path +
+                             "' does not read cleanly: " + ListProblems(reading.problems));
+  return std::make_shared<UserData>(*reading.record);
+}
+
+}  // namespace
+
+UserDataManager::UserDataManager(UserData defaultRecordValue)
+    : userData(defaultRecordValue), defaultRecord(std::move(defaultRecordValue)) {}
+
+std::optional<UserData> UserDataManager::LoadDefaultRecord(engine::AssetLoader& loader, const std::string& path) {
+  loader.RegisterDecoder<UserData>(kDecoderType, DecodeDefaultRecord);
+  auto record = loader.LoadResource<UserData>(path);
+  if (!record) return std::nullopt;
+  return *record;
+}
+
+void UserDataManager::Awake() {
+  auto self = RefAs<UserDataManager>();
+  Singleton<GameConfigManager>::Instance().OnConfigLoaded.Subscribe([self] {
+    if (self) self->OnConfigLoaded();
+  });
+  engine().OnApplicationQuit.Subscribe([self] {
+    if (self) self->SaveAtQuit();
+  });
+}
+
+void UserDataManager::Update() {
+#ifndef NDEBUG
+  if (engine().Get<engine::Input>().GetKeyDown(engine::Key::W)) userData.PassStage();
+#endif
+}
+
+void UserDataManager::OnConfigLoaded() {
+  ReadStoredRecord();
+  HookSaving();
+  GiveHeroItsConfiguration();
+  loaded_ = true;
+  OnDataLoaded.Invoke();
+}
+
+void UserDataManager::ReadStoredRecord() {
+  engine::PrefsStore& prefs = engine().prefs();
+  const std::string text = prefs.GetString(USER_DATA);
+  if (text.empty()) return;  // a first run: the default record, stored at the first save
+
+  UserDataReading reading = UserDataFromJson(text, &defaultRecord);
+  userData = reading.record ? *reading.record : defaultRecord;
+  if (reading.problems.empty()) return;
+
+  // The player's text stays on disk beside the record that replaces it.
+  prefs.SetString(USER_DATA_BACKUP, text);
+  prefs.Save();
+  engine::LogError(
+      std::string("UserDataManager: the stored record could not be used whole; its text is kept under \"") +
+      USER_DATA_BACKUP + "\" and " +
+      (reading.record ? "the default record fills what could not be used" : "the default record is used") + ": " +
+      ListProblems(reading.problems));
+}
+
+void UserDataManager::HookSaving() {
+  if (savingHooked_) return;  // the hooks stay with the record's objects when its values change
+  savingHooked_ = true;
+  userData.Character.OnValueChange.Subscribe(this, &UserDataManager::OnCharacterValueChange);
+  userData.Inventory.OnItemChange.Subscribe(this, &UserDataManager::OnItemChange);
+}
+
+bool UserDataManager::GiveHeroItsConfiguration() {
+  GameConfigManager& config = Singleton<GameConfigManager>::Instance();
+  if (!config.IsLoaded()) return false;
+  userData.Character.SetConfig(config.CharacterConfig(), config.GearConfig());
+  return true;
+}
+
+void UserDataManager::SetUserData(const UserData& value) {
+  userData = value;
+  // The copied hero carries the other record's configuration links, if any.
+  if (loaded_) GiveHeroItsConfiguration();
+}
+
+void UserDataManager::SaveData() {
+  if (!loaded_) {
+    engine::LogError(
+        "UserDataManager: nothing saved: the stored record has not been read yet, and saving now would "
+        "replace it");
+    return;
+  }
+  const std::string text =
+      UserDataToJson(userData, Singleton<GameConfigManager>::Instance().PowerConfig().attributeFactor);
+  engine::LogInfo(text);
+  engine::PrefsStore& prefs = engine().prefs();
+  prefs.SetString(USER_DATA, text);
+  prefs.Save();
+}
+
+void UserDataManager::SaveAtQuit() {
+  if (loaded_) SaveData();
+}
+
+void UserDataManager::ItemChange(const std::vector<GameItem>& items) { userData.Inventory.CollectItem(items); }
+
+void UserDataManager::ExpChange(int value) {
+  userData.Character.exp = SaturatingAdd32(userData.Character.exp, value);
+  OnExpChange.Invoke();
+}
+
+void UserDataManager::NpcRewardReceivedChange(int value) {
+  userData.npcRewardReceived = SaturatingAdd32(userData.npcRewardReceived, value);
+  OnNpcRewardReceivedChange.Invoke();
+}
+
+void UserDataManager::TimeLoginChange(const engine::DateTime& value) {
+  userData.timeLogin = engine::DateTime::FormatLoginTime(value);
+  SaveData();
+}
+
+void UserDataManager::UserNameChange(const std::string& value) {
+  userData.userName = value;
+  SaveData();
+}
+
+void UserDataManager::OnItemChange(const GameItem&) { SaveData(); }
+
+void UserDataManager::OnCharacterValueChange() { SaveData(); }
+
+void UserDataManager::LoadData() {
+  ReadStoredRecord();
+  HookSaving();
+  // The record read has a hero without configuration; saving needs it.
+  if (GiveHeroItsConfiguration()) loaded_ = true;
+  OnDataLoaded.Invoke();
+}
+
+void UserDataManager::SetIdCharacterStart(int id) {
+  userData.Character.id = id;
+  HookSaving();
+  if (!soundHooked_) {
+    soundHooked_ = true;
+    userData.sound.OnStatusChange.Subscribe([this] { SaveData(); });
+  }
+  OnDataLoaded.Invoke();
+}
+
+void AddUserDataManager(engine::Scene& scene) {
+  auto record = UserDataManager::LoadDefaultRecord(scene.engine().Get<engine::AssetLoader>());
+  if (!record) engine::LogError("UserDataManager: no default record; the game starts from a new, empty record");
+  scene.CreateObject("UserDataManager").AddComponent<UserDataManager>(record ? std::move(*record) : UserData{});
+}

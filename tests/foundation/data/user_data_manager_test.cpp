@@ -1,0 +1,506 @@
+// The record's manager in the game's own start-up: the stored record (or the default one) read
+// once the configuration is in, the order of what follows, what saves and what waits for the next
+// save, and the stored texts that cannot be used whole.
+#include "foundation/data/user_data_manager.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/json/json_reader.h"
+#include "engine/platform/headless_host.h"
+#include "engine/services/analytics_service.h"
+#include "engine/storage/prefs_store.h"
+#include "engine/time/clock.h"
+#include "foundation/core/foundation_managers.h"
+#include "foundation/core/game_config_manager.h"
+#include "foundation/data/user_data_json.h"
+#include "tests/foundation/foundation_test_support.h"
+
+namespace {
+
+std::string DefaultText() {
+  std::string text = ShippedFile("config/default_user_data.json");
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  return text;
+}
+
+// The default record's text with one piece replaced.
+std::string DefaultWith(const std::string& from, const std::string& to) {
+  std::string text = DefaultText();
+  const size_t at = text.find(from);
+  if (at == std::string::npos) throw std::logic_error("the default record has no " + from);
+  return text.replace(at, from.size(), to);
+}
+
+int ErrorsOf(const engine::LogCapture& log, const std::string& who) {
+  int n = 0;
+  for (const auto& r : log.Records())
+    n += r.level == engine::LogLevel::Error && r.message.find(who) != std::string::npos;
+  return n;
+}
+
+std::string ErrorText(const engine::LogCapture& log, const std::string& who) {
+  for (const auto& r : log.Records())
+    if (r.level == engine::LogLevel::Error && r.message.find(who) != std::string::npos) return r.message;
+  return "";
+}
+
+// The saves made while it lives: every save logs the record's text.
+int SavesIn(const engine::LogCapture& log) {
+  int n = 0;
+  for (const auto& r : log.Records())
+    n += r.level == engine::LogLevel::Info && r.message.rfind("{\"Inventory\":", 0) == 0;
+  return n;
+}
+
+class UserDataManagerTest : public ::testing::Test {
+ protected:
+  UserDataManagerTest() { MakeDir(); }
+  ~UserDataManagerTest() override {
+    Shutdown();
+    std::filesystem::remove_all(dir);
+  }
+
+  void MakeDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "ht-record-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
+    dir = pattern;
+  }
+  void Shutdown() {
+    host.reset();
+    engine.reset();
+  }
+
+  // The game's managers on the data directory, with `stored` under "USER_DATA" as a previous run
+  // left it; `more` adds objects to the scene.
+  void Boot(const std::optional<std::string>& stored = std::nullopt,
+            const std::function<void(engine::Scene&)>& more = {}, const std::filesystem::path& saveDir = {}) {
+    engine::EngineConfig config;
+    config.saveDir = saveDir.empty() ? dir.string() : saveDir.string();
+    if (!dataRoot.empty()) config.dataRoot = dataRoot.string();
+    engine = std::make_unique<engine::Engine>(config);
+    engine->SetClock(std::make_unique<engine::ManualClock>());
+    if (stored) {
+      engine->prefs().SetString(UserDataManager::USER_DATA, *stored);
+      engine->prefs().Save();
+    }
+    host = std::make_unique<engine::HeadlessHost>(*engine);
+    {
+      engine::Scene& scene = engine->scene();
+      engine::BuildScope build(scene);
+      AddFoundationManagers(scene);
+      AddUserDataManager(scene);
+      if (more) more(scene);
+    }
+    loadedCount = 0;
+    manager().OnDataLoaded.Subscribe([this] { ++loadedCount; });
+  }
+  void Load() {
+    ASSERT_TRUE(host->StepUntil([&] { return manager().IsLoaded(); }, 30));
+  }
+
+  UserDataManager& manager() { return Singleton<UserDataManager>::Instance(); }
+  UserData& record() { return manager().GetUserData(); }
+
+  // prefs.json as it is on disk.
+  std::string StoredFile() const {
+    std::ifstream in(dir / "prefs.json", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  std::optional<std::string> Stored(const char* key) const {
+    auto document = engine::ParseJson(StoredFile());
+    if (!document || !document->is_object() || !document->contains(key)) return std::nullopt;
+    return engine::ReadString((*document)[key]);
+  }
+  // The stored record, read back.
+  UserData StoredRecord() const {
+    auto text = Stored(UserDataManager::USER_DATA);
+    if (!text) throw std::logic_error("nothing stored");
+    UserDataReading reading = UserDataFromJson(*text);
+    EXPECT_TRUE(reading.problems.empty()) << ::testing::PrintToString(reading.problems);
+    return reading.record ? *reading.record : UserData();
+  }
+
+  std::filesystem::path dir;
+  std::filesystem::path dataRoot;  // empty: the shipped data
+  std::unique_ptr<engine::Engine> engine;
+  std::unique_ptr<engine::HeadlessHost> host;
+  int loadedCount = 0;
+};
+
+TEST_F(UserDataManagerTest, AFirstRunKeepsTheDefaultRecordAndStoresItAtTheFirstWalletChange) {
+  engine::LogCapture log;
+  Boot();
+  Load();
+  EXPECT_EQ(loadedCount, 1);
+  EXPECT_EQ(ErrorsOf(log, "UserDataManager"), 0);
+  EXPECT_EQ(record().Inventory.GetValue(ItemKey::Gold), 1000);
+  EXPECT_FALSE(Stored(UserDataManager::USER_DATA));  // loading writes nothing
+
+  manager().ItemChange({GameItem(ItemKey::Gold, 10)});
+  EXPECT_EQ(Stored(UserDataManager::USER_DATA),
+            DefaultWith("{\"key\":0,\"amount\":1000}", "{\"key\":0,\"amount\":1010}"));
+  EXPECT_FALSE(Stored(UserDataManager::USER_DATA_BACKUP));
+  host->Step(10);
+  EXPECT_EQ(loadedCount, 1);
+}
+
+// Subscribes to the record's event in its first-enable step, as the sound manager, the arena
+// tickets and the home screen do, and notes what it finds when the event comes.
+class FirstEnableListener : public engine::Component {
+ public:
+  std::string name;
+  std::vector<std::string>* calls = nullptr;
+  engine::LogCapture* log = nullptr;
+
+ protected:
+  void Start() override {
+    Singleton<UserDataManager>::Instance().OnDataLoaded.Subscribe([this] {
+      UserDataManager& m = Singleton<UserDataManager>::Instance();
+      std::string entry = name + " sees hero " + std::to_string(m.Hero().id);
+      // The data manager subscribed at creation: its handler has run already.
+      if (!log->ContainsError("no character asset is listed for the hero's id 42"))
+        entry += ", before the data manager";
+      if (!m.Hero().HasConfig()) entry += ", without configuration";
+      if (!m.GetUserData().Inventory.OnItemChange.Contains(&m, &UserDataManager::OnItemChange))
+        entry += ", unsaved wallet";
+      if (!m.Hero().OnValueChange.Contains(&m, &UserDataManager::OnCharacterValueChange)) entry += ", unsaved hero";
+      calls->push_back(entry);
+    });
+  }
+};
+
+TEST_F(UserDataManagerTest, ABrokenDefaultRecordIsReportedAndTheGameStillStarts) {
+  // A copy of the shipped data whose default record lacks its sound switches.
+  dataRoot = dir / "data";
+  const std::filesystem::path shipped = std::filesystem::path(HT_SOURCE_DIR) / "data";
+  std::filesystem::create_directories(dataRoot);
+  for (const char* folder : {"catalog", "config", "characters", "gear", "items"})
+    std::filesystem::copy(shipped / folder, dataRoot / folder, std::filesystem::copy_options::recursive);
+  std::ofstream(dataRoot / "config/default_user_data.json")
+      << DefaultWith(",\"sound\":{\"music\":true,\"sound\":true,\"SoundStatus\":true,\"MusicStatus\":true}", "");
+  engine::LogCapture log;
+  Boot(std::nullopt, {}, dir / "save");
+  Load();
+  EXPECT_EQ(loadedCount, 1);
+  EXPECT_TRUE(log.ContainsError("Resource 'Foundation/DefaultUserData' failed to load"));
+  EXPECT_TRUE(log.ContainsError("sound: missing"));
+  EXPECT_TRUE(log.ContainsError("UserDataManager: no default record"));
+  EXPECT_TRUE(record().Inventory.items.empty());
+}
+
+TEST_F(UserDataManagerTest, TheStartUpRunsTheDataManagerThenTheFirstEnableSubscribersInOrder) {
+  engine::LogCapture log;
+  std::vector<std::string> calls;
+  Boot(DefaultWith("\"Character\":{\"id\":1,", "\"Character\":{\"id\":42,"), [&](engine::Scene& scene) {
+    for (const char* name : {"sound", "tickets", "home"}) {
+      auto& listener = scene.CreateObject(name).AddComponent<FirstEnableListener>();
+      listener.name = name;
+      listener.calls = &calls;
+      listener.log = &log;
+    }
+  });
+  host->Step();  // first-enable steps; the configuration is still on its way
+  EXPECT_FALSE(Singleton<GameConfigManager>::Instance().IsLoaded());
+  EXPECT_TRUE(calls.empty());
+  Load();
+  EXPECT_EQ(calls, (std::vector<std::string>{"sound sees hero 42", "tickets sees hero 42", "home sees hero 42"}));
+  EXPECT_EQ(loadedCount, 1);
+  // Hooked first, the save sees a wallet change before any view does.
+  std::optional<std::string> storedWhenViewRan;
+  record().Inventory.OnItemChange.Subscribe(
+      [&](const GameItem&) { storedWhenViewRan = Stored(UserDataManager::USER_DATA); });
+  record().Inventory.CollectItem(GameItem(ItemKey::Gem, 1));
+  ASSERT_TRUE(storedWhenViewRan);
+  EXPECT_NE(storedWhenViewRan->find("{\"key\":3,\"amount\":51}"), std::string::npos);
+}
+
+TEST_F(UserDataManagerTest, AStoredTextThatCannotBeUsedWholeIsKeptAndReportedOnce) {
+  const std::string gears =
+      "\"gears\":[{\"id\":2,\"level\":1,\"tier\":1,\"itemAttribute\":{\"data\":[]}},"
+      "{\"id\":9,\"level\":1,\"tier\":1,\"itemAttribute\":{\"data\":[]}}]";
+  const std::string saveAuto =
+      "\"userDataSaveAuto\":{\"foodAmount\":0,\"rarityAuto\":-1,\"attributeAuto11\":19,"
+      "\"attributeAuto12\":19,\"RarityNumber\":-1},";
+  struct Case {
+    const char* name;
+    std::string stored;
+    const char* problem;  // null: nothing to report
+    std::function<void(const UserData&)> check;
+  };
+  auto isDefault = [](const UserData& r) {
+    EXPECT_EQ(r.currentStage, 1);
+    EXPECT_EQ(r.Inventory.GetValue(ItemKey::Gold), 1000);
+  };
+  const Case cases[] = {
+      {"empty text", "", nullptr, isDefault},
+      {"not JSON", "{\"Inventory\": {\"items\": [", "(text): not JSON", isDefault},
+      {"not an object", "[{\"currentStage\": 40}]", "(text): expected a JSON object, got an array", isDefault},
+      {"a sub-record of the wrong kind",
+       DefaultWith("\"sound\":{\"music\":true,\"sound\":true,\"SoundStatus\":true,\"MusicStatus\":true}",
+                   "\"sound\":\"on\""),
+       "sound: expected an object, got \"on\"; the default record's is used",
+       [](const UserData& r) {
+         EXPECT_TRUE(r.sound.music);
+         EXPECT_TRUE(r.sound.sound);
+       }},
+      {"a string where a number belongs",
+       DefaultWith("\"rankTower\":100000,\"levelFigure\":0", "\"rankTower\":\"500\",\"levelFigure\":3"),
+       "rankTower: expected a 32-bit integer, got \"500\"; the default record's value is used",
+       [](const UserData& r) {
+         EXPECT_EQ(r.rankTower, 100000);
+         EXPECT_EQ(r.levelFigure, 3);  // the rest of the record is the player's
+       }},
+      {"a number too big for a 32-bit field", DefaultWith("\"currentStage\":1,", "\"currentStage\":2147483648,"),
+       "currentStage: expected a 32-bit integer, got 2147483648",
+       [](const UserData& r) { EXPECT_EQ(r.currentStage, 1); }},
+      {"a missing sub-record", DefaultWith(saveAuto, ""), "userDataSaveAuto: missing; the default record's is used",
+       [](const UserData& r) {
+         EXPECT_EQ(r.userDataSaveAuto.rarityAuto, -1);
+         EXPECT_EQ(r.userDataSaveAuto.attributeAuto11, IAttribute::NONE);
+       }},
+      {"a null hero", "{\"Character\":null,\"currentStage\":6}", "Character: null; the default record's is used",
+       [](const UserData& r) {
+         EXPECT_EQ(r.Character.id, 1);
+         EXPECT_EQ(r.Character.viewAtrribute.GetValue(IAttribute::HP), 1000.0f);
+         EXPECT_EQ(r.currentStage, 6);
+       }},
+      {"a gear slot outside 0..8", DefaultWith("\"gears\":[]", gears),
+       "Character.gears[1].id: gear slot 9 is outside 0..8; the gear is left out",
+       [](const UserData& r) {
+         ASSERT_EQ(r.Character.gears.size(), 1u);
+         EXPECT_EQ(r.Character.gears[0].id, 2);
+       }},
+  };
+  for (const Case& theCase : cases) {
+    SCOPED_TRACE(theCase.name);
+    Shutdown();
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    engine::LogCapture log;
+    Boot(theCase.stored);
+    Load();
+    host->Step(3);
+    EXPECT_EQ(loadedCount, 1);
+    if (theCase.problem) {
+      EXPECT_EQ(ErrorsOf(log, "UserDataManager"), 1);
+      const std::string line = ErrorText(log, "UserDataManager");
+      EXPECT_NE(line.find("USER_DATA_BACKUP"), std::string::npos) << line;
+      EXPECT_NE(line.find(theCase.problem), std::string::npos) << line;
+      // On disk at once, beside the player's text, which nothing has overwritten yet.
+      EXPECT_EQ(Stored(UserDataManager::USER_DATA_BACKUP), theCase.stored);
+      EXPECT_EQ(Stored(UserDataManager::USER_DATA), theCase.stored);
+    } else {
+      EXPECT_EQ(ErrorsOf(log, "UserDataManager"), 0);
+      EXPECT_FALSE(Stored(UserDataManager::USER_DATA_BACKUP));
+    }
+    theCase.check(record());
+    // The game plays on with a complete record: the next save reads back cleanly.
+    manager().ItemChange({GameItem(ItemKey::Food, 1)});
+    UserData saved = StoredRecord();
+    EXPECT_EQ(saved.Inventory.GetValue(ItemKey::Food), record().Inventory.GetValue(ItemKey::Food));
+  }
+}
+
+TEST_F(UserDataManagerTest, OnlyTheWalletTheHeroTheLoginAndTheNameSave) {
+  Boot(DefaultText());
+  Load();
+  const std::string before = StoredFile();
+  engine::LogCapture log;
+  const std::pair<const char*, std::function<void()>> waiting[] = {
+      {"music switch", [&] { record().sound.SetMusicStatus(false); }},
+      {"sound switch", [&] { record().sound.SetSoundStatus(false); }},
+      {"stage", [&] { record().SetCurrentStage(8); }},
+      {"rank", [&] { record().SetRankTower(90000); }},
+      {"dummy level", [&] { record().SetDummyLevel(2); }},
+      {"experience", [&] { manager().ExpChange(25); }},
+      {"daily gifts", [&] { manager().NpcRewardReceivedChange(3); }},
+      {"auto settings", [&] { record().userDataSaveAuto.SetRarityNumber(2); }},
+  };
+  for (const auto& [name, change] : waiting) {
+    change();
+    EXPECT_EQ(StoredFile(), before) << name;
+  }
+  EXPECT_EQ(SavesIn(log), 0);
+
+  // The next save takes all of it along.
+  manager().ItemChange({GameItem(ItemKey::Gold, 5), GameItem(ItemKey::Gem, 7)});
+  EXPECT_EQ(SavesIn(log), 2);  // one save per item
+  UserData saved = StoredRecord();
+  EXPECT_FALSE(saved.sound.music);
+  EXPECT_FALSE(saved.sound.sound);
+  EXPECT_EQ(saved.currentStage, 8);
+  EXPECT_EQ(saved.rankTower, 90000);
+  EXPECT_EQ(saved.dummyLevel, 2);
+  EXPECT_EQ(saved.Character.exp, 25);
+  EXPECT_EQ(saved.npcRewardReceived, 3);
+  EXPECT_EQ(saved.userDataSaveAuto.rarityAuto, 2);
+  EXPECT_EQ(saved.Inventory.GetValue(ItemKey::Gem), 57);
+
+  manager().Hero().Upgrade(Set({{IAttribute::ATK, 5.0f}}));
+  EXPECT_EQ(StoredRecord().Character.level, 2);
+  EXPECT_TRUE(record().Inventory.SpentItem(ItemKey::Gold, 100));
+  EXPECT_EQ(StoredRecord().Inventory.GetValue(ItemKey::Gold), 905);
+  manager().TimeLoginChange(engine::DateTime(2026, 12, 30, 6, 50, 22, engine::DateTimeKind::Utc));
+  EXPECT_EQ(StoredRecord().timeLogin, "12/30/2026 06:50:22");
+  manager().UserNameChange("Ada");
+  EXPECT_EQ(StoredRecord().userName, "Ada");
+  EXPECT_EQ(SavesIn(log), 6);
+}
+
+TEST_F(UserDataManagerTest, AWonMiniGameLevelAdvancesItsOwnGamePaysGemsAndSaves) {
+  Boot(DefaultText());
+  Load();
+  engine::AnalyticsCapture analytics(*engine);
+  struct Case {
+    MiniGameType type;
+    bool premium;
+    int32_t MiniGameData::*level;  // null: no level moves
+    int64_t gems;
+    const char* event;
+  };
+  const Case cases[] = {
+      {MiniGameType::BLOCK_PUZZLE, false, &MiniGameData::blockPuzzleCurrentLevel, 40, "Minigame_BLOCK_PUZZLE"},
+      {MiniGameType::BLOCK_PUZZLE, false, &MiniGameData::blockPuzzleCurrentLevel, 40, "Minigame_BLOCK_PUZZLE"},
+      // Its field is the fourth, though its number is 2.
+      {MiniGameType::SAVE_THE_DOGGY, true, &MiniGameData::saveTheDoggyCurrentLevel, 20, "Minigame_SAVE_THE_DOGGY"},
+      {MiniGameType::ZEMBRIO, false, &MiniGameData::zembrioCurrentLevel, 40, "Minigame_ZEMBRIO"},
+      {MiniGameType::OTHER, false, nullptr, 40, nullptr},
+      {static_cast<MiniGameType>(42), true, nullptr, 20, nullptr},
+      {static_cast<MiniGameType>(-1), false, nullptr, 40, nullptr},
+  };
+  MiniGameData expected = record().minigameData;
+  int64_t gems = record().Inventory.GetValue(ItemKey::Gem);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(MiniGameTypeName(c.type));
+    analytics.Clear();
+    record().premiumMember = c.premium;
+    std::optional<int64_t> storedGemsAtEvent;
+    const auto token = record().OnStageOrTowerChange.Subscribe(
+        [&] { storedGemsAtEvent = StoredRecord().Inventory.GetValue(ItemKey::Gem); });
+    record().PassMinigame(c.type);
+    record().OnStageOrTowerChange.Unsubscribe(token);
+
+    gems += c.gems;
+    if (c.level) ++(expected.*(c.level));
+    const MiniGameData& now = record().minigameData;
+    for (auto field :
+         {&MiniGameData::pullThePinCurrentLevel, &MiniGameData::oneLineCurrentLevel, &MiniGameData::twoDotsCurrentLevel,
+          &MiniGameData::saveTheDoggyCurrentLevel, &MiniGameData::waterSortCurrentLevel,
+          &MiniGameData::zembrioCurrentLevel, &MiniGameData::blockPuzzleCurrentLevel,
+          &MiniGameData::tapMasterCurrentLevel, &MiniGameData::threeTilesCurrentLevel})
+      EXPECT_EQ(now.*field, expected.*field);
+    EXPECT_EQ(record().Inventory.GetValue(ItemKey::Gem), gems);
+    // The gems saved the record, new level included, before the change event.
+    EXPECT_EQ(storedGemsAtEvent, gems);
+    if (c.level) {
+      EXPECT_EQ(StoredRecord().minigameData.*(c.level), expected.*(c.level));
+    }
+
+    std::vector<engine::AnalyticsEvent> levels;
+    for (const auto& e : analytics.events())
+      if (e.name.rfind("Minigame_", 0) == 0) levels.push_back(e);
+    if (c.event) {
+      ASSERT_EQ(levels.size(), 1u);
+      EXPECT_EQ(levels[0], (engine::AnalyticsEvent{c.event, "Level", std::to_string(expected.*(c.level))}));
+    } else {
+      EXPECT_TRUE(levels.empty());
+    }
+  }
+}
+
+TEST_F(UserDataManagerTest, QuittingSavesWhatWaitedForTheNextSave) {
+  Boot(DefaultText());
+  Load();
+  record().SetCurrentStage(9);
+  record().sound.SetMusicStatus(false);
+  engine->NotifyQuit();
+  UserData saved = StoredRecord();
+  EXPECT_EQ(saved.currentStage, 9);
+  EXPECT_FALSE(saved.sound.music);
+}
+
+TEST_F(UserDataManagerTest, QuittingBeforeTheRecordHasLoadedLeavesTheStoredOneAlone) {
+  const std::string stored = DefaultWith("\"currentStage\":1,", "\"currentStage\":31,");
+  engine::LogCapture log;
+  Boot(stored);
+  host->Step();  // the configuration is not in yet
+  ASSERT_FALSE(manager().IsLoaded());
+  manager().SaveData();
+  engine->NotifyQuit();
+  EXPECT_EQ(Stored(UserDataManager::USER_DATA), stored);
+  EXPECT_EQ(ErrorsOf(log, "UserDataManager: nothing saved"), 1);
+}
+
+TEST_F(UserDataManagerTest, TheDebugKeyMovesTheStageOnlyInDebugBuildsAndSavesNothing) {
+  Boot(DefaultText());
+  Load();
+  const std::string before = StoredFile();
+  int changes = 0;
+  record().OnStageOrTowerChange.Subscribe([&] { ++changes; });
+  engine->Get<engine::Input>().InjectKeyDown(engine::Key::W);
+  host->Step();
+  engine->Get<engine::Input>().InjectKeyUp(engine::Key::W);
+  host->Step(2);
+#ifdef NDEBUG
+  EXPECT_EQ(record().currentStage, 1);
+  EXPECT_EQ(changes, 0);
+#else
+  EXPECT_EQ(record().currentStage, 2);
+  EXPECT_EQ(changes, 1);
+#endif
+  EXPECT_EQ(StoredFile(), before);
+}
+
+TEST_F(UserDataManagerTest, ReloadingOrReplacingTheRecordKeepsOneSaveHookAndTheHerosConfiguration) {
+  engine::LogCapture log;
+  Boot();
+  Load();
+  int stageChanges = 0;
+  record().OnStageOrTowerChange.Subscribe([&] { ++stageChanges; });
+  record().SetCurrentStage(7);
+
+  // An empty store keeps the record in memory.
+  manager().LoadData();
+  EXPECT_EQ(loadedCount, 2);
+  EXPECT_EQ(record().currentStage, 7);
+  manager().ItemChange({GameItem(ItemKey::Gold, 1)});
+  EXPECT_EQ(SavesIn(log), 1);
+
+  // Reading the stored record back replaces the values, not the listeners.
+  manager().LoadData();
+  EXPECT_EQ(record().Inventory.GetValue(ItemKey::Gold), 1001);
+
+  UserData other = record();
+  other.currentStage = 11;
+  other.Character = UserCharacterData();
+  other.Character.id = 1;
+  other.Character.level = 3;
+  other.Character.viewAtrribute = Set({{IAttribute::ATK, 50.0f}});
+  manager().SetUserData(other);
+  EXPECT_EQ(record().currentStage, 11);
+  record().SetCurrentStage(12);
+  EXPECT_EQ(stageChanges, 2);
+  manager().ItemChange({GameItem(ItemKey::Gold, 1)});
+  EXPECT_EQ(SavesIn(log), 2);
+  UserData saved = StoredRecord();
+  EXPECT_EQ(saved.currentStage, 12);
+  EXPECT_EQ(saved.Character.level, 3);
+  EXPECT_EQ(ErrorsOf(log, "UserDataManager"), 0);
+}
+
+}  // namespace
