@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/headless_host.h"
+#include "engine/storage/prefs_store.h"
 #include "foundation/core/foundation_managers.h"
 #include "foundation/core/game_config_manager.h"
 #include "foundation/core/game_data_manager.h"
@@ -22,29 +24,30 @@
 
 namespace {
 
-// Stands in for the record's loading: once the configuration is in, the hero gets it and the
-// record is announced.
-class RecordStandIn : public engine::Component {
+// Notes when the record is announced. Made after the managers, so it hears the event after the
+// data manager, as every later listener does.
+class RecordWatcher : public engine::Component {
  public:
   std::vector<std::string>* calls = nullptr;
-  int heroId = 1;
 
  protected:
   void Awake() override {
-    auto self = RefAs<RecordStandIn>();
-    Singleton<GameConfigManager>::Instance().OnConfigLoaded.Subscribe([self] {
-      if (!self) return;
-      auto& config = Singleton<GameConfigManager>::Instance();
-      auto& records = Singleton<UserDataManager>::Instance();
-      records.Hero().id = self->heroId;
-      records.Hero().level = 1;
-      records.Hero().viewAtrribute = Set({{IAttribute::ATK, 100}, {IAttribute::HP, 1000}});
-      records.Hero().SetConfig(config.CharacterConfig(), config.GearConfig());
-      self->calls->push_back("record loaded");
-      records.OnDataLoaded.Invoke();
+    auto self = RefAs<RecordWatcher>();
+    Singleton<UserDataManager>::Instance().OnDataLoaded.Subscribe([self] {
+      if (self) self->calls->push_back("record loaded");
     });
   }
 };
+
+// The shipped default record with another hero id, as a stored save.
+std::string StoredRecordWithHero(int heroId) {
+  std::ifstream in(std::string(HT_SOURCE_DIR) + "/data/config/default_user_data.json");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string from = "\"Character\":{\"id\":1,";
+  auto at = text.find(from);
+  if (at != std::string::npos) text.replace(at, from.size(), "\"Character\":{\"id\":" + std::to_string(heroId) + ",");
+  return text;
+}
 
 class FoundationStartup : public ::testing::Test {
  protected:
@@ -56,11 +59,10 @@ class FoundationStartup : public ::testing::Test {
     engine->time().SetTargetFrameRate(30);
     engine::Scene& scene = engine->scene();
     engine::BuildScope build(scene);
+    if (heroId != 1) engine->prefs().SetString("USER_DATA", StoredRecordWithHero(heroId));
     AddFoundationManagers(scene);
-    scene.CreateObject("UserDataManager").AddComponent<UserDataManager>();
-    auto& record = scene.CreateObject("Record").AddComponent<RecordStandIn>();
-    record.calls = &calls;
-    record.heroId = heroId;
+    AddUserDataManager(scene);
+    scene.CreateObject("Record").AddComponent<RecordWatcher>().calls = &calls;
     if (more) more(scene);
   }
   void Subscribe() {
