@@ -1,0 +1,91 @@
+#include "home/equipment_item.h"
+
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "foundation/core/game_data_manager.h"
+#include "foundation/ui/ui_manager.h"
+#include "home/current_equipment.h"
+#include "home/home_widgets.h"
+
+namespace {
+
+constexpr float kSlotSize = 112.0f;
+
+const GearSO* CatalogueEntry(int id) {
+  GameDataManager* data = Singleton<GameDataManager>::Existing();
+  if (!data) data = &Singleton<GameDataManager>::Instance();
+  return data->GetGearSO(id);
+}
+
+}  // namespace
+
+engine::Color EquipmentItem::TierColor(int tier) {
+  static constexpr unsigned char kRgb[6][3] = {{222, 222, 222}, {129, 164, 108}, {69, 137, 182},
+                                               {161, 100, 170}, {224, 155, 80},  {219, 89, 89}};
+  if (tier < 1 || tier > 6) return engine::Color::Clear();
+  const unsigned char* c = kRgb[tier - 1];
+  return engine::Color(c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f, 1.0f);
+}
+
+engine::Template EquipmentItem::MakeTemplate() {
+  return engine::Template{"EquipmentItem", [](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
+                            engine::GameObject& root = scene.CreateObject("EquipmentItem", parent);
+                            root.AddComponent<engine::ui::RectTransform>().SetSizeDelta({kSlotSize, kSlotSize});
+                            home_ui::AddImage(root, "ui_slot").SetRaycastTarget(false);
+                            auto& item = root.AddComponent<EquipmentItem>();
+                            engine::GameObject& bgObject = home_ui::Stretched(scene, root.transform(), "Bg");
+                            auto& bgImage = home_ui::AddImage(bgObject, "home_slot_bg");
+                            bgImage.SetRaycastTarget(false);
+                            engine::GameObject& icon =
+                                home_ui::Element(scene, root.transform(), "Icon", {0.5f, 0.5f}, {0.0f, 0.0f}, {80.0f, 80.0f});
+                            auto& iconImage = home_ui::AddImage(icon, "gear_weapon_empty");
+                            auto& button = icon.AddComponent<engine::ui::Button>();
+                            button.SetTargetGraphic(&iconImage);
+                            engine::GameObject& levelObject = home_ui::Element(scene, root.transform(), "Level", {0.5f, 0.0f},
+                                                                               {0.0f, 2.0f}, {kSlotSize - 8.0f, 28.0f});
+                            home_ui::AddImage(levelObject, "home_level_badge").SetRaycastTarget(false);
+                            auto& levelText = home_ui::AddLabel(home_ui::Stretched(scene, levelObject.transform(), "Text"),
+                                                                "Lv. 1", 20.0f, true);
+                            item.gearIcon = iconImage.RefAs<engine::ui::Image>();
+                            item.gearLevel = levelText.RefAs<engine::ui::Text>();
+                            item.level = levelObject.ref();
+                            item.itemBtn = button.RefAs<engine::ui::Button>();
+                            item.itemBg = bgImage.RefAs<engine::ui::Image>();
+                            item.bg = bgObject.ref();
+                            return root;
+                          }};
+}
+
+void EquipmentItem::Awake() {
+  if (itemBtn) itemBtn->onClick.Subscribe([this] { OnClickEquipment(); });
+}
+
+void EquipmentItem::SetData(const Gear* gear, int id) {
+  const GearSO* entry = CatalogueEntry(gear ? gear->id : id);
+  if (gear) {
+    if (gearIcon) gearIcon->SetRaycastTarget(true);
+    itemId = gear->id;
+    if (level) level->SetActive(true);
+    if (bg) bg->SetActive(true);
+    if (itemBg) itemBg->SetColor(TierColor(gear->tier));
+    gearItem = *gear;
+    if (gearIcon && entry) gearIcon->SetSprite(entry->GetIcon(gear->tier));
+    if (gearLevel) gearLevel->SetText("Lv. " + std::to_string(gear->level));
+  } else {
+    itemId = id;
+    if (bg) bg->SetActive(false);
+    if (gearIcon && entry) gearIcon->SetSprite(entry->GetIcon(0));
+    if (level) level->SetActive(false);
+    if (gearIcon) gearIcon->SetRaycastTarget(false);
+  }
+  if (gearIcon) gearIcon->SetNativeSize();
+}
+
+void EquipmentItem::OnClickEquipment() {
+  if (!gearItem) return;
+  const Gear shown = *gearItem;
+  Singleton<UIManager>::Instance().ShowPopup<CurrentEquipment>([shown](CurrentEquipment& popup) { popup.FillData(shown); });
+}

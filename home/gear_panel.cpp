@@ -1,0 +1,51 @@
+#include "home/gear_panel.h"
+
+#include "engine/core/scene.h"
+#include "engine/core/template.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "home/equipment_item.h"
+#include "home/home_widgets.h"
+
+GearPanelParts BuildGearPanel(engine::Scene& scene, engine::Transform& parent, const std::string& name,
+                              engine::Vector2 position, float width) {
+  GearPanelParts parts;
+  engine::GameObject& column = home_ui::Element(scene, parent, name, {0.5f, 1.0f}, position, {width, 560.0f});
+  parts.name = home_ui::Label(scene, column.transform(), "WeaponName", {0.5f, 1.0f}, {0.0f, 0.0f}, {width, 40.0f}, "", 26.0f, true)
+                   .RefAs<engine::ui::Text>();
+  engine::GameObject& item = engine::Instantiate(scene, EquipmentItem::MakeTemplate(), &column.transform());
+  auto& itemRect = *item.GetComponent<engine::ui::RectTransform>();
+  itemRect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+  itemRect.SetPivot({0.5f, 1.0f});
+  itemRect.SetAnchoredPosition({0.0f, -48.0f});
+  parts.item = item.GetComponent<EquipmentItem>()->RefAs<EquipmentItem>();
+  parts.nameUnderIcon = home_ui::Label(scene, column.transform(), "WeaponNameUnderIcon", {0.5f, 1.0f}, {0.0f, -164.0f},
+                                       {width, 30.0f}, "", 20.0f)
+                            .RefAs<engine::ui::Text>();
+  for (int i = 0; i < kGearPanelRows; ++i) {
+    const float y = -204.0f - 40.0f * static_cast<float>(i);
+    auto& title = home_ui::Label(scene, column.transform(), "Title" + std::to_string(i), {0.0f, 1.0f}, {8.0f, y},
+                                 {width * 0.55f, 36.0f}, "", 20.0f);
+    title.SetAlignment(engine::ui::TextAnchor::MiddleLeft);
+    auto& value = home_ui::Label(scene, column.transform(), "Value" + std::to_string(i), {1.0f, 1.0f}, {-8.0f, y},
+                                 {width * 0.45f, 36.0f}, "", 20.0f, true);
+    value.SetAlignment(engine::ui::TextAnchor::MiddleRight);
+    parts.titles.push_back(title.RefAs<engine::ui::Text>());
+    parts.values.push_back(value.RefAs<engine::ui::Text>());
+  }
+  return parts;
+}
+
+void ClearRowsFrom(std::vector<engine::Ref<engine::ui::Text>>& titles, std::vector<engine::Ref<engine::ui::Text>>& values,
+                   size_t used) {
+  for (size_t i = used; i < titles.size(); ++i)
+    if (titles[i]) titles[i]->SetText("");
+  for (size_t i = used; i < values.size(); ++i)
+    if (values[i]) values[i]->SetText("");
+}
+
+void ClearRowsFrom(const GearPanelParts& parts, size_t used) {
+  auto titles = parts.titles;
+  auto values = parts.values;
+  ClearRowsFrom(titles, values, used);
+}

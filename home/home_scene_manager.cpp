@@ -1,0 +1,309 @@
+#include "home/home_scene_manager.h"
+
+#include <algorithm>
+
+#include "battle/units/animation_controller.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "engine/time/clock.h"
+#include "engine/ui/button.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "foundation/audio/sound_manager.h"
+#include "foundation/core/game_config_manager.h"
+#include "foundation/core/game_constants.h"
+#include "foundation/core/shared_random.h"
+#include "foundation/data/user_data_manager.h"
+#include "foundation/ui/toast.h"
+#include "foundation/ui/ui_manager.h"
+#include "foundation/ui/popup_shop.h"
+#include "home/auto_gear_choice.h"
+#include "home/compare_manager.h"
+#include "home/daily_login.h"
+#include "home/dummy_tier_roll.h"
+#include "home/equipment_item.h"
+#include "home/stat_item.h"
+
+namespace {
+
+void ShowToast(const std::string& text) {
+  Singleton<UIManager>::Instance().ShowPopup<Toast>([text](Toast& toast) { toast.ShowNoti(text); });
+}
+
+const StaticEnemyData* DummyRow(int dummyLevel) {
+  const StaticEnemyConfig& config = Singleton<GameConfigManager>::Instance().DummyConfig();
+  if (config.dummyConfig.empty()) return nullptr;
+  // A level past the table (an upgraded-to-max dummy) uses the last row.
+  const int last = static_cast<int>(config.dummyConfig.size()) - 1;
+  return &config.dummyConfig[static_cast<size_t>(std::clamp(dummyLevel, 0, last))];
+}
+
+}  // namespace
+
+UserData& HomeSceneManager::Record() { return Singleton<UserDataManager>::Instance().GetUserData(); }
+
+void HomeSceneManager::OnEnable() {
+  if (HomeUI) HomeUI->SetActive(false);
+}
+
+void HomeSceneManager::Start() {
+  auto& data = Singleton<UserDataManager>::Instance();
+  data.OnDataLoaded.Subscribe(this, &HomeSceneManager::SaveTimeLogin);
+  data.OnDataLoaded.Subscribe(this, &HomeSceneManager::SetUserData);
+  data.OnExpChange.Subscribe(this, &HomeSceneManager::SetUserLevelData);
+  if (dummy) dummy->OnAnimationEnd.Subscribe(this, &HomeSceneManager::SetAnim);
+  // The record may have been announced before this first frame.
+  if (data.IsLoaded() && !bound_) {
+    SaveTimeLogin();
+    SetUserData();
+  }
+}
+
+void HomeSceneManager::SaveTimeLogin() {
+  auto& manager = Singleton<UserDataManager>::Instance();
+  UserData& userData = manager.GetUserData();
+  const engine::DateTime now = engine().clock().UtcNow();
+  const int numPerDay = Singleton<GameConfigManager>::Instance().BonusGiftConfig().numPerDay;
+  switch (CheckDailyLogin(userData.timeLogin, now)) {
+    case LoginKind::FirstLogin:
+      timeLogin = now;
+      // Written before the stamp's save, so a first day's gifts survive a quit right after.
+      userData.npcRewardReceived = numPerDay;
+      userData.sound.SetMusicStatus(true);
+      userData.sound.SetSoundStatus(true);
+      manager.TimeLoginChange(now);
+      Singleton<SoundManager>::Instance().PlayMusic(SoundName::BGM_Main, GameConstants::BGM_VOLUMNE);
+      engine::LogInfo("First time Login");
+      return;
+    case LoginKind::SameDay:
+      if (auto parsed = engine::DateTime::ParseLenient(*userData.timeLogin)) timeLogin = *parsed;
+      return;
+    case LoginKind::NewDay:
+      timeLogin = now;
+      userData.npcRewardReceived = numPerDay;
+      manager.TimeLoginChange(now);
+      engine::LogInfo("New Day Login");
+      return;
+  }
+}
+
+void HomeSceneManager::SetUserData() {
+  if (HomeUI) HomeUI->SetActive(true);
+  SetUserGear();
+  SetUserLevelData();
+  UpdateLevelDummy();
+  UpdateUserStat();
+  Initialize();
+  // A reload binds the display again; the change events are followed once.
+  if (!bound_) {
+    bound_ = true;
+    UserData& userData = Record();
+    userData.OnDummyLevelChange.Subscribe(this, &HomeSceneManager::Initialize);
+    userData.OnDummyLevelChange.Subscribe(this, &HomeSceneManager::UpdateLevelDummy);
+    userData.Character.OnValueChange.Subscribe(this, &HomeSceneManager::UpdateUserStat);
+    userData.Character.OnValueChange.Subscribe(this, &HomeSceneManager::UpdateUserGear);
+    userData.OnPowerChange.Subscribe(this, &HomeSceneManager::SaveCombatPower);
+  }
+  Singleton<SoundManager>::Instance().PlayMusic(SoundName::BGM_Main, GameConstants::BGM_VOLUMNE);
+}
+
+void HomeSceneManager::SetUserGear() {
+  if (!content) return;
+  scene().DestroyChildren(content->transform());
+  UserData& userData = Record();
+  userData.statSelect = IAttributeItem(IAttribute::CRIT_DMG, 1.5f);
+  const std::vector<Gear>& gears = userData.Character.gears;
+  for (int id = 0; id < kGearSlotCount; ++id) {
+    engine::GameObject& slot = engine::Instantiate(scene(), gearItem, &content->transform());
+    auto* view = slot.GetComponent<EquipmentItem>();
+    if (!view) continue;
+    view->SetData(nullptr, id);
+    auto found = std::find_if(gears.begin(), gears.end(), [id](const Gear& g) { return g.id == id; });
+    if (found != gears.end()) view->SetData(&*found, id);
+  }
+}
+
+void HomeSceneManager::SetUserLevelData() {
+  UserData& userData = Record();
+  const UserCharacterData& hero = userData.Character;
+  if (userNameTxt) userNameTxt->SetText(userData.userName.value_or(""));
+  if (levelTxt) levelTxt->SetText(std::to_string(hero.level));
+  levelTarget = Singleton<GameConfigManager>::Instance().CharacterConfig().RequiredExp(hero.level + 1);
+  if (expBar) {
+    expBar->SetMaxValue(static_cast<float>(levelTarget));
+    expBar->SetValue(static_cast<float>(hero.exp));
+  }
+  if (levelProcessTxt) levelProcessTxt->SetText(std::to_string(hero.exp) + " / " + std::to_string(levelTarget));
+}
+
+void HomeSceneManager::UpdateLevelDummy() {
+  if (levelDummy) levelDummy->SetText("Lv. " + std::to_string(Record().dummyLevel + 1));
+}
+
+void HomeSceneManager::UpdateUserStat() {
+  UserCharacterData& hero = Record().Character;
+  if (powerCombatTxt) powerCombatTxt->SetText("<color=red>power:</color> " + std::to_string(hero.CombatPower()));
+  if (!statGroup) return;
+  const Attribute& current = hero.CurrentAttribute();
+  for (engine::Transform* child : statGroup->transform().children())
+    if (auto* row = child->gameObject().GetComponent<StatItem>()) row->SetData(current.GetAttribute(row->itemAttribute));
+}
+
+void HomeSceneManager::UpdateUserGear() {
+  if (!content) return;
+  const std::vector<Gear>& gears = Record().Character.gears;
+  for (engine::Transform* child : content->transform().children()) {
+    auto* view = child->gameObject().GetComponent<EquipmentItem>();
+    if (!view || child->gameObject().IsDestroyed()) continue;
+    const int id = view->itemId;
+    auto found = std::find_if(gears.begin(), gears.end(), [id](const Gear& g) { return g.id == id; });
+    if (found != gears.end()) view->SetData(&*found, id);
+  }
+}
+
+void HomeSceneManager::PlayUIButtonSound() {
+  Singleton<SoundManager>::Instance().PlaySound(SoundName::UI_Button_Click, GameConstants::UI_BTN_CLICK_VOLUMNE);
+}
+
+void HomeSceneManager::OnClickShop() {
+  PlayUIButtonSound();
+  Singleton<UIManager>::Instance().ShowPopup<PopupShop>();
+}
+
+void HomeSceneManager::OnClickSetting() {
+  // The settings window is not in the game yet.
+}
+
+void HomeSceneManager::OnClickDetailStat() {
+  // The stats window is not in the game yet.
+}
+
+void HomeSceneManager::OnClickAuto() {
+  // Opening the auto window stops a run; the window itself is not in the game yet.
+  isAuto = false;
+}
+
+// ---- the dummy loop ----
+
+void HomeSceneManager::Initialize() {
+  const StaticEnemyData* row = DummyRow(Record().dummyLevel);
+  _totalRate = row ? TotalRate(row->rate) : 0.0f;
+}
+
+namespace {
+bool HasFoodForHit() {
+  const ConsumeConfig& cost = Singleton<GameConfigManager>::Instance().DummyConfig().consumeConfig;
+  const int64_t owned = Singleton<UserDataManager>::Instance().GetUserData().Inventory.GetValue(cost.foodConsume.key);
+  return owned > 0 && owned >= cost.foodConsume.amount;
+}
+}  // namespace
+
+void HomeSceneManager::OnClickAttack() {
+  if (!HasFoodForHit()) {
+    ShowToast(kNotEnoughFood);
+    return;
+  }
+  if (isAuto) {
+    isAuto = false;  // stops the run; the hit under way completes
+    return;
+  }
+  if (hitInProgress_) return;  // one hit at a time
+  BeginHit();
+}
+
+void HomeSceneManager::StartAuto() {
+  foodAmount = Record().userDataSaveAuto.foodAmount;
+  if (foodAmount <= 0) return;
+  isAuto = true;
+  if (hitInProgress_) return;  // the hit under way goes on into the run
+  AutoAttack();
+}
+
+void HomeSceneManager::AutoAttack() {
+  if (!HasFoodForHit()) {
+    ShowToast(kNotEnoughFood);
+    isAuto = false;
+    return;
+  }
+  BeginHit();
+}
+
+void HomeSceneManager::BeginHit() {
+  hitInProgress_ = true;
+  hitIsAuto_ = isAuto;
+  if (attackBtn && !isAuto) attackBtn->SetInteractable(false);
+  StartRoutine(AttackDummy());
+}
+
+engine::Routine HomeSceneManager::AttackDummy() {
+  if (mainCharacter) mainCharacter->PlayAnimation("attack", false);
+  co_await engine::WaitForSeconds(kHitDelay);
+  if (dummy) dummy->PlayAnimation("get_hit", false);
+  co_await engine::WaitForSeconds(isAuto ? kAutoSettle : kManualSettle);
+  RandomNewGear();
+}
+
+void HomeSceneManager::SetAnim(const std::string& animEnd) {
+  if (animEnd != "get_hit") return;
+  if (dummy) dummy->PlayAnimation("idle", true);
+  if (mainCharacter) mainCharacter->PlayAnimation("idle", true);
+}
+
+int HomeSceneManager::RandomTier() {
+  const StaticEnemyData* row = DummyRow(Record().dummyLevel);
+  static const std::vector<float> kNoRates;
+  return RollTier(row ? row->rate : kNoRates, _totalRate, SharedRandom());
+}
+
+void HomeSceneManager::RandomNewGear() {
+  auto& manager = Singleton<UserDataManager>::Instance();
+  auto& configs = Singleton<GameConfigManager>::Instance();
+  UserData& userData = manager.GetUserData();
+  UserCharacterData& hero = userData.Character;
+  const ConsumeConfig& cost = configs.DummyConfig().consumeConfig;
+
+  // Food may have gone between the press and now: an unpaid hit gives nothing.
+  if (!HasFoodForHit()) {
+    ShowToast(kNotEnoughFood);
+    isAuto = false;
+    FinishHit();
+    return;
+  }
+  engine::Random& random = SharedRandom();
+  const int level = hero.level <= 1 ? 1 : random.Range(hero.level - 1, hero.level + 1);
+  Gear gear;
+  gear.id = random.Range(0, kGearSlotCount);
+  gear.tier = RandomTier() + 1;
+  gear.level = level;
+  gear.itemAttribute = configs.GearConfig().GetRandomBaseAttribute(level, gear.tier);
+  const auto current = std::find_if(hero.gears.begin(), hero.gears.end(), [&](const Gear& g) { return g.id == gear.id; });
+  const std::optional<Gear> equipped = current != hero.gears.end() ? std::optional<Gear>(*current) : std::nullopt;
+
+  manager.ExpChange(cost.expGain);
+  userData.Inventory.SpentItem(cost.foodConsume);  // saves, with the experience
+
+  if (!equipped) {
+    hero.ChangeGear(gear);
+  } else if (!isAuto) {
+    const Gear old = *equipped;
+    Singleton<UIManager>::Instance().ShowPopup<CompareManager>(
+        [old, gear](CompareManager& compare) { compare.FillData2(old, gear); });
+  } else {
+    const Attribute& factor = configs.PowerConfig().attributeFactor;
+    if (AutoKeepsNewGear(userData.userDataSaveAuto, gear, equipped->itemAttribute.GetPower(factor),
+                         gear.itemAttribute.GetPower(factor)))
+      hero.ChangeGear(gear);
+  }
+  FinishHit();
+}
+
+void HomeSceneManager::FinishHit() {
+  if (attackBtn) attackBtn->SetInteractable(true);
+  hitInProgress_ = false;
+  if (hitIsAuto_) --foodAmount;
+  if (!isAuto) return;
+  if (foodAmount > 0) AutoAttack();
+  else isAuto = false;  // the run is over: the next press attacks
+}

@@ -1,0 +1,92 @@
+#pragma once
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/core/template.h"
+#include "engine/time/date_time.h"
+#include "engine/time/routine.h"
+#include "foundation/data/gear.h"
+
+namespace engine::ui {
+class Button;
+class Slider;
+class Text;
+}  // namespace engine::ui
+
+class AnimationController;
+class UserData;
+
+// The home screen: binds the hero's display to the record, runs the daily login, opens the home
+// windows and runs the training-dummy loop.
+class HomeSceneManager : public engine::Component {
+ public:
+  static constexpr const char* kNotEnoughFood = "Not enough Food!";
+  static constexpr float kHitDelay = 0.56f;
+  static constexpr float kAutoSettle = 1.2f;
+  static constexpr float kManualSettle = 0.5f;
+
+  int levelTarget = 0;
+  engine::Ref<engine::ui::Button> attackBtn;
+  bool firstLogin = true;
+  engine::Ref<engine::GameObject> HomeUI;
+  engine::Ref<engine::GameObject> content;
+  engine::Template gearItem;
+  engine::Ref<engine::ui::Text> userNameTxt;
+  engine::Ref<engine::ui::Text> powerCombatTxt;
+  engine::Ref<engine::ui::Text> levelTxt;
+  engine::Ref<engine::ui::Slider> expBar;
+  engine::Ref<engine::ui::Text> levelProcessTxt;
+  engine::Ref<engine::ui::Text> levelDummy;
+  engine::Ref<engine::GameObject> statGroup;
+  engine::Ref<AnimationController> mainCharacter;
+  engine::Ref<AnimationController> dummy;
+  engine::DateTime timeLogin;
+  float _totalRate = 0.0f;
+  bool isAuto = false;
+  int foodAmount = 1;  // hits left in an automatic run
+
+  // Daily login and binding.
+  void SaveTimeLogin();
+  void SetUserData();
+  void SetUserGear();
+  void SetUserLevelData();
+  void UpdateLevelDummy();
+  void UpdateUserStat();
+  void UpdateUserGear();
+  void SaveCombatPower() {}
+
+  // Buttons.
+  void PlayUIButtonSound();
+  void OnClickShop();
+  void OnClickSetting();
+  void OnClickDetailStat();
+  void OnClickAuto();
+  void OnClickUnavailable() {}  // windows that are not in the game yet
+  void OnClickAttack();
+
+  // The dummy loop.
+  void Initialize();
+  void StartAuto();
+  void AutoAttack();
+  int RandomTier();
+  void RandomNewGear();
+  void SetAnim(const std::string& animEnd);
+
+  bool hitInProgress() const { return hitInProgress_; }
+
+ protected:
+  void OnEnable() override;
+  void Start() override;
+
+ private:
+  engine::Routine AttackDummy();
+  void BeginHit();
+  void FinishHit();
+  UserData& Record();
+
+  bool hitInProgress_ = false;
+  bool hitIsAuto_ = false;
+  bool bound_ = false;
+};

@@ -1,0 +1,200 @@
+#include "home/home_screen.h"
+
+#include "battle/units/animation_controller.h"
+#include "engine/animation/skeleton_animation.h"
+#include "engine/assets/asset_loader.h"
+#include "engine/core/scene.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "foundation/data/attribute_kind.h"
+#include "home/compare_manager.h"
+#include "home/currency_ui.h"
+#include "home/current_equipment.h"
+#include "home/equipment_item.h"
+#include "home/home_scene_manager.h"
+#include "home/home_widgets.h"
+#include "home/stat_item.h"
+
+using engine::GameObject;
+using engine::Scene;
+using engine::Transform;
+using engine::Vector2;
+namespace ui = engine::ui;
+
+void RegisterHomePopups(engine::AssetLoader& loader) {
+  loader.RegisterTemplate("CompareManager", CompareManager::MakeTemplate());
+  loader.RegisterTemplate("CurrentEquipment", CurrentEquipment::MakeTemplate());
+}
+
+namespace {
+
+constexpr Vector2 kTop{0.5f, 1.0f};
+constexpr Vector2 kTopLeft{0.0f, 1.0f};
+constexpr Vector2 kTopRight{1.0f, 1.0f};
+constexpr Vector2 kBottom{0.5f, 0.0f};
+
+AnimationController& Figure(Scene& scene, const char* name, const char* skeleton, engine::Vector3 position, bool mirrored) {
+  GameObject& object = scene.CreateObject(name);
+  object.transform().SetPosition(position);
+  if (mirrored) object.transform().SetLocalScale({-1.0f, 1.0f, 1.0f});
+  auto& animation = object.AddComponent<engine::animation::SkeletonAnimation>();
+  animation.SetSkeletonData(skeleton);
+  auto& controller = object.AddComponent<AnimationController>();
+  controller.mAnimation = animation.RefAs<engine::animation::SkeletonAnimation>();
+  controller.trackingEvent = "fire";
+  return controller;
+}
+
+void CurrencyCounter(Scene& scene, Transform& bar, const char* name, ItemKey key, float x) {
+  GameObject& counter = home_ui::Element(scene, bar, name, {0.0f, 0.5f}, {x, 0.0f}, {140.0f, 52.0f});
+  home_ui::AddImage(counter, "home_counter").SetRaycastTarget(false);
+  GameObject& iconObject = home_ui::Element(scene, counter.transform(), "Icon", {0.0f, 0.5f}, {-6.0f, 0.0f}, {52.0f, 52.0f});
+  auto& icon = home_ui::AddImage(iconObject, "icon_gold");
+  icon.SetRaycastTarget(false);
+  auto& amount = home_ui::Label(scene, counter.transform(), "Amount", {1.0f, 0.5f}, {-10.0f, 0.0f}, {84.0f, 44.0f}, "0", 22.0f, true);
+  amount.SetAlignment(ui::TextAnchor::MiddleRight);
+  auto& view = counter.AddComponent<CurrencyUI>();
+  view.itemKey = key;
+  view.icon = icon.RefAs<ui::Image>();
+  view.amount = amount.RefAs<ui::Text>();
+}
+
+ui::Slider& ExpBar(Scene& scene, Transform& parent) {
+  GameObject& bar = home_ui::Element(scene, parent, "ExpBar", {0.0f, 1.0f}, {130.0f, -84.0f}, {330.0f, 26.0f});
+  home_ui::AddImage(bar, "ui_bar_back").SetRaycastTarget(false);
+  GameObject& area = home_ui::Stretched(scene, bar.transform(), "Fill Area");
+  GameObject& fill = home_ui::Stretched(scene, area.transform(), "Fill");
+  home_ui::AddImage(fill, "ui_bar_fill_blue").SetRaycastTarget(false);
+  auto& slider = bar.AddComponent<ui::Slider>();
+  slider.SetFillRect(fill.GetComponent<ui::RectTransform>());
+  slider.SetInteractable(false);
+  slider.SetWholeNumbers(true);
+  return slider;
+}
+
+void StatRow(Scene& scene, Transform& group, IAttribute kind) {
+  GameObject& row = scene.CreateObject(std::string("Stat_") + AttributeTitle(kind), &group);
+  row.AddComponent<ui::RectTransform>().SetSizeDelta({280.0f, 40.0f});
+  auto& value = home_ui::Label(scene, row.transform(), "Value", {0.0f, 0.5f}, {10.0f, 0.0f}, {270.0f, 36.0f}, "", 23.0f, true);
+  value.SetAlignment(ui::TextAnchor::MiddleLeft);
+  auto& item = row.AddComponent<StatItem>();
+  item.itemAttribute = kind;
+  item.value = value.RefAs<ui::Text>();
+}
+
+}  // namespace
+
+HomeSceneManager& AddHomeScreen(Scene& scene) {
+  RegisterHomePopups(scene.engine().Get<engine::AssetLoader>());
+
+  GameObject& cameraObject = scene.CreateObject("Main Camera");
+  cameraObject.transform().SetPosition({0.0f, 0.0f, -10.0f});
+  auto& camera = cameraObject.AddComponent<engine::render::Camera>();
+  camera.isMain = true;
+  camera.orthographicSize = 5.0f;
+  camera.backgroundColor = engine::Color::FromBytes(120, 170, 220);
+
+  AnimationController& hero = Figure(scene, "HomeHero", "hero", {-1.3f, 0.1f, 0.0f}, false);
+  AnimationController& dummy = Figure(scene, "HomeDummy", "dummy", {1.3f, 0.1f, 0.0f}, true);
+
+  GameObject& canvasObject = scene.CreateObject("HomeCanvas");
+  canvasObject.AddComponent<ui::RectTransform>();
+  canvasObject.AddComponent<ui::Canvas>().SetSortingOrder(0);
+  canvasObject.AddComponent<ui::CanvasScaler>().SetScaleWithScreenSize({720.0f, 1280.0f}, 0.5f);
+  auto& manager = canvasObject.AddComponent<HomeSceneManager>();
+
+  GameObject& homeUi = home_ui::Stretched(scene, canvasObject.transform(), "HomeUI");
+  Transform& root = homeUi.transform();
+
+  // Currency bar.
+  GameObject& topBar = scene.CreateObject("TopBar", &root);
+  auto& topRect = topBar.AddComponent<ui::RectTransform>();
+  topRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+  topRect.SetPivot({0.5f, 1.0f});
+  topRect.SetSizeDelta({0.0f, 84.0f});
+  home_ui::AddImage(topBar, "home_topbar").SetRaycastTarget(false);
+  CurrencyCounter(scene, topBar.transform(), "Gold", ItemKey::Gold, 30.0f);
+  CurrencyCounter(scene, topBar.transform(), "Gem", ItemKey::Gem, 184.0f);
+  CurrencyCounter(scene, topBar.transform(), "Food", ItemKey::Food, 338.0f);
+  CurrencyCounter(scene, topBar.transform(), "Stone", ItemKey::Stone, 492.0f);
+  ui::Button& settings = home_ui::TextButton(scene, topBar.transform(), "BtnSetting", {1.0f, 0.5f}, {-12.0f, 0.0f},
+                                             {60.0f, 60.0f}, "ui_button_gray", "⚙", 30.0f);
+
+  // The hero's card.
+  GameObject& card = home_ui::Element(scene, root, "HeroCard", kTop, {0.0f, -96.0f}, {690.0f, 150.0f});
+  home_ui::AddImage(card, "home_card").SetRaycastTarget(false);
+  home_ui::AddImage(home_ui::Element(scene, card.transform(), "HeroIcon", {0.0f, 0.5f}, {16.0f, 0.0f}, {100.0f, 100.0f}),
+                    "hero_icon")
+      .SetRaycastTarget(false);
+  auto& name = home_ui::Label(scene, card.transform(), "UserName", kTopLeft, {130.0f, -14.0f}, {330.0f, 40.0f}, "", 30.0f, true);
+  name.SetAlignment(ui::TextAnchor::MiddleLeft);
+  name.SetRichText(false);  // a player's name is shown as typed, never as markup
+  home_ui::Label(scene, card.transform(), "LevelCaption", kTopRight, {-120.0f, -14.0f}, {80.0f, 40.0f}, "Lv", 26.0f)
+      .SetAlignment(ui::TextAnchor::MiddleRight);
+  auto& level = home_ui::Label(scene, card.transform(), "Level", kTopRight, {-30.0f, -10.0f}, {90.0f, 48.0f}, "1", 40.0f, true);
+  level.SetColor(engine::Color::FromBytes(255, 214, 90));
+  ui::Slider& expBar = ExpBar(scene, card.transform());
+  auto& expText = home_ui::Label(scene, card.transform(), "LevelProcess", kTopRight, {-30.0f, -74.0f}, {200.0f, 40.0f}, "", 22.0f);
+  auto& power = home_ui::Label(scene, card.transform(), "Power", kTopLeft, {130.0f, -106.0f}, {400.0f, 36.0f}, "", 26.0f, true);
+  power.SetAlignment(ui::TextAnchor::MiddleLeft);
+
+  // The dummy's level over it; side shortcuts.
+  GameObject& dummyBadge = home_ui::Element(scene, root, "DummyLevel", kTop, {170.0f, -270.0f}, {200.0f, 84.0f});
+  home_ui::AddImage(dummyBadge, "home_level_badge").SetRaycastTarget(false);
+  home_ui::Label(scene, dummyBadge.transform(), "Caption", kTop, {0.0f, -4.0f}, {200.0f, 34.0f}, "Training Dummy", 22.0f);
+  auto& dummyLevel = home_ui::Label(scene, dummyBadge.transform(), "Text", kBottom, {0.0f, 4.0f}, {200.0f, 42.0f}, "Lv. 1", 32.0f, true);
+  dummyLevel.SetColor(engine::Color::FromBytes(255, 214, 90));
+  ui::Button& shop = home_ui::TextButton(scene, root, "BtnShop", kTopLeft, {16.0f, -270.0f}, {110.0f, 84.0f}, "home_btn_small", "Shop", 24.0f);
+  ui::Button& detail = home_ui::TextButton(scene, root, "BtnDetailStat", kTopLeft, {16.0f, -366.0f}, {110.0f, 84.0f}, "home_btn_small", "Stats", 24.0f);
+
+  // Gear grid and stats.
+  GameObject& gearCard = home_ui::Element(scene, root, "GearCard", kBottom, {0.0f, 190.0f}, {690.0f, 400.0f});
+  home_ui::AddImage(gearCard, "home_card").SetRaycastTarget(false);
+  GameObject& content = home_ui::Element(scene, gearCard.transform(), "Content", {0.0f, 0.5f}, {18.0f, 0.0f}, {364.0f, 364.0f});
+  auto& grid = content.AddComponent<ui::GridLayoutGroup>();
+  grid.cellSize = {112.0f, 112.0f};
+  grid.spacing = {14.0f, 14.0f};
+  grid.constraint = ui::GridLayoutGroup::Constraint::FixedColumnCount;
+  grid.constraintCount = 3;
+  GameObject& stats = home_ui::Element(scene, gearCard.transform(), "StatGroup", {1.0f, 0.5f}, {-16.0f, 0.0f}, {290.0f, 360.0f});
+  auto& column = stats.AddComponent<ui::VerticalLayoutGroup>();
+  column.spacing = 4.0f;
+  for (IAttribute kind : {IAttribute::ATK, IAttribute::HP, IAttribute::DEF, IAttribute::ASPEED, IAttribute::CRIT_RATE,
+                          IAttribute::CRIT_DMG, IAttribute::MSPEED, IAttribute::ACCURACY})
+    StatRow(scene, stats.transform(), kind);
+
+  // The two big buttons.
+  ui::Button& attack = home_ui::TextButton(scene, root, "BtnAttack", kBottom, {-100.0f, 36.0f}, {400.0f, 130.0f},
+                                           "home_btn_attack", "ATTACK", 44.0f);
+  ui::Button& autoButton = home_ui::TextButton(scene, root, "BtnAuto", kBottom, {220.0f, 36.0f}, {200.0f, 130.0f},
+                                               "home_btn_auto", "AUTO", 36.0f);
+
+  manager.attackBtn = attack.RefAs<ui::Button>();
+  manager.HomeUI = homeUi.ref();
+  manager.content = content.ref();
+  manager.gearItem = EquipmentItem::MakeTemplate();
+  manager.userNameTxt = name.RefAs<ui::Text>();
+  manager.powerCombatTxt = power.RefAs<ui::Text>();
+  manager.levelTxt = level.RefAs<ui::Text>();
+  manager.expBar = expBar.RefAs<ui::Slider>();
+  manager.levelProcessTxt = expText.RefAs<ui::Text>();
+  manager.levelDummy = dummyLevel.RefAs<ui::Text>();
+  manager.statGroup = stats.ref();
+  manager.mainCharacter = hero.RefAs<AnimationController>();
+  manager.dummy = dummy.RefAs<AnimationController>();
+
+  attack.onClick.Subscribe([&manager] { manager.OnClickAttack(); });
+  autoButton.onClick.Subscribe([&manager] { manager.OnClickAuto(); });
+  settings.onClick.Subscribe([&manager] { manager.OnClickSetting(); });
+  shop.onClick.Subscribe([&manager] { manager.OnClickShop(); });
+  detail.onClick.Subscribe([&manager] { manager.OnClickDetailStat(); });
+  return manager;
+}
