@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "foundation/core/foundation_managers.h"
 #include "foundation/data/user_data_manager.h"
+#include "home/home_screen.h"
 
 namespace app {
 
@@ -11,7 +12,7 @@ void BuildGameScene(engine::Engine& engine) {
   engine::BuildScope build(scene);
   AddFoundationManagers(scene);
   AddUserDataManager(scene);
-  scene.CreateObject("Home");
+  AddHomeScreen(scene);
 }
 
 }  // namespace app
