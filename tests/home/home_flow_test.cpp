@@ -1,0 +1,145 @@
+// The home screen as a player uses it: the real game scene in the headless host.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/game_scene.h"
+#include "engine/core/transform.h"
+#include "engine/storage/prefs_store.h"
+#include "engine/time/clock.h"
+#include "engine/ui/button.h"
+#include "foundation/core/game_config_manager.h"
+#include "foundation/data/user_data_manager.h"
+#include "foundation/ui/toast.h"
+#include "foundation/ui/ui_manager.h"
+#include "home/compare_manager.h"
+#include "home/home_scene_manager.h"
+#include "tests/support/game_driver.h"
+
+namespace {
+
+constexpr const char* kAttack = "HomeCanvas/HomeUI/BtnAttack";
+
+class HomeFlow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    driver.engine().SetClock(std::make_unique<engine::ManualClock>(
+        engine::DateTime(2026, 3, 4, 10, 0, 0, engine::DateTimeKind::Utc)));
+    app::BuildGameScene(driver.engine());
+    ASSERT_TRUE(driver.StepUntil([] { return Singleton<UserDataManager>::Instance().IsLoaded(); }, 120));
+    driver.Step(2);
+  }
+
+  UserData& Record() { return Singleton<UserDataManager>::Instance().GetUserData(); }
+  HomeSceneManager& Home() { return driver.GetComponent<HomeSceneManager>("HomeCanvas"); }
+  int64_t Food() { return Record().Inventory.GetValue(ItemKey::Food); }
+  int64_t Cost() { return Singleton<GameConfigManager>::Instance().DummyConfig().consumeConfig.foodConsume.amount; }
+  std::string Saved() { return driver.engine().prefs().GetString(UserDataManager::USER_DATA); }
+
+  // Every slot holds a level-1 common piece, so each hit has something to compare with.
+  void EquipEverySlot() {
+    auto& configs = Singleton<GameConfigManager>::Instance();
+    for (int id = 0; id < kGearSlotCount; ++id) {
+      Gear gear;
+      gear.id = id;
+      gear.level = 1;
+      gear.tier = 1;
+      gear.itemAttribute = configs.GearConfig().GetRandomBaseAttribute(1, 1);
+      Record().Character.ChangeGear(gear);
+    }
+  }
+
+  CompareManager* ShownCompare() {
+    CompareManager* compare = Singleton<UIManager>::Instance().GetOpened<CompareManager>();
+    return compare && compare->IsShown() ? compare : nullptr;
+  }
+
+  test_support::GameDriver driver;
+};
+
+TEST_F(HomeFlow, FirstLoginRefillsStampsAndSavesAndTheScreenShowsTheRecord) {
+  EXPECT_EQ(Record().timeLogin, "03/04/2026 10:00:00");
+  EXPECT_EQ(Record().npcRewardReceived, Singleton<GameConfigManager>::Instance().BonusGiftConfig().numPerDay);
+  EXPECT_NE(Saved().find("\"timeLogin\":\"03/04/2026 10:00:00\""), std::string::npos);
+  EXPECT_TRUE(driver.IsVisible("HomeCanvas/HomeUI"));
+  EXPECT_EQ(driver.LabelText("HomeCanvas/HomeUI/DummyLevel/Text"), "Lv. 1");
+  EXPECT_EQ(driver.LabelText("HomeCanvas/HomeUI/HeroCard/UserName"), "Guest 1");
+  EXPECT_EQ(driver.LabelText("HomeCanvas/HomeUI/TopBar/Food/Amount"), std::to_string(Food()));
+  EXPECT_EQ(driver.Get("HomeCanvas/HomeUI/GearCard/Content").transform().children().size(), 9u);
+}
+
+TEST_F(HomeFlow, ASecondLoadOnANewUtcDayRefillsOnceAndTheSameDayChangesNothing) {
+  Record().npcRewardReceived = 0;
+  driver.engine().SetClock(std::make_unique<engine::ManualClock>(
+      engine::DateTime(2026, 3, 4, 23, 59, 0, engine::DateTimeKind::Utc)));
+  Home().SaveTimeLogin();
+  EXPECT_EQ(Record().npcRewardReceived, 0);
+  EXPECT_EQ(Record().timeLogin, "03/04/2026 10:00:00");
+  driver.engine().SetClock(std::make_unique<engine::ManualClock>(
+      engine::DateTime(2026, 3, 5, 0, 1, 0, engine::DateTimeKind::Utc)));
+  Home().SaveTimeLogin();
+  EXPECT_GT(Record().npcRewardReceived, 0);
+  EXPECT_EQ(Record().timeLogin, "03/05/2026 00:01:00");
+  EXPECT_NE(Saved().find("\"timeLogin\":\"03/05/2026 00:01:00\""), std::string::npos);
+  EXPECT_NE(Saved().find("\"npcRewardReceived\":" + std::to_string(Record().npcRewardReceived)), std::string::npos);
+}
+
+TEST_F(HomeFlow, AManualHitOffersTheNewPieceAndKeepAndChangeBothWork) {
+  EquipEverySlot();
+  const int64_t food = Food();
+  ASSERT_TRUE(driver.Click(kAttack));
+  EXPECT_FALSE(driver.IsInteractable(kAttack));
+  EXPECT_TRUE(driver.StepUntil([&] { return ShownCompare() != nullptr; }, 200));
+  EXPECT_TRUE(driver.IsInteractable(kAttack));
+  EXPECT_EQ(Food(), food - Cost());
+  ASSERT_TRUE(ShownCompare()->offered().has_value());
+  const Gear offered = *ShownCompare()->offered();
+
+  ASSERT_TRUE(driver.Click("CompareManager/Content/Panel/New/Change"));
+  EXPECT_EQ(ShownCompare(), nullptr);
+  bool equipped = false;
+  for (const Gear& g : Record().Character.gears) equipped |= g == offered;
+  EXPECT_TRUE(equipped);
+  EXPECT_NE(Saved().find("\"tier\":" + std::to_string(offered.tier)), std::string::npos);
+
+  const std::vector<Gear> before = Record().Character.gears;
+  ASSERT_TRUE(driver.Click(kAttack));
+  ASSERT_TRUE(driver.StepUntil([&] { return ShownCompare() != nullptr; }, 200));
+  ASSERT_TRUE(driver.Click("CompareManager/Content/Panel/New/Exact"));
+  EXPECT_EQ(ShownCompare(), nullptr);
+  EXPECT_EQ(Record().Character.gears, before);
+  EXPECT_EQ(Food(), food - 2 * Cost());
+  EXPECT_NE(Saved().find("{\"key\":4,\"amount\":" + std::to_string(Food()) + "}"), std::string::npos);
+}
+
+TEST_F(HomeFlow, AnAutoRunOfThreeHitsSpendsExactlyThreeCostsAndEnds) {
+  EquipEverySlot();
+  const int64_t food = Food();
+  Record().userDataSaveAuto.foodAmount = 3;
+  Home().StartAuto();
+  EXPECT_TRUE(Home().isAuto);
+  ASSERT_TRUE(driver.StepUntil([&] { return !Home().isAuto && !Home().hitInProgress(); }, 2000));
+  driver.AdvanceSeconds(3.0f);
+  EXPECT_EQ(Food(), food - 3 * Cost());
+  EXPECT_EQ(ShownCompare(), nullptr);  // automatic hits decide by themselves
+  // The run is over, so the next press attacks at once.
+  ASSERT_TRUE(driver.Click(kAttack));
+  EXPECT_TRUE(Home().hitInProgress());
+}
+
+TEST_F(HomeFlow, FoodBelowTheCostGivesTheToastAndSpendsNothing) {
+  Record().Inventory.GetItemByKey(ItemKey::Food)->amount = Cost() - 1;
+  const int exp = Record().Character.exp;
+  ASSERT_TRUE(driver.Click(kAttack));
+  driver.Step(5);
+  Toast* toast = Singleton<UIManager>::Instance().GetOpened<Toast>();
+  ASSERT_NE(toast, nullptr);
+  EXPECT_EQ(driver.LabelText("Toast"), HomeSceneManager::kNotEnoughFood);
+  EXPECT_FALSE(Home().hitInProgress());
+  driver.AdvanceSeconds(2.0f);
+  EXPECT_EQ(Food(), Cost() - 1);
+  EXPECT_EQ(Record().Character.exp, exp);
+}
+
+}  // namespace
