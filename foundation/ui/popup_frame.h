@@ -1,0 +1,34 @@
+#pragma once
+// What every window template is built on: a root stretched over the popup root, its content
+// (what showing and hiding switch), a full-screen modal blocker inside the content so that a
+// shown window takes every touch meant for the screens behind it, and the window's panel.
+#include <string>
+
+#include "engine/math/vector2.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+class Transform;
+}  // namespace engine
+namespace engine::ui {
+class Button;
+}
+
+class Popup;
+
+struct PopupFrame {
+  engine::GameObject& root;     // carries the popup component; named as the popup's class
+  engine::GameObject& content;  // "Content": the blocker and the panel
+  engine::GameObject& blocker;  // "Content/Blocker"
+  engine::GameObject& panel;    // "Content/Panel", centred
+};
+
+PopupFrame BuildPopupFrame(engine::Scene& scene, engine::Transform* parent, const std::string& name,
+                           engine::Vector2 panelSize);
+
+// Points the popup at the frame's content.
+void LinkPopup(Popup& popup, const PopupFrame& frame);
+
+// "BtnClose" at the panel's top-right corner; a click hides the popup through Disappear.
+engine::ui::Button& AddCloseButton(engine::Scene& scene, engine::GameObject& panel, Popup& popup);
