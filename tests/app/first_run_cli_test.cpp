@@ -1,5 +1,6 @@
 // The game binary on an empty data directory: a headless run of 120 frames exits cleanly and
-// leaves the default record, in the save format, stored under "USER_DATA".
+// leaves the default record, in the save format, stored under "USER_DATA" (stamped by the first
+// daily login).
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -77,9 +78,27 @@ TEST(FirstRunCli, AHeadlessRunOnAnEmptyDataDirectoryStoresTheDefaultRecord) {
 
   auto prefs = engine::ParseJson(ReadFile(data / "prefs.json"));
   ASSERT_TRUE(prefs && prefs->is_object() && prefs->contains("USER_DATA")) << ReadFile(data / "prefs.json");
+  // The first run is also the first daily login: the home screen stamps the login time, refills
+  // the daily gifts and marks the shown stat. Everything else is the default record, byte for byte.
   std::string expected = ShippedFile("config/default_user_data.json");
   while (!expected.empty() && (expected.back() == '\n' || expected.back() == ' ')) expected.pop_back();
-  EXPECT_EQ(engine::ReadString((*prefs)["USER_DATA"]), expected);
+  const std::string stored = engine::ReadString((*prefs)["USER_DATA"]).value_or("");
+  auto record = engine::ParseJson(stored);
+  ASSERT_TRUE(record && record->is_object()) << stored;
+  ASSERT_TRUE((*record)["timeLogin"].is_string()) << stored;
+  const std::string loginText = "\"timeLogin\":\"" + (*record)["timeLogin"].get<std::string>() + "\"";
+  const std::string giftText = "\"npcRewardReceived\":" + (*record)["npcRewardReceived"].dump();
+  const std::string statText = "\"statSelect\":" + (*record)["statSelect"].dump();
+  EXPECT_GT((*record)["npcRewardReceived"].get<int>(), 0);
+  EXPECT_EQ(statText, "\"statSelect\":{\"atributeID\":10,\"value\":1.5}");
+  for (auto [from, to] : {std::pair{std::string("\"timeLogin\":null"), loginText},
+                          std::pair{std::string("\"npcRewardReceived\":0"), giftText},
+                          std::pair{std::string("\"statSelect\":null"), statText}}) {
+    auto at = expected.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    expected.replace(at, from.size(), to);
+  }
+  EXPECT_EQ(stored, expected);
   EXPECT_FALSE(prefs->contains("USER_DATA_BACKUP"));
 
   std::filesystem::remove_all(data);
