@@ -83,8 +83,10 @@ ui::Slider& ExpBar(Scene& scene, Transform& parent) {
 void StatRow(Scene& scene, Transform& group, IAttribute kind) {
   GameObject& row = scene.CreateObject(std::string("Stat_") + AttributeTitle(kind), &group);
   row.AddComponent<ui::RectTransform>().SetSizeDelta({280.0f, 40.0f});
-  auto& value = home_ui::Label(scene, row.transform(), "Value", {0.0f, 0.5f}, {10.0f, 0.0f}, {270.0f, 36.0f}, "", 23.0f, true);
+  auto& value = home_ui::Label(scene, row.transform(), "Value", {0.0f, 0.5f}, {10.0f, 0.0f}, {270.0f, 36.0f}, "", 19.0f, true);
   value.SetAlignment(ui::TextAnchor::MiddleLeft);
+  // One line per stat: the longest ("MOVEMENT SPEED: 10.00") must not wrap onto a hidden line.
+  value.SetHorizontalOverflow(ui::HorizontalWrapMode::Overflow);
   auto& item = row.AddComponent<StatItem>();
   item.itemAttribute = kind;
   item.value = value.RefAs<ui::Text>();
