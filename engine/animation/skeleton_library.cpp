@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/animation/skeleton_data_reader.h"
+#include "engine/core/data_files.h"
 #include "engine/core/log.h"
 
 namespace engine::animation {
@@ -13,17 +14,7 @@ SkeletonLibrary::SkeletonLibrary(Engine& engine) : SkeletonLibrary(engine, engin
 SkeletonLibrary::SkeletonLibrary(Engine&, const std::string& directory) { LoadDirectory(directory); }
 
 void SkeletonLibrary::LoadDirectory(const std::string& directory) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  if (!fs::is_directory(directory, ec)) {
-    LogError("Skeletons: no skeleton directory at '" + directory + "'");
-    return;
-  }
-  std::vector<std::string> files;
-  for (const auto& entry : fs::directory_iterator(directory, ec))
-    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path().string());
-  std::sort(files.begin(), files.end());
-  for (const std::string& f : files) LoadFile(f);
+  for (const std::string& f : ListJsonFiles(directory, "Skeletons")) LoadFile(f);
 }
 
 int SkeletonLibrary::LoadFile(const std::string& path) {

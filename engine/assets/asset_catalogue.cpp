@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/data_files.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -182,15 +183,8 @@ void AssetCatalogue::LoadFromDataRoot(const std::string& dataRoot) {
   } else {
     LogWarning("Asset catalogue '" + (root / "catalog.json").string() + "' is missing");
   }
-  std::vector<fs::path> gameFiles;
-  const fs::path folder = root / "catalog";
-  if (fs::is_directory(folder, ec)) {
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-      if (it->path().extension() == ".json" && it->is_regular_file(ec)) gameFiles.push_back(it->path());
-    if (ec) LogError("Asset catalogue folder '" + folder.string() + "' could not be listed: " + ec.message());
-  }
-  std::sort(gameFiles.begin(), gameFiles.end());  // directory order is arbitrary; catalogue order is not
-  files.insert(files.end(), gameFiles.begin(), gameFiles.end());
+  for (const std::string& part : ListJsonFiles((root / "catalog").string(), "Asset catalogue", MissingFolder::Ignore))
+    files.emplace_back(part);
 
   for (const auto& file : files) {
     auto text = ReadWholeFile(file);

@@ -11,6 +11,7 @@
 #include "engine/audio/clip_synth.h"
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/audio/sdl_mixer_backend.h"
+#include "engine/core/data_files.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -46,17 +47,8 @@ bool AudioSystem::OpenDevice() {
 }
 
 int AudioSystem::LoadClipFolder(const std::string& folder) {
-  std::error_code ec;
-  std::vector<std::filesystem::path> files;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-    if (it->path().extension() == ".json" && it->is_regular_file()) files.push_back(it->path());
-  if (ec) {
-    LogError("Audio: cannot read the clip folder " + folder + ": " + ec.message());
-    return 0;
-  }
-  std::sort(files.begin(), files.end());
   int added = 0;
-  for (const auto& file : files) added += LoadClipFile(file.string());
+  for (const std::string& file : ListJsonFiles(folder, "Audio clips")) added += LoadClipFile(file);
   return added;
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/data_files.h"
 #include "engine/core/log.h"
 #include "engine/json/json_reader.h"
 
@@ -148,17 +149,7 @@ SpriteLibrary::SpriteLibrary(Engine&, const std::string& directory) {
 }
 
 void SpriteLibrary::LoadDirectory(const std::string& directory) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  if (!fs::is_directory(directory, ec)) {
-    LogError("Sprites: no sprite directory at '" + directory + "'");
-    return;
-  }
-  std::vector<std::string> files;
-  for (const auto& entry : fs::directory_iterator(directory, ec))
-    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path().string());
-  std::sort(files.begin(), files.end());
-  for (const std::string& f : files) LoadFile(f);
+  for (const std::string& f : ListJsonFiles(directory, "Sprites")) LoadFile(f);
 }
 
 int SpriteLibrary::LoadFile(const std::string& path) {

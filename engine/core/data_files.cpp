@@ -1,0 +1,28 @@
+#include "engine/core/data_files.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+std::vector<std::string> ListJsonFiles(const std::string& folder, std::string_view what, MissingFolder missing) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> files;
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) {
+    if (missing == MissingFolder::Error) LogError(std::string(what) + ": no folder at '" + folder + "'");
+    return files;
+  }
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code fileError;
+    if (it->path().extension() == ".json" && it->is_regular_file(fileError)) files.push_back(it->path().string());
+  }
+  if (ec) LogError(std::string(what) + ": the folder '" + folder + "' could not be listed: " + ec.message());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+}  // namespace engine
