@@ -1,3 +1,4 @@
+#include "tests/engine/services/ad_inbox.h"
 #include "engine/services/ad_network.h"
 
 #include <gtest/gtest.h>
@@ -26,36 +27,9 @@ using engine::FullScreenAd;
 using engine::InterstitialAd;
 using engine::RewardedAd;
 
-constexpr auto kPatience = std::chrono::seconds(5);
 
-// What the network raised, in order, with the thread each came on. Filled from the worker.
-class Inbox {
- public:
-  void Add(std::string what) {
-    std::lock_guard<std::mutex> guard(mutex_);
-    entries_.push_back(std::move(what));
-    threads_.push_back(std::this_thread::get_id());
-    arrived_.notify_all();
-  }
-  bool WaitForCount(size_t count) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    return arrived_.wait_for(lock, kPatience, [&] { return entries_.size() >= count; });
-  }
-  std::vector<std::string> Entries() const {
-    std::lock_guard<std::mutex> guard(mutex_);
-    return entries_;
-  }
-  std::vector<std::thread::id> Threads() const {
-    std::lock_guard<std::mutex> guard(mutex_);
-    return threads_;
-  }
-
- private:
-  mutable std::mutex mutex_;
-  std::condition_variable arrived_;
-  std::vector<std::string> entries_;
-  std::vector<std::thread::id> threads_;
-};
+using ad_test::Inbox;
+using ad_test::kPatience;
 
 // One load's answer, waited for with a timeout.
 template <typename Ad>

@@ -1,5 +1,6 @@
 // The stand-in advertisement as a player meets it in the window: it covers the game, counts down,
 // and its close control ends it, with or without the reward.
+#include "tests/engine/services/ad_inbox.h"
 #include "engine/services/ad_placeholder.h"
 
 #include <gtest/gtest.h>
@@ -26,34 +27,9 @@ using engine::AdNetwork;
 using engine::InterstitialAd;
 using engine::RewardedAd;
 
-constexpr auto kPatience = std::chrono::seconds(5);
 
-// What the network raised, filled from its worker thread.
-class Inbox {
- public:
-  void Add(std::string what) {
-    std::lock_guard<std::mutex> guard(mutex_);
-    entries_.push_back(std::move(what));
-    arrived_.notify_all();
-  }
-  bool WaitFor(const std::string& what) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    return arrived_.wait_for(lock, kPatience, [&] {
-      for (const auto& e : entries_)
-        if (e == what) return true;
-      return false;
-    });
-  }
-  std::vector<std::string> Entries() const {
-    std::lock_guard<std::mutex> guard(mutex_);
-    return entries_;
-  }
-
- private:
-  mutable std::mutex mutex_;
-  std::condition_variable arrived_;
-  std::vector<std::string> entries_;
-};
+using ad_test::Inbox;
+using ad_test::kPatience;
 
 class AdPlaceholderTest : public ::testing::Test {
  protected:
