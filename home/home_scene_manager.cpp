@@ -24,6 +24,7 @@
 #include "home/daily_login.h"
 #include "home/dummy_tier_roll.h"
 #include "home/equipment_item.h"
+#include "home/settings_manager.h"
 #include "home/stat_item.h"
 
 namespace {
@@ -173,7 +174,8 @@ void HomeSceneManager::OnClickShop() {
 }
 
 void HomeSceneManager::OnClickSetting() {
-  // The settings window is not in the game yet.
+  PlayUIButtonSound();
+  Singleton<UIManager>::Instance().ShowPopup<SettingManager>();
 }
 
 void HomeSceneManager::OnClickDetailStat() {

@@ -21,6 +21,7 @@
 #include "home/equipment_item.h"
 #include "home/home_scene_manager.h"
 #include "home/home_widgets.h"
+#include "home/settings_manager.h"
 #include "home/stat_item.h"
 
 using engine::GameObject;
@@ -32,6 +33,7 @@ namespace ui = engine::ui;
 void RegisterHomePopups(engine::AssetLoader& loader) {
   loader.RegisterTemplate("CompareManager", CompareManager::MakeTemplate());
   loader.RegisterTemplate("CurrentEquipment", CurrentEquipment::MakeTemplate());
+  loader.RegisterTemplate("SettingManager", SettingManager::MakeTemplate());
 }
 
 namespace {

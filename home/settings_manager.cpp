@@ -1,0 +1,79 @@
+#include "home/settings_manager.h"
+
+#include "engine/assets/asset_loader.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/platform/url_opener.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "foundation/data/user_data_manager.h"
+
+void SettingManager::Start() {
+  if (btnExit) btnExit->onClick.Subscribe([this] { Close(); });
+  if (btnChangeName) btnChangeName->onClick.Subscribe([this] { ChangeName(); });
+  if (btnConfirmChangename) btnConfirmChangename->onClick.Subscribe([this] { ConfirmChangename(); });
+  if (musicButton) musicButton->onClick.Subscribe([this] { MusicSwitch(); });
+  if (soundButton) soundButton->onClick.Subscribe([this] { SoundSwitch(); });
+  if (vibrateButton) vibrateButton->onClick.Subscribe([this] { VibrateSwitch(); });
+  const Sounds& sounds = Singleton<UserDataManager>::Instance().GetUserData().sound;
+  musicStatus = sounds.MusicStatus();
+  soundStatus = sounds.SoundStatus();
+  SwtichSpriteStatus(musicActive, musicInactive, musicStatus, music.Get());
+  SwtichSpriteStatus(soundActive, soundInactive, soundStatus, sound.Get());
+}
+
+void SettingManager::Close() { Disappear(); }
+
+void SettingManager::Apply() { Disappear(); }
+
+void SettingManager::ChangeName() {
+  if (popupChangeName) popupChangeName->SetActive(true);
+}
+
+void SettingManager::CloseChangeName() {
+  if (popupChangeName) popupChangeName->SetActive(false);
+}
+
+void SettingManager::ConfirmChangename() {
+  CloseChangeName();
+  if (!inputField || !name) return;
+  // The label has rich text off, so a typed "<color=...>" shows as typed.
+  if (!inputField->text().empty()) name->SetText(inputField->text());
+}
+
+void SettingManager::Policy() { Open(policyUrl, "policy"); }
+
+void SettingManager::TermOfUse() { Open(termsUrl, "terms"); }
+
+void SettingManager::Open(const std::string& url, const char* what) {
+  if (url.empty()) {
+    engine::LogError(std::string("SettingManager: no ") + what + " address is configured");
+    return;
+  }
+  if (openUrl) openUrl(url);
+  else engine::OpenUrl(url);
+}
+
+void SettingManager::MusicSwitch() {
+  musicStatus = !musicStatus;
+  SwtichSpriteStatus(musicActive, musicInactive, musicStatus, music.Get());
+  Singleton<UserDataManager>::Instance().GetUserData().sound.SetMusicStatus(musicStatus);
+}
+
+void SettingManager::SoundSwitch() {
+  soundStatus = !soundStatus;
+  SwtichSpriteStatus(soundActive, soundInactive, soundStatus, sound.Get());
+  Singleton<UserDataManager>::Instance().GetUserData().sound.SetSoundStatus(soundStatus);
+}
+
+void SettingManager::VibrateSwitch() {
+  vibrateStatus = !vibrateStatus;
+  SwtichSpriteStatus(vibrateActive, vibrateInactive, vibrateStatus, vibrate.Get());
+}
+
+void SettingManager::SwtichSpriteStatus(const std::string& active, const std::string& inActive, bool status,
+                                        engine::ui::Image* buttonImage) {
+  if (buttonImage) buttonImage->SetSprite(status ? active : inActive);
+}
