@@ -1,0 +1,49 @@
+#include "home/reward_item.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/transform.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "foundation/core/game_data_manager.h"
+#include "home/home_widgets.h"
+
+engine::Template RewardItem::MakeTemplate() {
+  return engine::Template{"RewardItem", [](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
+    engine::GameObject& cell = scene.CreateObject("RewardItem", parent);
+    cell.AddComponent<engine::ui::RectTransform>().SetSizeDelta({110.0f, 110.0f});
+    home_ui::AddImage(cell, "home_card").SetRaycastTarget(false);
+    engine::GameObject& iconObject = home_ui::Element(scene, cell.transform(), "Icon", {0.5f, 0.5f}, {0.0f, 10.0f}, {72.0f, 72.0f});
+    auto& icon = home_ui::AddImage(iconObject, "icon_gold");
+    icon.SetRaycastTarget(false);
+    auto& amount = home_ui::Label(scene, cell.transform(), "Amount", {0.5f, 0.0f}, {0.0f, 2.0f}, {106.0f, 34.0f}, "0", 22.0f, true);
+    engine::GameObject& lock = home_ui::Stretched(scene, cell.transform(), "Lock");
+    home_ui::AddImage(lock, "ui_lock").SetRaycastTarget(false);
+    lock.SetActive(false);
+    engine::GameObject& tick = home_ui::Element(scene, cell.transform(), "Tick", {1.0f, 1.0f}, {4.0f, 4.0f}, {40.0f, 40.0f});
+    home_ui::AddImage(tick, "ui_tick").SetRaycastTarget(false);
+    tick.SetActive(false);
+    auto& item = cell.AddComponent<RewardItem>();
+    item.rewardIcon = icon.RefAs<engine::ui::Image>();
+    item.amount = amount.RefAs<engine::ui::Text>();
+    item.itemLock = lock.ref();
+    item.itemTick = tick.ref();
+    return cell;
+  }};
+}
+
+void RewardItem::SetData(const GameItem& item) {
+  if (itemLock) itemLock->SetActive(isLock);
+  const InventoryItem* entry = Singleton<GameDataManager>::Instance().Inventory().GetInventotyItem(item.key);
+  if (!entry) engine::LogError("RewardItem: no catalogue icon for item " + ItemKeyName(item.key));
+  else if (rewardIcon) rewardIcon->SetSprite(entry->icon);
+  if (amount) amount->SetText(std::to_string(item.amount));
+}
+
+void RewardItem::UpdateStatus(bool lock, bool tick) {
+  if (itemLock) itemLock->SetActive(lock);
+  if (itemTick) itemTick->SetActive(tick);
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/core/template.h"
+#include "foundation/data/game_item.h"
+
+namespace engine::ui {
+class Image;
+class Text;
+}  // namespace engine::ui
+
+// One reward cell of the reward windows: the item's icon and amount, with lock and tick marks.
+class RewardItem : public engine::Component {
+ public:
+  // The cell the reward windows copy into their containers: "Icon", "Amount", "Lock", "Tick".
+  static engine::Template MakeTemplate();
+
+  engine::Ref<engine::ui::Image> rewardIcon;
+  engine::Ref<engine::ui::Text> amount;
+  engine::Ref<engine::GameObject> itemLock;
+  engine::Ref<engine::GameObject> itemTick;
+  bool isLock = false;
+
+  void SetData(const GameItem& item);
+  void UpdateStatus(bool isLock, bool isTick);
+};

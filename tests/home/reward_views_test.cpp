@@ -1,0 +1,81 @@
+// The reward cell the reward windows fill: the catalogue icon of the item, the amount in full,
+// and the lock and tick marks.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "app/game_scene.h"
+#include "engine/core/scene.h"
+#include "engine/core/template.h"
+#include "engine/render/sprite_library.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "foundation/data/user_data_manager.h"
+#include "home/reward_item.h"
+#include "tests/support/game_driver.h"
+
+namespace {
+
+class RewardViews : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app::BuildGameScene(driver.engine());
+    ASSERT_TRUE(driver.StepUntil([] { return Singleton<UserDataManager>::Instance().IsLoaded(); }, 120));
+    engine::GameObject& cell = engine::Instantiate(driver.scene(), RewardItem::MakeTemplate(),
+                                                   &driver.Get("HomeCanvas/HomeUI").transform());
+    item = cell.GetComponent<RewardItem>();
+    driver.Step();
+  }
+
+  std::string Icon() {
+    const engine::render::Sprite* sprite = item->rewardIcon->sprite();
+    return sprite ? sprite->name : std::string();
+  }
+  bool Shown(const engine::Ref<engine::GameObject>& mark) { return mark->activeSelf(); }
+
+  test_support::GameDriver driver;
+  RewardItem* item = nullptr;
+};
+
+struct RewardCase {
+  ItemKey key;
+  int64_t amount;
+  const char* icon;
+  const char* text;
+};
+
+TEST_F(RewardViews, ACellShowsTheCatalogueIconAndTheWholeAmount) {
+  ASSERT_NE(item, nullptr);
+  for (const RewardCase& c : {RewardCase{ItemKey::Gold, 1500, "icon_gold", "1500"},
+                              RewardCase{ItemKey::Gem, 0, "icon_gem", "0"},
+                              RewardCase{ItemKey::Food, 5000000000, "icon_food", "5000000000"},
+                              RewardCase{ItemKey::ArenaTicket, std::numeric_limits<int64_t>::max(), "icon_ticket",
+                                         "9223372036854775807"}}) {
+    item->SetData(GameItem(c.key, c.amount));
+    EXPECT_EQ(Icon(), c.icon) << c.text;
+    EXPECT_EQ(item->amount->text(), c.text);
+  }
+}
+
+TEST_F(RewardViews, TheLockFollowsTheCellsSettingAndUpdateStatusSetsBothMarks) {
+  ASSERT_NE(item, nullptr);
+  EXPECT_FALSE(Shown(item->itemLock));
+  EXPECT_FALSE(Shown(item->itemTick));
+  item->isLock = true;
+  item->SetData(GameItem(ItemKey::Gold, 10));
+  EXPECT_TRUE(Shown(item->itemLock));
+  item->isLock = false;
+  item->SetData(GameItem(ItemKey::Gold, 10));
+  EXPECT_FALSE(Shown(item->itemLock));
+
+  for (bool lock : {false, true})
+    for (bool tick : {false, true}) {
+      item->UpdateStatus(lock, tick);
+      EXPECT_EQ(Shown(item->itemLock), lock);
+      EXPECT_EQ(Shown(item->itemTick), tick);
+    }
+}
+
+}  // namespace
