@@ -21,6 +21,7 @@
 #include "home/equipment_item.h"
 #include "home/home_scene_manager.h"
 #include "home/home_widgets.h"
+#include "home/popup_receive_reward.h"
 #include "home/settings_manager.h"
 #include "home/stat_item.h"
 
@@ -34,6 +35,7 @@ void RegisterHomePopups(engine::AssetLoader& loader) {
   loader.RegisterTemplate("CompareManager", CompareManager::MakeTemplate());
   loader.RegisterTemplate("CurrentEquipment", CurrentEquipment::MakeTemplate());
   loader.RegisterTemplate("SettingManager", SettingManager::MakeTemplate());
+  loader.RegisterTemplate("PopupReceiveReward", PopupReceiveReward::MakeTemplate());
 }
 
 namespace {

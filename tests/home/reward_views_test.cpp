@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "app/game_scene.h"
 #include "engine/core/scene.h"
@@ -13,7 +14,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/data/user_data_manager.h"
+#include "foundation/ui/ui_manager.h"
+#include "engine/storage/prefs_store.h"
+#include "home/popup_receive_reward.h"
 #include "home/reward_item.h"
+#include "home/rotate_model.h"
 #include "tests/support/game_driver.h"
 
 namespace {
@@ -79,3 +84,41 @@ TEST_F(RewardViews, TheLockFollowsTheCellsSettingAndUpdateStatusSetsBothMarks) {
 }
 
 }  // namespace
+
+// Showing the reward window is what credits the rewards, and the record is saved with them.
+TEST_F(RewardViews, TheRewardWindowListsTheRewardsAndCreditsThemEachTimeItIsFilled) {
+  auto& record = Singleton<UserDataManager>::Instance().GetUserData();
+  const int64_t gold = record.Inventory.GetValue(ItemKey::Gold);
+  const int64_t gems = record.Inventory.GetValue(ItemKey::Gem);
+  const std::vector<GameItem> rewards{GameItem(ItemKey::Gold, 300), GameItem(ItemKey::Gem, 20)};
+  PopupReceiveReward* window = nullptr;
+  Singleton<UIManager>::Instance().ShowPopup<PopupReceiveReward>([&](PopupReceiveReward& popup) {
+    window = &popup;
+    popup.SetRewardData(rewards);
+  });
+  ASSERT_TRUE(driver.StepUntil([&] { return window != nullptr; }, 60));
+  driver.Step();
+  EXPECT_EQ(window->rewardGroup->transform().childCount(), 2);
+  EXPECT_EQ(record.Inventory.GetValue(ItemKey::Gold), gold + 300);
+  EXPECT_EQ(record.Inventory.GetValue(ItemKey::Gem), gems + 20);
+  EXPECT_NE(driver.engine().prefs().GetString("USER_DATA").find("\"amount\":" + std::to_string(gold + 300)),
+            std::string::npos)
+      << "the credit is saved";
+
+  // A second fill with the same list replaces the cells and credits again, as the window does.
+  window->SetRewardData(rewards);
+  driver.Step();
+  EXPECT_EQ(window->rewardGroup->transform().childCount(), 2);
+  EXPECT_EQ(record.Inventory.GetValue(ItemKey::Gold), gold + 600);
+}
+
+TEST_F(RewardViews, ADisplayModelTurnsAHundredDegreesASecondAboutItsVerticalAxis) {
+  engine::GameObject& model = driver.scene().CreateObject("Model");
+  model.transform().SetEulerAngles({0.0f, 30.0f, 0.0f});
+  model.AddComponent<RotateModel>();
+  driver.Step();  // starts and takes its first turn
+  const float before = model.GetComponent<RotateModel>()->angle.y;
+  driver.AdvanceSeconds(0.5f);
+  EXPECT_NEAR(model.GetComponent<RotateModel>()->angle.y - before, 50.0f, 2.0f);
+  EXPECT_NEAR(model.transform().eulerAngles().x, 0.0f, 0.01f);
+}

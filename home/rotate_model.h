@@ -1,0 +1,14 @@
+#pragma once
+// Turns a display model about its vertical axis at 100 degrees a second of game time.
+#include "engine/core/component.h"
+#include "engine/math/vector3.h"
+
+class RotateModel : public engine::Component {
+ public:
+  static constexpr float kDegreesPerSecond = 100.0f;
+  engine::Vector3 angle;  // Euler angles in degrees
+
+ protected:
+  void Start() override;
+  void Update() override;
+};
