@@ -2,6 +2,7 @@
 
 #include "battle/ai/planning/counter_behavior.h"
 #include "battle/units/heath_controller.h"
+#include "battle/weapons/bullet.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -38,6 +39,12 @@ float CharacterController::Behit(Hit hit) {
   if (CounterBehavior* counter = Counter()) counter->beHitTime += 1;
   if (!heathController) return 0.0f;
   return static_cast<float>(heathController->Behit(hit));
+}
+
+float CharacterController::Behit(Bullet& bullet) {
+  if (CounterBehavior* counter = Counter()) counter->beHitTime += 1;
+  if (!heathController) return 0.0f;
+  return static_cast<float>(heathController->Behit(bullet.mHit));
 }
 
 void CharacterController::OnCollisionEnter(const engine::physics3d::Collision3D& collision) {

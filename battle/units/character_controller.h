@@ -13,6 +13,7 @@
 #include "foundation/data/attribute.h"
 
 class AnimationController;
+class Bullet;
 class CounterBehavior;
 class HeathController;
 
@@ -38,6 +39,7 @@ class CharacterController : public engine::Component, public engine::physics3d::
 
   void SetData(const Attribute& newAttribute, bool isReset);
   // The damage dealt, 0 for a miss. Every hit taken counts, misses included.
+  float Behit(Bullet& bullet);
   float Behit(Hit hit);
 
   Attribute& GetAttribute() { return attribute; }

@@ -25,7 +25,7 @@ inline Attribute Stats(std::vector<IAttributeItem> items) { return Attribute(std
 
 class CombatUnitFixture {
  public:
-  CombatUnitFixture() {
+  explicit CombatUnitFixture(test_support::GameDriver::Options options = {}) : driver(options) {
     engine::BuildScope build(scene);
     engine::GameObject& world = scene.CreateObject("UIWORLD");
     world.AddComponent<engine::ui::RectTransform>();
