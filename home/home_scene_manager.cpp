@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/units/animation_controller.h"
+#include "engine/render/particle_burst.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -242,6 +243,7 @@ void HomeSceneManager::BeginHit() {
 engine::Routine HomeSceneManager::AttackDummy() {
   if (mainCharacter) mainCharacter->PlayAnimation("attack", false);
   co_await engine::WaitForSeconds(kHitDelay);
+  if (impact) impact->Play();
   if (dummy) dummy->PlayAnimation("get_hit", false);
   co_await engine::WaitForSeconds(isAuto ? kAutoSettle : kManualSettle);
   RandomNewGear();

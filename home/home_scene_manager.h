@@ -16,6 +16,9 @@ class Text;
 }  // namespace engine::ui
 
 class AnimationController;
+namespace engine::render {
+class ParticleBurst;
+}
 class UserData;
 
 // The home screen: binds the hero's display to the record, runs the daily login, opens the home
@@ -42,6 +45,7 @@ class HomeSceneManager : public engine::Component {
   engine::Ref<engine::GameObject> statGroup;
   engine::Ref<AnimationController> mainCharacter;
   engine::Ref<AnimationController> dummy;
+  engine::Ref<engine::render::ParticleBurst> impact;  // sparks where the dummy is struck
   engine::DateTime timeLogin;
   float _totalRate = 0.0f;
   bool isAuto = false;

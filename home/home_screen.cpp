@@ -1,6 +1,7 @@
 #include "home/home_screen.h"
 
 #include "battle/units/animation_controller.h"
+#include "engine/render/particle_burst.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/core/scene.h"
@@ -110,12 +111,22 @@ HomeSceneManager& AddHomeScreen(Scene& scene) {
 
   AnimationController& hero = Figure(scene, "HomeHero", "hero", {-1.3f, 0.1f, 0.0f}, false);
   AnimationController& dummy = Figure(scene, "HomeDummy", "dummy", {1.3f, 0.1f, 0.0f}, true);
+  GameObject& impactObject = scene.CreateObject("Impact");
+  impactObject.transform().SetPosition({1.2f, 0.9f, -0.1f});
+  auto& impact = impactObject.AddComponent<engine::render::ParticleBurst>();
+  impact.count = 14;
+  impact.minSpeed = 1.5f;
+  impact.maxSpeed = 3.5f;
+  impact.lifetime = 0.35f;
+  impact.startColor = engine::Color::FromBytes(255, 214, 90);
+  impact.look = engine::render::ParticleBurst::Look::Spark;
 
   GameObject& canvasObject = scene.CreateObject("HomeCanvas");
   canvasObject.AddComponent<ui::RectTransform>();
   canvasObject.AddComponent<ui::Canvas>().SetSortingOrder(0);
   canvasObject.AddComponent<ui::CanvasScaler>().SetScaleWithScreenSize({720.0f, 1280.0f}, 0.5f);
   auto& manager = canvasObject.AddComponent<HomeSceneManager>();
+  manager.impact = impact.RefAs<engine::render::ParticleBurst>();
 
   GameObject& homeUi = home_ui::Stretched(scene, canvasObject.transform(), "HomeUI");
   Transform& root = homeUi.transform();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/particle_burst.h"
 #include "app/game_scene.h"
 #include "engine/core/transform.h"
 #include "engine/storage/prefs_store.h"
@@ -90,6 +91,9 @@ TEST_F(HomeFlow, AManualHitOffersTheNewPieceAndKeepAndChangeBothWork) {
   const int64_t food = Food();
   ASSERT_TRUE(driver.Click(kAttack));
   EXPECT_FALSE(driver.IsInteractable(kAttack));
+  auto* impact = driver.Get("Impact").GetComponent<engine::render::ParticleBurst>();
+  ASSERT_NE(impact, nullptr);
+  EXPECT_TRUE(driver.StepUntil([&] { return impact->particleCount() > 0; }, 60)) << "the strike throws sparks";
   EXPECT_TRUE(driver.StepUntil([&] { return ShownCompare() != nullptr; }, 200));
   EXPECT_TRUE(driver.IsInteractable(kAttack));
   EXPECT_EQ(Food(), food - Cost());
