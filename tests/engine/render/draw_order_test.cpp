@@ -25,28 +25,28 @@ using engine::render::Renderer;
 using engine::render::SpriteRenderer;
 
 TEST(DrawList, SortsByOverlayThenLayerThenOrderThenSequence) {
-  struct Spec {
+  struct ItemCase {
     const char* name;
     bool overlay;
     int layer, order;
   };
   // Added in this order; expected paint order below.
-  const Spec specs[] = {
+  const ItemCase cases[] = {
       {"overlay-first-added", true, 0, -5}, {"L1 o0 a", false, 1, 0}, {"L0 o3", false, 0, 3},
       {"L0 o-1", false, 0, -1},             {"L1 o0 b", false, 1, 0}, {"overlay-low-layer", true, -1, 9},
       {"L0 o3 later", false, 0, 3},
   };
   DrawList list;
-  for (const Spec& s : specs) {
+  for (const ItemCase& s : cases) {
     DrawItem item;
     item.overlay = s.overlay;
     item.sortingLayer = s.layer;
     item.orderInLayer = s.order;
-    item.points.resize(static_cast<size_t>(&s - specs));  // tags the item with its spec index
+    item.points.resize(static_cast<size_t>(&s - cases));  // tags the item with its case index
     list.Add(item);
   }
   std::vector<std::string> order;
-  for (const DrawItem* item : list.Sorted()) order.push_back(specs[item->points.size()].name);
+  for (const DrawItem* item : list.Sorted()) order.push_back(cases[item->points.size()].name);
   EXPECT_EQ(order, (std::vector<std::string>{"L0 o-1", "L0 o3", "L0 o3 later", "L1 o0 a", "L1 o0 b",
                                              "overlay-low-layer", "overlay-first-added"}));
 }
