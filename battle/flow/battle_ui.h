@@ -1,0 +1,18 @@
+#pragma once
+// The battle's interface root: the joystick (arena battles only) and the leave button.
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+
+class BattleUI : public engine::Component {
+ public:
+  engine::Ref<engine::GameObject> joyStick;
+
+  void EnableJoystick() { SetJoystick(true); }
+  void DisableJoystick() { SetJoystick(false); }
+
+ private:
+  void SetJoystick(bool active) {
+    if (joyStick) joyStick->SetActive(active);
+  }
+};
