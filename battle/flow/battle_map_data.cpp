@@ -1,0 +1,116 @@
+#include "battle/flow/battle_map_data.h"
+
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "battle/flow/map_points_holder.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/math/quaternion.h"
+#include "engine/physics3d/shape_colliders.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace {
+
+using nlohmann::json;
+
+bool ReadVector(const json& value, engine::Vector3& out) {
+  if (!value.is_array() || value.size() != 3) return false;
+  float parts[3];
+  for (size_t i = 0; i < 3; ++i) {
+    if (!value[i].is_number()) return false;
+    parts[i] = value[i].get<float>();
+    if (!std::isfinite(parts[i])) return false;
+  }
+  out = engine::Vector3(parts[0], parts[1], parts[2]);
+  return true;
+}
+
+}  // namespace
+
+std::optional<BattleMapData> ReadBattleMap(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    engine::LogError("ReadBattleMap: cannot open '" + path + "'");
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  json root = json::parse(text.str(), nullptr, false);
+  auto fail = [&](const std::string& what) {
+    engine::LogError("ReadBattleMap: '" + path + "': " + what);
+    return std::nullopt;
+  };
+  if (!root.is_object()) return fail("not a JSON object");
+  BattleMapData map;
+  if (root.contains("floor")) {
+    const json& floor = root["floor"];
+    if (!floor.is_object() || !floor.contains("size") || !floor["size"].is_array() || floor["size"].size() != 2 ||
+        !floor["size"][0].is_number() || !floor["size"][1].is_number())
+      return fail("floor.size must be [width, depth]");
+    map.floorWidth = floor["size"][0].get<float>();
+    map.floorDepth = floor["size"][1].get<float>();
+    if (floor.contains("sprite") && floor["sprite"].is_string()) map.floorSprite = floor["sprite"].get<std::string>();
+  }
+  if (!root.contains("walls") || !root["walls"].is_array()) return fail("walls must be a list");
+  for (size_t i = 0; i < root["walls"].size(); ++i) {
+    const json& w = root["walls"][i];
+    BattleMapData::Wall wall;
+    if (!w.is_object() || !w.contains("center") || !w.contains("size") || !ReadVector(w["center"], wall.center) ||
+        !ReadVector(w["size"], wall.size))
+      return fail("walls[" + std::to_string(i) + "] needs center and size as [x, y, z]");
+    map.walls.push_back(wall);
+  }
+  if (!root.contains("playerSpawn") || !ReadVector(root["playerSpawn"], map.playerSpawn))
+    return fail("playerSpawn must be [x, y, z]");
+  if (!root.contains("enemySpawn") || !ReadVector(root["enemySpawn"], map.enemySpawn))
+    return fail("enemySpawn must be [x, y, z]");
+  if (root.contains("patrolPoints")) {
+    if (!root["patrolPoints"].is_array()) return fail("patrolPoints must be a list");
+    for (size_t i = 0; i < root["patrolPoints"].size(); ++i) {
+      engine::Vector3 p;
+      if (!ReadVector(root["patrolPoints"][i], p)) return fail("patrolPoints[" + std::to_string(i) + "] must be [x, y, z]");
+      map.patrolPoints.push_back(p);
+    }
+  }
+  return map;
+}
+
+engine::Template MakeBattleMapTemplate(const std::string& path) {
+  return {"BattleMap", [path](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
+            BattleMapData data = ReadBattleMap(path).value_or(BattleMapData{});
+            engine::GameObject& root = scene.CreateObject("BattleMap", parent);
+            auto& points = root.AddComponent<MapPointsHolder>();
+
+            engine::GameObject& floor = scene.CreateObject("Floor", &root.transform());
+            floor.transform().SetRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));  // lying flat
+            auto& floorSprite = floor.AddComponent<engine::render::SpriteRenderer>();
+            if (!data.floorSprite.empty()) floorSprite.SetSprite(data.floorSprite);
+            floorSprite.size = engine::Vector2(data.floorWidth, data.floorDepth);
+            floorSprite.sortingLayerName = "Default";
+            floorSprite.sortingOrder = -100;
+
+            for (size_t i = 0; i < data.walls.size(); ++i) {
+              engine::GameObject& wall = scene.CreateObject("Bound" + std::to_string(i), &root.transform());
+              wall.SetTag("Bound");
+              wall.transform().SetLocalPosition(data.walls[i].center);
+              wall.AddComponent<engine::physics3d::BoxCollider>().size = data.walls[i].size;
+            }
+            engine::GameObject& playerSpawn = scene.CreateObject("PlayerSpawnPoint", &root.transform());
+            playerSpawn.transform().SetLocalPosition(data.playerSpawn);
+            points.playerSpawnPoint = playerSpawn.ref();
+            engine::GameObject& enemySpawn = scene.CreateObject("EnemySpawnPoint", &root.transform());
+            enemySpawn.transform().SetLocalPosition(data.enemySpawn);
+            points.enemySpawnPoint = enemySpawn.ref();
+            engine::GameObject& patrol = scene.CreateObject("PatrolPoints", &root.transform());
+            for (size_t i = 0; i < data.patrolPoints.size(); ++i) {
+              engine::GameObject& p = scene.CreateObject("Patrol" + std::to_string(i), &patrol.transform());
+              p.transform().SetLocalPosition(data.patrolPoints[i]);
+              points.patrolPoints.push_back(p.ref());
+            }
+            return root;
+          }};
+}

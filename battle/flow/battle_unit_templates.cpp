@@ -1,0 +1,163 @@
+#include "battle/flow/battle_unit_templates.h"
+
+#include "battle/ai/planning/counter_behavior.h"
+#include "battle/control/enemy_mover.h"
+#include "battle/control/player_mover.h"
+#include "battle/units/animation_controller.h"
+#include "battle/units/animation_controller_wrapper.h"
+#include "battle/units/character_controller.h"
+#include "battle/units/heath_controller.h"
+#include "battle/weapons/bullet.h"
+#include "battle/weapons/bullet_holder_so.h"
+#include "battle/weapons/target_choose_so.h"
+#include "battle/weapons/target_holder.h"
+#include "battle/weapons/unit_targets.h"
+#include "battle/weapons/weapon_so.h"
+#include "battle/weapons/weapon_user.h"
+#include "engine/animation/skeleton_animation.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/physics3d/character_controller_3d.h"
+#include "engine/physics3d/shape_colliders.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Scene;
+using engine::Transform;
+
+std::shared_ptr<BattleAssets> Fresh() {
+  auto assets = std::make_shared<BattleAssets>();
+  assets->bullets = std::make_shared<BulletHolderSO>();
+  assets->targets = std::make_shared<TargetHolder>();
+  assets->heroMove = std::make_shared<Vector3EventChannelSO>();
+  assets->challengerMove = std::make_shared<Vector3EventChannelSO>();
+  assets->heroWeapon = std::make_shared<WeaponEventChannelSO>();
+  assets->challengerWeapon = std::make_shared<WeaponEventChannelSO>();
+  return assets;
+}
+
+AnimationController& Skeleton(Scene& scene, Transform& parent, const char* name, const std::string& skeleton) {
+  GameObject& go = scene.CreateObject(name, &parent);
+  auto& animation = go.AddComponent<engine::animation::SkeletonAnimation>();
+  animation.SetSkeletonData(skeleton);
+  auto& controller = go.AddComponent<AnimationController>();
+  controller.mAnimation = animation.RefAs<engine::animation::SkeletonAnimation>();
+  controller.trackingEvent = "fire";
+  return controller;
+}
+
+// A bar over the unit's head, on a small world canvas.
+HeathController& HealthBar(Scene& scene, Transform& parent, bool isPlayer) {
+  GameObject& health = scene.CreateObject("Health", &parent);
+  health.transform().SetLocalPosition({0.0f, 2.6f, 0.0f});
+  health.transform().SetLocalScale({0.01f, 0.01f, 0.01f});
+  health.AddComponent<engine::ui::RectTransform>().SetSizeDelta({120.0f, 16.0f});
+  health.AddComponent<engine::ui::Canvas>().SetRenderMode(engine::ui::RenderMode::WorldSpace);
+  auto& heath = health.AddComponent<HeathController>();
+  GameObject& bar = scene.CreateObject("Bar", &health.transform());
+  bar.AddComponent<engine::ui::RectTransform>().SetSizeDelta({120.0f, 16.0f});
+  bar.AddComponent<engine::ui::Image>().SetSprite("hp_bar_back");
+  GameObject& fill = scene.CreateObject("Fill", &bar.transform());
+  fill.AddComponent<engine::ui::RectTransform>().SetSizeDelta({116.0f, 12.0f});
+  auto& image = fill.AddComponent<engine::ui::Image>();
+  image.SetFilled(engine::ui::Image::FillMethod::Horizontal);
+  heath.imgHp = image.RefAs<engine::ui::Image>();
+  heath.SetRole(isPlayer);
+  return heath;
+}
+
+CharacterController& UnitBody(Scene& scene, Transform* parent, const char* name, bool isPlayer,
+                              const std::string& skeleton) {
+  GameObject& root = scene.CreateObject(name, parent);
+  root.SetTag(isPlayer ? "PlayerCharacter" : "EnemyCharacter");
+  auto& body = root.AddComponent<engine::physics3d::CharacterController3D>();
+  body.radius = 0.5f;
+  body.height = 2.0f;
+  auto& unit = root.AddComponent<CharacterController>();
+  unit.isPlayer = isPlayer;
+  unit.multiAttack = 1;
+  unit.eventAttack = "fire";
+  root.AddComponent<CounterBehavior>();
+  unit.heathController = HealthBar(scene, root.transform(), isPlayer).RefAs<HeathController>();
+  AnimationController& front = Skeleton(scene, root.transform(), "Front", skeleton);
+  AnimationController& back = Skeleton(scene, root.transform(), "Back", skeleton + "_back");
+  back.gameObject().SetActive(false);
+  unit.animationController = front.RefAs<AnimationController>();
+  auto& wrapper = root.AddComponent<AnimationControllerWrapper>();
+  wrapper.frontAnimController = front.RefAs<AnimationController>();
+  wrapper.backAnimController = back.RefAs<AnimationController>();
+  return unit;
+}
+
+void Arm(CharacterController& unit, const std::shared_ptr<BattleAssets>& assets,
+         std::shared_ptr<TargetChooseSO> chooser, std::shared_ptr<WeaponEventChannelSO> channel) {
+  auto weapon = std::make_shared<WeaponSO>();  // one per unit: the battle changes its conditions
+  weapon->targetChooseSO = std::move(chooser);
+  weapon->bullet = MakeBulletTemplate(assets->bullets);
+  weapon->holderSO = assets->bullets;
+  auto& shooter = unit.gameObject().AddComponent<WeaponUser>();
+  shooter.weapon = weapon;
+  shooter.bulletHolderSO = assets->bullets;
+  shooter.weaponShootEventChannel = channel;
+  shooter.isPlayer = unit.isPlayer;
+  unit.GetComponent<AnimationControllerWrapper>()->weaponShootEventChannel = std::move(channel);
+}
+
+}  // namespace
+
+std::shared_ptr<BattleAssets> BattleAssets::Make() { return Fresh(); }
+
+engine::Template MakeBulletTemplate(std::shared_ptr<BulletHolderSO> bullets) {
+  return {"Bullet", [bullets](Scene& scene, Transform* parent) -> GameObject& {
+            GameObject& root = scene.CreateObject("Bullet", parent);
+            auto& sphere = root.AddComponent<engine::physics3d::SphereCollider>();
+            sphere.isTrigger = true;
+            sphere.radius = 1.0f;  // 0.2 once spawned at its 0.2 scale
+            auto& bullet = root.AddComponent<Bullet>();
+            bullet.bulletHolderSO = bullets;
+            GameObject& look = scene.CreateObject("Look", &root.transform());
+            auto& sprite = look.AddComponent<engine::render::SpriteRenderer>();
+            sprite.SetSprite("battle_bullet");
+            sprite.size = engine::Vector2(2.0f, 2.0f);
+            return root;
+          }};
+}
+
+engine::Template MakeHeroUnitTemplate(std::shared_ptr<BattleAssets> assets) {
+  return {"HeroUnit", [assets](Scene& scene, Transform* parent) -> GameObject& {
+            CharacterController& unit = UnitBody(scene, parent, "HeroUnit", true, "hero");
+            GameObject& root = unit.gameObject();
+            auto& mover = root.AddComponent<PlayerMover>();
+            mover.controller = root.GetComponent<engine::physics3d::CharacterController3D>()
+                                   ->RefAs<engine::physics3d::CharacterController3D>();
+            mover.moveVectorSO = assets->heroMove;
+            root.GetComponent<AnimationControllerWrapper>()->moveVectorSO = assets->heroMove;
+            root.AddComponent<PlayerTarget>().targetHolder = assets->targets;
+            auto chooser = std::make_shared<ClosestTargetSO>();
+            chooser->targets = assets->targets;
+            Arm(unit, assets, chooser, assets->heroWeapon);
+            return root;
+          }};
+}
+
+engine::Template MakeChallengerUnitTemplate(std::shared_ptr<BattleAssets> assets, const std::string& skeleton) {
+  return {"ChallengerUnit", [assets, skeleton](Scene& scene, Transform* parent) -> GameObject& {
+            CharacterController& unit = UnitBody(scene, parent, "ChallengerUnit", false, skeleton);
+            GameObject& root = unit.gameObject();
+            auto& mover = root.AddComponent<EnemyMover>();
+            mover.controller = root.GetComponent<engine::physics3d::CharacterController3D>()
+                                   ->RefAs<engine::physics3d::CharacterController3D>();
+            mover.enemyMovementEventChannel = assets->challengerMove;
+            root.GetComponent<AnimationControllerWrapper>()->moveVectorSO = assets->challengerMove;
+            root.AddComponent<EnemyTarget>().targetHolder = assets->targets;
+            auto chooser = std::make_shared<PlayerTargetSO>();
+            chooser->targets = assets->targets;
+            Arm(unit, assets, chooser, assets->challengerWeapon);
+            return root;
+          }};
+}

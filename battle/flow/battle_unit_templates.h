@@ -1,0 +1,28 @@
+#pragma once
+// The battle's unit and bullet templates and the assets they share: the bullets in flight, the
+// targets the weapons choose from, and each side's movement and weapon channels.
+#include <memory>
+#include <string>
+
+#include "battle/control/event_channels.h"
+#include "engine/core/template.h"
+
+class BulletHolderSO;
+class TargetHolder;
+
+struct BattleAssets {
+  std::shared_ptr<BulletHolderSO> bullets;
+  std::shared_ptr<TargetHolder> targets;
+  std::shared_ptr<Vector3EventChannelSO> heroMove;
+  std::shared_ptr<Vector3EventChannelSO> challengerMove;
+  std::shared_ptr<WeaponEventChannelSO> heroWeapon;
+  std::shared_ptr<WeaponEventChannelSO> challengerWeapon;
+
+  static std::shared_ptr<BattleAssets> Make();
+};
+
+engine::Template MakeBulletTemplate(std::shared_ptr<BulletHolderSO> bullets);
+// The hero: tag "PlayerCharacter", joystick mover, aims at the nearest challenger.
+engine::Template MakeHeroUnitTemplate(std::shared_ptr<BattleAssets> assets);
+// The challenger: tag "EnemyCharacter", walks to its destination, aims at the hero.
+engine::Template MakeChallengerUnitTemplate(std::shared_ptr<BattleAssets> assets, const std::string& skeleton);

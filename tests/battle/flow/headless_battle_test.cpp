@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <memory>
+#include <vector>
+
+#include "battle/control/battle_camera.h"
+#include "battle/control/enemy_mover.h"
+#include "battle/flow/battle_controller.h"
+#include "battle/flow/battle_map_data.h"
+#include "battle/flow/battle_ui.h"
+#include "battle/flow/battle_unit_templates.h"
+#include "battle/flow/map_points_holder.h"
+#include "battle/weapons/bullet.h"
+#include "battle/weapons/bullet_holder_so.h"
+#include "battle/weapons/target_holder.h"
+#include "engine/core/engine.h"
+#include "engine/physics3d/shape_colliders.h"
+#include "engine/render/camera.h"
+#include "foundation/data/game_config.h"
+#include "foundation/data/game_config_reader.h"
+#include "foundation/data/user_character_data.h"
+#include "tests/battle/units/combat_unit_fixture.h"
+#include "tests/foundation/foundation_test_support.h"
+
+namespace {
+
+using engine::GameObject;
+
+// The shipped map and unit templates, a hero from the configuration and an arena opponent
+// generated from it, fighting with nobody at the controls.
+class HeadlessBattleTest : public ::testing::Test, protected battle_test::CombatUnitFixture {
+ protected:
+  HeadlessBattleTest() {
+    GameConfigProblems problems;
+    config = ReadGameConfig(ShippedFile("config/game_config.json"), problems);
+    hero.SetConfig(config->CharacterConfig(), config->GearConfig());
+    hero.level = 1;
+    hero.viewAtrribute = Set({{IAttribute::ATK, 100}, {IAttribute::HP, 1000}, {IAttribute::DEF, 10},
+                              {IAttribute::ASPEED, 1.5f}, {IAttribute::CRIT_RATE, 0.05f}, {IAttribute::CRIT_DMG, 1.5f},
+                              {IAttribute::ACCURACY, 0.05f}, {IAttribute::MSPEED, 10}});
+    // An even match: the challenger is built from the same configuration at the same level.
+    challenger = hero;
+    challenger.SetConfig(config->CharacterConfig(), config->GearConfig());
+
+    engine::BuildScope build(scene);
+    GameObject& cam = scene.CreateObject("Main Camera");
+    auto& camera = cam.AddComponent<engine::render::Camera>();
+    camera.isMain = true;
+    auto& battleCamera = cam.AddComponent<BattleCamera>();
+    battleCamera.camera = camera.RefAs<engine::render::Camera>();
+    GameObject& ui = scene.CreateObject("BattleUI");
+    auto& battleUi = ui.AddComponent<BattleUI>();
+    ui.SetActive(false);
+    GameObject& bullets = scene.CreateObject("Bullets");
+    controller = &scene.CreateObject("BattleController").AddComponent<BattleController>();
+    controller->battleEventChannelSo = std::make_shared<BattleEventChannelSO>();
+    controller->bulletHolder = bullets.ref();
+    controller->battleUi = battleUi.RefAs<BattleUI>();
+    controller->battleCamera = battleCamera.RefAs<BattleCamera>();
+    controller->map = MakeBattleMapTemplate(driver.engine().config().dataRoot + "/battle/battle_map.json");
+    controller->player = MakeHeroUnitTemplate(assets);
+    controller->enemy = MakeChallengerUnitTemplate(assets, "knight");
+  }
+
+  std::shared_ptr<GameConfig> config;
+  UserCharacterData hero, challenger;
+  std::shared_ptr<BattleAssets> assets = BattleAssets::Make();
+  BattleController* controller = nullptr;
+};
+
+TEST_F(HeadlessBattleTest, TheShippedMapHasClosedBoundsAndEnoughPatrolPoints) {
+  auto map = ReadBattleMap(driver.engine().config().dataRoot + "/battle/battle_map.json");
+  ASSERT_TRUE(map.has_value());
+  EXPECT_EQ(map->walls.size(), 4u);
+  EXPECT_GE(map->patrolPoints.size(), 25u);
+  EXPECT_FALSE(ReadBattleMap("/nonexistent/battle_map.json").has_value());
+}
+
+TEST_F(HeadlessBattleTest, AnArenaBattleOfTwoGeneratedUnitsEndsOnItsOwnWithOneResult) {
+  std::vector<bool> results;
+  controller->StartPvp(hero, challenger, [&](bool won) { results.push_back(won); });
+  MapPointsHolder* map = controller->mapInstance();
+  ASSERT_NE(map, nullptr);
+  int bounds = 0;
+  for (auto* box : map->gameObject().GetComponentsInChildren<engine::physics3d::BoxCollider>())
+    if (box->gameObject().CompareTag("Bound")) ++bounds;
+  EXPECT_EQ(bounds, 4);
+  EXPECT_EQ(controller->playerController()->gameObject().tag(), "PlayerCharacter");
+  EXPECT_EQ(controller->challengerController()->gameObject().tag(), "EnemyCharacter");
+
+  bool sawBulletAndNumber = false;
+  int frames = 0;
+  while (results.empty() && frames < 60 * 120) {
+    driver.Step();
+    ++frames;
+    if (!assets->bullets->bullets.empty() && !Numbers().empty()) sawBulletAndNumber = true;
+  }
+  ASSERT_EQ(results.size(), 1u) << "no end after " << frames << " frames";
+  std::cout << "battle ended after " << frames << " frames\n";
+  EXPECT_TRUE(sawBulletAndNumber) << "a projectile in flight while a damage number showed";
+  EXPECT_GT(controller->playerController()->counterBehavior->attackTime, 0);
+  EXPECT_GT(controller->challengerController()->counterBehavior->beHitTime, 0);
+  driver.Step(600);
+  EXPECT_EQ(results.size(), 1u);
+  EXPECT_TRUE(assets->bullets->bullets.empty());
+}
+
+}  // namespace
