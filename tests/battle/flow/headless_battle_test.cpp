@@ -9,6 +9,7 @@
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/battle_map_data.h"
 #include "battle/flow/battle_ui.h"
+#include "battle/flow/battle_ui_template.h"
 #include "battle/flow/battle_unit_templates.h"
 #include "battle/flow/map_points_holder.h"
 #include "battle/weapons/bullet.h"
@@ -49,8 +50,9 @@ class HeadlessBattleTest : public ::testing::Test, protected battle_test::Combat
     camera.isMain = true;
     auto& battleCamera = cam.AddComponent<BattleCamera>();
     battleCamera.camera = camera.RefAs<engine::render::Camera>();
-    GameObject& ui = scene.CreateObject("BattleUI");
-    auto& battleUi = ui.AddComponent<BattleUI>();
+    GameObject& ui = engine::Instantiate(scene, MakeBattleUITemplate(assets->heroMove));
+    ui.SetName("BattleUI");
+    auto& battleUi = *ui.GetComponent<BattleUI>();
     ui.SetActive(false);
     GameObject& bullets = scene.CreateObject("Bullets");
     controller = &scene.CreateObject("BattleController").AddComponent<BattleController>();
@@ -104,6 +106,25 @@ TEST_F(HeadlessBattleTest, AnArenaBattleOfTwoGeneratedUnitsEndsOnItsOwnWithOneRe
   driver.Step(600);
   EXPECT_EQ(results.size(), 1u);
   EXPECT_TRUE(assets->bullets->bullets.empty());
+}
+
+TEST_F(HeadlessBattleTest, CampaignHidesTheJoystickArenaShowsItAndTheLeaveButtonLoses) {
+  std::vector<bool> results;
+  controller->StartPve(hero, challenger, [&](bool won) { results.push_back(won); });
+  driver.Step();
+  EXPECT_FALSE(driver.Get("BattleUI/Joystick").activeSelf());
+  EXPECT_FALSE(controller->challengerController()->GetComponent<EnemyMover>()->enabled());
+  ASSERT_TRUE(driver.Click("BattleUI/LeaveButton"));
+  EXPECT_EQ(results, std::vector<bool>{false});
+
+  controller->StartPvp(hero, challenger, [&](bool won) { results.push_back(won); });
+  driver.Step();
+  EXPECT_TRUE(driver.Get("BattleUI/Joystick").activeSelf());
+  EXPECT_TRUE(controller->challengerController()->GetComponent<EnemyMover>()->enabled());
+  ASSERT_TRUE(driver.Click("BattleUI/LeaveButton"));
+  EXPECT_EQ(results, (std::vector<bool>{false, false}));
+  EXPECT_FALSE(driver.Click("BattleUI/LeaveButton")) << "the interface is hidden after the battle";
+  EXPECT_EQ(results.size(), 2u);
 }
 
 }  // namespace
