@@ -9,7 +9,9 @@
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/battle_map_data.h"
 #include "battle/flow/battle_ui.h"
+#include "battle/flow/battle_templates.h"
 #include "battle/flow/battle_ui_template.h"
+#include "engine/assets/asset_loader.h"
 #include "battle/flow/battle_unit_templates.h"
 #include "battle/flow/map_points_holder.h"
 #include "battle/weapons/bullet.h"
@@ -70,6 +72,16 @@ class HeadlessBattleTest : public ::testing::Test, protected battle_test::Combat
   std::shared_ptr<BattleAssets> assets = BattleAssets::Make();
   BattleController* controller = nullptr;
 };
+
+TEST_F(HeadlessBattleTest, TheCatalogueNamesEveryBattleTemplate) {
+  auto& loader = driver.engine().Get<engine::AssetLoader>();
+  RegisterBattleTemplates(loader, assets, driver.engine().config().dataRoot);
+  for (const char* path : {"Battle/BattleMap", "Battle/HeroUnit", "Battle/ChallengerUnit", "Battle/Bullet", "Battle/BattleUI"}) {
+    auto tmpl = loader.LoadResource<engine::Template>(path);
+    ASSERT_NE(tmpl, nullptr) << path;
+    EXPECT_TRUE(tmpl->Valid()) << path;
+  }
+}
 
 TEST_F(HeadlessBattleTest, TheShippedMapHasClosedBoundsAndEnoughPatrolPoints) {
   auto map = ReadBattleMap(driver.engine().config().dataRoot + "/battle/battle_map.json");
