@@ -20,6 +20,10 @@
 #include "engine/core/engine.h"
 #include "engine/physics3d/shape_colliders.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/font_library.h"
+#include "engine/render/offscreen_canvas.h"
+#include "engine/render/renderer.h"
 #include "foundation/data/game_config.h"
 #include "foundation/data/game_config_reader.h"
 #include "foundation/data/user_character_data.h"
@@ -52,6 +56,11 @@ class HeadlessBattleTest : public ::testing::Test, protected battle_test::Combat
     camera.isMain = true;
     auto& battleCamera = cam.AddComponent<BattleCamera>();
     battleCamera.camera = camera.RefAs<engine::render::Camera>();
+    // The battle view: high above the arena, looking down at it.
+    GameObject& pose = scene.CreateObject("BattleCameraPos");
+    pose.transform().SetPosition({0.0f, 18.0f, -14.0f});
+    pose.transform().SetEulerAngles({52.0f, 0.0f, 0.0f});
+    battleCamera.cameraPos = pose.ref();
     GameObject& ui = engine::Instantiate(scene, MakeBattleUITemplate(assets->heroMove));
     ui.SetName("BattleUI");
     auto& battleUi = *ui.GetComponent<BattleUI>();
@@ -139,4 +148,35 @@ TEST_F(HeadlessBattleTest, CampaignHidesTheJoystickArenaShowsItAndTheLeaveButton
   EXPECT_EQ(results.size(), 2u);
 }
 
+// Mid-battle, the frame holds both fighters, a projectile in flight and a damage number; the
+// picture is written beside the test binary for a person to look at.
+TEST_F(HeadlessBattleTest, AMidBattleScreenshotShowsBothUnitsAProjectileAndADamageNumber) {
+  std::vector<bool> results;
+  controller->StartPvp(hero, challenger, [&](bool won) { results.push_back(won); });
+  ASSERT_TRUE(driver.StepUntil([&] { return !assets->bullets->bullets.empty() && !Numbers().empty(); }, 60 * 30))
+      << "no moment with a bullet in flight and a number shown";
+  ASSERT_TRUE(results.empty()) << "the battle is still on";
+
+  const auto& renderer = driver.engine().Get<engine::render::Renderer>();
+  const engine::render::DrawList& frame = renderer.lastFrame();
+  const engine::Vector2 screen = renderer.ScreenSize();
+  const engine::Rect view(0.0f, 0.0f, screen.x, screen.y);
+  auto onScreen = [&](engine::Vector3 world) {
+    return view.Contains(renderer.mainCamera()->WorldToScreenPoint(world).XY());
+  };
+  EXPECT_TRUE(onScreen(controller->playerController()->transform().position())) << "the hero is in view";
+  EXPECT_TRUE(onScreen(controller->challengerController()->transform().position())) << "the challenger is in view";
+  EXPECT_TRUE(onScreen(assets->bullets->bullets.front()->transform().position())) << "the projectile is in view";
+  bool numberDrawn = false;
+  for (const auto& item : frame.Items()) numberDrawn |= item.kind == engine::render::DrawKind::Text && item.text;
+  EXPECT_TRUE(numberDrawn) << "the damage number is drawn";
+
+  std::string error;
+  EXPECT_TRUE(engine::render::SaveFramePng(frame, renderer.ClearColor(), screen,
+                                           driver.engine().Get<engine::render::FontLibrary>(),
+                                           "battle_mid_fight.png", &error))
+      << error;
+}
+
 }  // namespace
+
