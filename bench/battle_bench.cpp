@@ -66,6 +66,7 @@ struct Arena {
     GameObject& bullets = scene.CreateObject("Bullets");
     controller = &scene.CreateObject("BattleController").AddComponent<BattleController>();
     controller->battleEventChannelSo = std::make_shared<BattleEventChannelSO>();
+    controller->enemyMoveEventChannelSO = assets->challengerMove;
     controller->bulletHolder = bullets.ref();
     controller->battleUi = ui.GetComponent<BattleUI>()->RefAs<BattleUI>();
     controller->battleCamera = battleCamera.RefAs<BattleCamera>();

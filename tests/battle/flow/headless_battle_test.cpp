@@ -68,6 +68,7 @@ class HeadlessBattleTest : public ::testing::Test, protected battle_test::Combat
     GameObject& bullets = scene.CreateObject("Bullets");
     controller = &scene.CreateObject("BattleController").AddComponent<BattleController>();
     controller->battleEventChannelSo = std::make_shared<BattleEventChannelSO>();
+    controller->enemyMoveEventChannelSO = assets->challengerMove;
     controller->bulletHolder = bullets.ref();
     controller->battleUi = battleUi.RefAs<BattleUI>();
     controller->battleCamera = battleCamera.RefAs<BattleCamera>();
