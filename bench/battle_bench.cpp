@@ -9,6 +9,7 @@
 #include <string>
 
 #include "battle/control/battle_camera.h"
+#include "battle/flow/battle_arena.h"
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/battle_map_data.h"
 #include "battle/flow/battle_ui.h"
@@ -53,26 +54,7 @@ struct Arena {
     effects.UIWORLD = worldCanvas.RefAs<engine::ui::Canvas>();
     effects.UIFX = worldCanvas.RefAs<engine::ui::Canvas>();
 
-    GameObject& cam = scene.CreateObject("Main Camera");
-    auto& camera = cam.AddComponent<engine::render::Camera>();
-    camera.isMain = true;
-    auto& battleCamera = cam.AddComponent<BattleCamera>();
-    battleCamera.camera = camera.RefAs<engine::render::Camera>();
-    GameObject& pose = scene.CreateObject("BattleCameraPos");
-    pose.transform().SetPosition({0.0f, 18.0f, -14.0f});
-    battleCamera.cameraPos = pose.ref();
-    GameObject& ui = engine::Instantiate(scene, MakeBattleUITemplate(assets->heroMove));
-    ui.SetActive(false);
-    GameObject& bullets = scene.CreateObject("Bullets");
-    controller = &scene.CreateObject("BattleController").AddComponent<BattleController>();
-    controller->battleEventChannelSo = std::make_shared<BattleEventChannelSO>();
-    controller->enemyMoveEventChannelSO = assets->challengerMove;
-    controller->bulletHolder = bullets.ref();
-    controller->battleUi = ui.GetComponent<BattleUI>()->RefAs<BattleUI>();
-    controller->battleCamera = battleCamera.RefAs<BattleCamera>();
-    controller->map = MakeBattleMapTemplate(engine.config().dataRoot + "/battle/battle_map.json");
-    controller->player = MakeHeroUnitTemplate(assets);
-    controller->enemy = MakeChallengerUnitTemplate(assets, "knight");
+    controller = &BuildBattleArena(scene, assets, engine.config().dataRoot).controller;
   }
 };
 

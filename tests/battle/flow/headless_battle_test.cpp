@@ -6,6 +6,7 @@
 
 #include "battle/control/battle_camera.h"
 #include "battle/control/enemy_mover.h"
+#include "battle/flow/battle_arena.h"
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/battle_map_data.h"
 #include "battle/flow/battle_ui.h"
@@ -51,30 +52,7 @@ class HeadlessBattleTest : public ::testing::Test, protected battle_test::Combat
     challenger.SetConfig(config->CharacterConfig(), config->GearConfig());
 
     engine::BuildScope build(scene);
-    GameObject& cam = scene.CreateObject("Main Camera");
-    auto& camera = cam.AddComponent<engine::render::Camera>();
-    camera.isMain = true;
-    auto& battleCamera = cam.AddComponent<BattleCamera>();
-    battleCamera.camera = camera.RefAs<engine::render::Camera>();
-    // The battle view: high above the arena, looking down at it.
-    GameObject& pose = scene.CreateObject("BattleCameraPos");
-    pose.transform().SetPosition({0.0f, 18.0f, -14.0f});
-    pose.transform().SetEulerAngles({52.0f, 0.0f, 0.0f});
-    battleCamera.cameraPos = pose.ref();
-    GameObject& ui = engine::Instantiate(scene, MakeBattleUITemplate(assets->heroMove));
-    ui.SetName("BattleUI");
-    auto& battleUi = *ui.GetComponent<BattleUI>();
-    ui.SetActive(false);
-    GameObject& bullets = scene.CreateObject("Bullets");
-    controller = &scene.CreateObject("BattleController").AddComponent<BattleController>();
-    controller->battleEventChannelSo = std::make_shared<BattleEventChannelSO>();
-    controller->enemyMoveEventChannelSO = assets->challengerMove;
-    controller->bulletHolder = bullets.ref();
-    controller->battleUi = battleUi.RefAs<BattleUI>();
-    controller->battleCamera = battleCamera.RefAs<BattleCamera>();
-    controller->map = MakeBattleMapTemplate(driver.engine().config().dataRoot + "/battle/battle_map.json");
-    controller->player = MakeHeroUnitTemplate(assets);
-    controller->enemy = MakeChallengerUnitTemplate(assets, "knight");
+    controller = &BuildBattleArena(scene, assets, driver.engine().config().dataRoot).controller;
   }
 
   std::shared_ptr<GameConfig> config;
