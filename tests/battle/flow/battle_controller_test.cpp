@@ -23,6 +23,7 @@
 #include "foundation/data/game_config.h"
 #include "foundation/data/game_config_reader.h"
 #include "foundation/data/user_character_data.h"
+#include "tests/battle/flow/starting_hero.h"
 #include "tests/battle/units/combat_unit_fixture.h"
 #include "tests/foundation/foundation_test_support.h"
 
@@ -37,12 +38,7 @@ class BattleControllerTest : public ::testing::Test, protected battle_test::Comb
   BattleControllerTest() {
     GameConfigProblems problems;
     config = ReadGameConfig(ShippedFile("config/game_config.json"), problems);
-    hero.SetConfig(config->CharacterConfig(), config->GearConfig());
-    hero.level = 1;
-    // The default record's starting hero.
-    hero.viewAtrribute = Set({{IAttribute::ATK, 100}, {IAttribute::HP, 1000}, {IAttribute::DEF, 10},
-                              {IAttribute::ASPEED, 1.5f}, {IAttribute::CRIT_RATE, 0.05f}, {IAttribute::CRIT_DMG, 1.5f},
-                              {IAttribute::ACCURACY, 0.05f}, {IAttribute::MSPEED, 10}});
+    battle_test::MakeStartingHero(hero, *config);
     challenger.SetAttributeWithFactor(hero.CurrentAttribute(), 200, config->PowerConfig().attributeFactor);
 
     engine::BuildScope build(scene);
