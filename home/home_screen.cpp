@@ -25,6 +25,8 @@
 #include "home/popup_receive_reward.h"
 #include "home/settings_manager.h"
 #include "home/stat_item.h"
+#include "MiniGame/host/mini_game_popup.h"
+#include "foundation/ui/ui_manager.h"
 
 using engine::GameObject;
 using engine::Scene;
@@ -101,6 +103,7 @@ void StatRow(Scene& scene, Transform& group, IAttribute kind) {
 
 HomeSceneManager& AddHomeScreen(Scene& scene) {
   RegisterHomePopups(scene.engine().Get<engine::AssetLoader>());
+  Communication::RegisterMiniGameHost(scene.engine().Get<engine::AssetLoader>(), scene);
 
   GameObject& cameraObject = scene.CreateObject("Main Camera");
   cameraObject.transform().SetPosition({0.0f, 0.0f, -10.0f});
@@ -171,6 +174,8 @@ HomeSceneManager& AddHomeScreen(Scene& scene) {
   dummyLevel.SetColor(engine::Color::FromBytes(255, 214, 90));
   ui::Button& shop = home_ui::TextButton(scene, root, "BtnShop", kTopLeft, {16.0f, -270.0f}, {110.0f, 84.0f}, "home_btn_small", "Shop", 24.0f);
   ui::Button& detail = home_ui::TextButton(scene, root, "BtnDetailStat", kTopLeft, {16.0f, -366.0f}, {110.0f, 84.0f}, "home_btn_small", "Stats", 24.0f);
+  ui::Button& miniGames = home_ui::TextButton(scene, root, "BtnMiniGame", kTopLeft, {16.0f, -462.0f}, {110.0f, 84.0f},
+                                              "home_btn_minigame", "Games", 24.0f);
 
   // Gear grid and stats.
   GameObject& gearCard = home_ui::Element(scene, root, "GearCard", kBottom, {0.0f, 190.0f}, {690.0f, 400.0f});
@@ -213,5 +218,6 @@ HomeSceneManager& AddHomeScreen(Scene& scene) {
   settings.onClick.Subscribe([&manager] { manager.OnClickSetting(); });
   shop.onClick.Subscribe([&manager] { manager.OnClickShop(); });
   detail.onClick.Subscribe([&manager] { manager.OnClickDetailStat(); });
+  miniGames.onClick.Subscribe([] { Singleton<UIManager>::Instance().ShowPopup<MiniGamePopup>(); });
   return manager;
 }

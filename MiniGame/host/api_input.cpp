@@ -1,0 +1,34 @@
+#include "MiniGame/host/api_input.h"
+
+#include <string>
+
+#include "MiniGame/host/playable_game.h"
+#include "engine/core/log.h"
+#include "foundation/data/user_data_manager.h"
+
+namespace Communication {
+
+void APIInput::SetInputComms(MiniGameType type, std::shared_ptr<InputComms> comms) {
+  if (!IsPlayableGame(type)) {
+    engine::LogError("APIInput.SetInputComms: no game of type " + std::to_string(static_cast<int>(type)));
+    return;
+  }
+  inputComms_[static_cast<size_t>(type)] = std::move(comms);
+}
+
+void APIInput::LoadLevel(int32_t miniGameType) {
+  const auto type = static_cast<MiniGameType>(miniGameType);
+  if (!IsPlayableGame(type)) {
+    engine::LogError("APIInput.LoadLevel: argument out of range, parameter name: type, actual value: " +
+                     MiniGameTypeName(type));
+    return;
+  }
+  InputComms* comms = inputComms_[static_cast<size_t>(miniGameType)].get();
+  if (!comms || comms->loadLevel.Empty()) return;
+  // The live record: the loaded save replaces the record object, so nothing is cached here.
+  const int32_t* level = Singleton<UserDataManager>::Instance().GetUserData().minigameData.LevelOf(type);
+  if (!level) return;
+  comms->loadLevel.Invoke(*level);
+}
+
+}  // namespace Communication

@@ -1,0 +1,29 @@
+#pragma once
+// A game's output channel: carries the end of a level attempt (true = won) back to the game's
+// launch-button listener. Every game calls SendEndGameEvent exactly where an attempt ends.
+#include "engine/events/event.h"
+#include "foundation/data/mini_game_type.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace Communication {
+
+class OutputComms {
+ public:
+  // `scene` is where the channel looks for its game's listener when the subscription was lost.
+  OutputComms(engine::Scene& scene, MiniGameType type) : type(type), scene_(&scene) {}
+
+  engine::Event<bool> endGame;
+  MiniGameType type;
+
+  void SendEndGameEvent(bool endGameStatus);
+  // With nobody listening: subscribes the live listener of this channel's game, if there is one.
+  void reRegisterListener();
+
+ private:
+  engine::Scene* scene_;
+};
+
+}  // namespace Communication
