@@ -1,3 +1,4 @@
+#include "MiniGame/host/mini_game_popup.h"
 #include "home/home_scene_manager.h"
 
 #include <algorithm>
@@ -167,6 +168,11 @@ void HomeSceneManager::UpdateUserGear() {
 
 void HomeSceneManager::PlayUIButtonSound() {
   Singleton<SoundManager>::Instance().PlaySound(SoundName::UI_Button_Click, GameConstants::UI_BTN_CLICK_VOLUMNE);
+}
+
+void HomeSceneManager::OnClickMiniGame() {
+  PlayUIButtonSound();
+  Singleton<UIManager>::Instance().ShowPopup<MiniGamePopup>();
 }
 
 void HomeSceneManager::OnClickShop() {

@@ -63,6 +63,7 @@ class HomeSceneManager : public engine::Component {
 
   // Buttons.
   void PlayUIButtonSound();
+  void OnClickMiniGame();
   void OnClickShop();
   void OnClickSetting();
   void OnClickDetailStat();

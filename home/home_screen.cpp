@@ -26,7 +26,6 @@
 #include "home/settings_manager.h"
 #include "home/stat_item.h"
 #include "MiniGame/host/mini_game_popup.h"
-#include "foundation/ui/ui_manager.h"
 
 using engine::GameObject;
 using engine::Scene;
@@ -218,6 +217,6 @@ HomeSceneManager& AddHomeScreen(Scene& scene) {
   settings.onClick.Subscribe([&manager] { manager.OnClickSetting(); });
   shop.onClick.Subscribe([&manager] { manager.OnClickShop(); });
   detail.onClick.Subscribe([&manager] { manager.OnClickDetailStat(); });
-  miniGames.onClick.Subscribe([] { Singleton<UIManager>::Instance().ShowPopup<MiniGamePopup>(); });
+  miniGames.onClick.Subscribe([&manager] { manager.OnClickMiniGame(); });
   return manager;
 }
