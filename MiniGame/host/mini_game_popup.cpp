@@ -82,12 +82,12 @@ constexpr LaunchButton kLaunchButtons[] = {
 
 engine::Template MiniGamePopup::MakeTemplate() {
   return engine::Template{"MiniGamePopup", [](Scene& scene, engine::Transform* parent) -> GameObject& {
-    PopupFrame frame = BuildPopupFrame(scene, parent, "MiniGamePopup", {660.0f, 1000.0f});
+    PopupFrame frame = BuildPopupFrame(scene, parent, "MiniGamePopup", {510.0f, 800.0f});
     auto& popup = frame.root.AddComponent<MiniGamePopup>();
     LinkPopup(popup, frame);
     AddCloseButton(scene, frame.panel, popup);
     auto& api = frame.root.AddComponent<Communication::APIInput>();
-    Label(scene, frame.panel, "Title", {0.5f, 1.0f}, {0.0f, -30.0f}, {560.0f, 60.0f}, "Mini Games", 36.0f)
+    Label(scene, frame.panel, "Title", {0.5f, 1.0f}, {0.0f, -24.0f}, {420.0f, 50.0f}, "Mini Games", 30.0f)
         .SetBold(true);
 
     std::shared_ptr<Communication::CommsChannels> channels =
@@ -96,10 +96,10 @@ engine::Template MiniGamePopup::MakeTemplate() {
       engine::LogError("MiniGamePopup: the game channels are missing; no launch buttons");
       return frame.root;
     }
-    GameObject& grid = Element(scene, frame.panel, "Games", {0.5f, 0.5f}, {0.0f, -30.0f}, {620.0f, 840.0f});
+    GameObject& grid = Element(scene, frame.panel, "Games", {0.5f, 0.5f}, {0.0f, -26.0f}, {480.0f, 672.0f});
     auto& layout = grid.AddComponent<ui::GridLayoutGroup>();
-    layout.cellSize = {196.0f, 264.0f};
-    layout.spacing = {16.0f, 16.0f};
+    layout.cellSize = {152.0f, 212.0f};
+    layout.spacing = {12.0f, 12.0f};
     layout.constraint = ui::GridLayoutGroup::Constraint::FixedColumnCount;
     layout.constraintCount = 3;
     for (const LaunchButton& entry : kLaunchButtons) {
@@ -116,14 +116,14 @@ GameObject& BuildLaunchButton(Scene& scene, GameObject& parent, const std::strin
                               CommsListener& (*addListener)(GameObject&), MiniGameType type,
                               const CommsChannels& channels, APIInput& api) {
   engine::BuildScope scope(scene);  // the listener's set-up runs once its links are in
-  GameObject& object = Element(scene, parent, "Btn" + name, {0.5f, 0.5f}, {0.0f, 0.0f}, {196.0f, 264.0f});
+  GameObject& object = Element(scene, parent, "Btn" + name, {0.5f, 0.5f}, {0.0f, 0.0f}, {152.0f, 212.0f});
   auto& image = object.AddComponent<ui::Image>();
   image.SetSprite("minigame_launch_button");
   auto& button = object.AddComponent<ui::Button>();
   button.SetTargetGraphic(&image);
-  Label(scene, object, "Title", {0.5f, 1.0f}, {0.0f, -20.0f}, {180.0f, 60.0f}, name, 26.0f).SetBold(true);
-  auto& levelText = Label(scene, object, "LevelText", {0.5f, 0.5f}, {0.0f, 0.0f}, {186.0f, 60.0f}, "", 20.0f);
-  GameObject& loading = Element(scene, object, "Loading", {0.5f, 0.0f}, {0.0f, 24.0f}, {170.0f, 22.0f});
+  Label(scene, object, "Title", {0.5f, 1.0f}, {0.0f, -16.0f}, {144.0f, 48.0f}, name, 19.0f).SetBold(true);
+  auto& levelText = Label(scene, object, "LevelText", {0.5f, 0.5f}, {0.0f, 0.0f}, {146.0f, 48.0f}, "", 15.0f);
+  GameObject& loading = Element(scene, object, "Loading", {0.5f, 0.0f}, {0.0f, 20.0f}, {130.0f, 18.0f});
   auto& track = loading.AddComponent<ui::Image>();
   track.SetSprite("minigame_loading_track");
   track.SetRaycastTarget(false);
