@@ -16,6 +16,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "home/compare_manager.h"
 #include "home/home_scene_manager.h"
+#include "tests/support/game_boot.h"
 #include "tests/support/game_driver.h"
 
 namespace {
@@ -25,10 +26,7 @@ constexpr const char* kAttack = "HomeCanvas/HomeUI/BtnAttack";
 class HomeFlow : public ::testing::Test {
  protected:
   void SetUp() override {
-    driver.engine().SetClock(std::make_unique<engine::ManualClock>(
-        engine::DateTime(2026, 3, 4, 10, 0, 0, engine::DateTimeKind::Utc)));
-    app::BuildGameScene(driver.engine());
-    ASSERT_TRUE(driver.StepUntil([] { return Singleton<UserDataManager>::Instance().IsLoaded(); }, 120));
+    ASSERT_TRUE(test_support::BootGame(driver));
     driver.Step(2);
   }
 

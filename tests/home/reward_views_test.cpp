@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/game_scene.h"
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
 #include "engine/render/sprite_library.h"
@@ -19,6 +18,7 @@
 #include "home/popup_receive_reward.h"
 #include "home/reward_item.h"
 #include "home/rotate_model.h"
+#include "tests/support/game_boot.h"
 #include "tests/support/game_driver.h"
 
 namespace {
@@ -26,8 +26,7 @@ namespace {
 class RewardViews : public ::testing::Test {
  protected:
   void SetUp() override {
-    app::BuildGameScene(driver.engine());
-    ASSERT_TRUE(driver.StepUntil([] { return Singleton<UserDataManager>::Instance().IsLoaded(); }, 120));
+    ASSERT_TRUE(test_support::BootGame(driver));
     engine::GameObject& cell = engine::Instantiate(driver.scene(), RewardItem::MakeTemplate(),
                                                    &driver.Get("HomeCanvas/HomeUI").transform());
     item = cell.GetComponent<RewardItem>();

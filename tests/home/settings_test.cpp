@@ -6,20 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "app/game_scene.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite_library.h"
 #include "engine/storage/prefs_store.h"
-#include "engine/time/clock.h"
 #include "engine/ui/image.h"
 #include "foundation/audio/sound_manager.h"
 #include "foundation/core/game_constants.h"
 #include "foundation/data/user_data_manager.h"
 #include "foundation/ui/ui_manager.h"
 #include "home/settings_manager.h"
+#include "tests/support/game_boot.h"
 #include "tests/support/game_driver.h"
 
 namespace {
@@ -31,10 +30,7 @@ std::string At(const char* part) { return std::string(kPanel) + "/" + part; }
 class Settings : public ::testing::Test {
  protected:
   void SetUp() override {
-    driver.engine().SetClock(std::make_unique<engine::ManualClock>(
-        engine::DateTime(2026, 3, 4, 10, 0, 0, engine::DateTimeKind::Utc)));
-    app::BuildGameScene(driver.engine());
-    ASSERT_TRUE(driver.StepUntil([] { return Singleton<UserDataManager>::Instance().IsLoaded(); }, 120));
+    ASSERT_TRUE(test_support::BootGame(driver));
     driver.Step(30);  // the home music has started
     ASSERT_TRUE(driver.Click("HomeCanvas/HomeUI/TopBar/BtnSetting"));
     ASSERT_TRUE(driver.StepUntil([this] { return Window() && Window()->IsShown(); }, 120));

@@ -13,16 +13,15 @@
 #include "MiniGame/host/comms_listener.h"
 #include "MiniGame/host/listeners/block_puzzle_comms_listener.h"
 #include "MiniGame/host/mini_game_popup.h"
-#include "app/game_scene.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/storage/prefs_store.h"
-#include "engine/time/clock.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/data/user_data_manager.h"
 #include "foundation/ui/ui_manager.h"
+#include "tests/support/game_boot.h"
 #include "tests/support/game_driver.h"
 
 namespace {
@@ -74,10 +73,7 @@ class FakeGameCommsListener : public Communication::CommsListener {
 class MiniGameBridge : public ::testing::Test {
  protected:
   void SetUp() override {
-    driver.engine().SetClock(std::make_unique<engine::ManualClock>(
-        engine::DateTime(2026, 3, 4, 10, 0, 0, engine::DateTimeKind::Utc)));
-    app::BuildGameScene(driver.engine());
-    ASSERT_TRUE(driver.StepUntil([] { return Singleton<UserDataManager>::Instance().IsLoaded(); }, 120));
+    ASSERT_TRUE(test_support::BootGame(driver));
     driver.Step(2);
   }
 
