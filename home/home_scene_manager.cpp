@@ -26,6 +26,7 @@
 #include "home/daily_login.h"
 #include "home/dummy_tier_roll.h"
 #include "home/equipment_item.h"
+#include "home/popup_pve.h"
 #include "home/settings_manager.h"
 #include "home/stat_item.h"
 
@@ -178,6 +179,11 @@ void HomeSceneManager::OnClickMiniGame() {
 void HomeSceneManager::OnClickShop() {
   PlayUIButtonSound();
   Singleton<UIManager>::Instance().ShowPopup<PopupShop>();
+}
+
+void HomeSceneManager::OnClickPve() {
+  PlayUIButtonSound();
+  Singleton<UIManager>::Instance().ShowPopup<PopupPvE>();
 }
 
 void HomeSceneManager::OnClickSetting() {

@@ -65,6 +65,7 @@ class HomeSceneManager : public engine::Component {
   void PlayUIButtonSound();
   void OnClickMiniGame();
   void OnClickShop();
+  void OnClickPve();
   void OnClickSetting();
   void OnClickDetailStat();
   void OnClickAuto();

@@ -16,12 +16,16 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "foundation/data/attribute_kind.h"
+#include "foundation/ui/ui_manager.h"
 #include "home/compare_manager.h"
 #include "home/currency_ui.h"
 #include "home/current_equipment.h"
 #include "home/equipment_item.h"
+#include "home/home_battle.h"
 #include "home/home_scene_manager.h"
 #include "home/home_widgets.h"
+#include "home/popup_battle_result.h"
+#include "home/popup_pve.h"
 #include "home/popup_receive_reward.h"
 #include "home/settings_manager.h"
 #include "home/stat_item.h"
@@ -38,6 +42,8 @@ void RegisterHomePopups(engine::AssetLoader& loader) {
   loader.RegisterTemplate("CurrentEquipment", CurrentEquipment::MakeTemplate());
   loader.RegisterTemplate("SettingManager", SettingManager::MakeTemplate());
   loader.RegisterTemplate("PopupReceiveReward", PopupReceiveReward::MakeTemplate());
+  loader.RegisterTemplate("PopupPvE", PopupPvE::MakeTemplate());
+  loader.RegisterTemplate("PopupBattleResult", PopupBattleResult::MakeTemplate());
 }
 
 namespace {
@@ -46,6 +52,9 @@ constexpr Vector2 kTop{0.5f, 1.0f};
 constexpr Vector2 kTopLeft{0.0f, 1.0f};
 constexpr Vector2 kTopRight{1.0f, 1.0f};
 constexpr Vector2 kBottom{0.5f, 0.0f};
+// The home's hero and dummy stand well above the battle arena, which stays in the world between
+// battles, so the home camera never sees it.
+constexpr engine::Vector3 kHomeStage{0.0f, 40.0f, 0.0f};
 
 AnimationController& Figure(Scene& scene, const char* name, const char* skeleton, engine::Vector3 position, bool mirrored) {
   GameObject& object = scene.CreateObject(name);
@@ -105,16 +114,16 @@ HomeSceneManager& AddHomeScreen(Scene& scene) {
   Communication::RegisterMiniGameHost(scene.engine().Get<engine::AssetLoader>(), scene);
 
   GameObject& cameraObject = scene.CreateObject("Main Camera");
-  cameraObject.transform().SetPosition({0.0f, 0.0f, -10.0f});
+  cameraObject.transform().SetPosition(kHomeStage + engine::Vector3{0.0f, 0.0f, -10.0f});
   auto& camera = cameraObject.AddComponent<engine::render::Camera>();
   camera.isMain = true;
   camera.orthographicSize = 5.0f;
   camera.backgroundColor = engine::Color::FromBytes(120, 170, 220);
 
-  AnimationController& hero = Figure(scene, "HomeHero", "hero", {-1.3f, 0.1f, 0.0f}, false);
-  AnimationController& dummy = Figure(scene, "HomeDummy", "dummy", {1.3f, 0.1f, 0.0f}, true);
+  AnimationController& hero = Figure(scene, "HomeHero", "hero", kHomeStage + engine::Vector3{-1.3f, 0.1f, 0.0f}, false);
+  AnimationController& dummy = Figure(scene, "HomeDummy", "dummy", kHomeStage + engine::Vector3{1.3f, 0.1f, 0.0f}, true);
   GameObject& impactObject = scene.CreateObject("Impact");
-  impactObject.transform().SetPosition({1.2f, 0.9f, -0.1f});
+  impactObject.transform().SetPosition(kHomeStage + engine::Vector3{1.2f, 0.9f, -0.1f});
   auto& impact = impactObject.AddComponent<engine::render::ParticleBurst>();
   impact.count = 14;
   impact.minSpeed = 1.5f;
@@ -175,6 +184,8 @@ HomeSceneManager& AddHomeScreen(Scene& scene) {
   ui::Button& detail = home_ui::TextButton(scene, root, "BtnDetailStat", kTopLeft, {16.0f, -366.0f}, {110.0f, 84.0f}, "home_btn_small", "Stats", 24.0f);
   ui::Button& miniGames = home_ui::TextButton(scene, root, "BtnMiniGame", kTopLeft, {16.0f, -462.0f}, {110.0f, 84.0f},
                                               "home_btn_minigame", "Games", 24.0f);
+  ui::Button& campaign = home_ui::TextButton(scene, root, "BtnPve", kTopLeft, {16.0f, -558.0f}, {110.0f, 84.0f},
+                                             "ui_button_red", "Battle", 24.0f);
 
   // Gear grid and stats.
   GameObject& gearCard = home_ui::Element(scene, root, "GearCard", kBottom, {0.0f, 190.0f}, {690.0f, 400.0f});
@@ -218,5 +229,12 @@ HomeSceneManager& AddHomeScreen(Scene& scene) {
   shop.onClick.Subscribe([&manager] { manager.OnClickShop(); });
   detail.onClick.Subscribe([&manager] { manager.OnClickDetailStat(); });
   miniGames.onClick.Subscribe([&manager] { manager.OnClickMiniGame(); });
+  campaign.onClick.Subscribe([&manager] { manager.OnClickPve(); });
+
+  std::vector<engine::Ref<GameObject>> hiddenInBattle{homeUi.ref(), hero.gameObject().ref(), dummy.gameObject().ref(),
+                                                      impactObject.ref()};
+  if (engine::ui::RectTransform* popups = Singleton<UIManager>::Instance().popupRoot())
+    hiddenInBattle.push_back(popups->gameObject().ref());
+  AddHomeBattle(scene, camera, std::move(hiddenInBattle));
   return manager;
 }

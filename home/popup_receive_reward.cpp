@@ -41,12 +41,7 @@ void PopupReceiveReward::SetRewardData(const std::vector<GameItem>& rewards) {
 }
 
 void PopupReceiveReward::CLaimReward(const std::vector<GameItem>& rewards) {
-  if (engine::GameObject* group = rewardGroup.Get()) {
-    for (const GameItem& item : rewards) {
-      engine::GameObject& cell = engine::Instantiate(scene(), reward, &group->transform());
-      if (auto* view = cell.GetComponent<RewardItem>()) view->SetData(item);
-    }
-  }
+  if (engine::GameObject* group = rewardGroup.Get()) AddRewardCells(scene(), reward, *group, rewards);
   Singleton<UserDataManager>::Instance().ItemChange(rewards);
 }
 

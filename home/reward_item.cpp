@@ -47,3 +47,11 @@ void RewardItem::UpdateStatus(bool lock, bool tick) {
   if (itemLock) itemLock->SetActive(lock);
   if (itemTick) itemTick->SetActive(tick);
 }
+
+void AddRewardCells(engine::Scene& scene, const engine::Template& cell, engine::GameObject& container,
+                    const std::vector<GameItem>& items) {
+  for (const GameItem& item : items) {
+    engine::GameObject& made = engine::Instantiate(scene, cell, &container.transform());
+    if (auto* view = made.GetComponent<RewardItem>()) view->SetData(item);
+  }
+}

@@ -1,10 +1,15 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/template.h"
 #include "foundation/data/game_item.h"
 
+namespace engine {
+class Scene;
+}
 namespace engine::ui {
 class Image;
 class Text;
@@ -25,3 +30,7 @@ class RewardItem : public engine::Component {
   void SetData(const GameItem& item);
   void UpdateStatus(bool isLock, bool isTick);
 };
+
+// Copies `cell` under the container once per item, in order, each showing its item.
+void AddRewardCells(engine::Scene& scene, const engine::Template& cell, engine::GameObject& container,
+                    const std::vector<GameItem>& items);

@@ -9,15 +9,21 @@
 #include "battle/flow/battle_unit_templates.h"
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
+#include "battle/units/battle_stage_templates.h"
+#include "battle/units/effect_manager.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 
 BattleArena BuildBattleArena(engine::Scene& scene, const std::shared_ptr<BattleAssets>& assets,
-                             const std::string& dataRoot, const std::string& challengerSkeleton) {
-  engine::GameObject& cam = scene.CreateObject("Main Camera");
-  auto& camera = cam.AddComponent<engine::render::Camera>();
-  camera.isMain = true;
-  auto& battleCamera = cam.AddComponent<BattleCamera>();
-  battleCamera.camera = camera.RefAs<engine::render::Camera>();
+                             const std::string& dataRoot, const std::string& challengerSkeleton,
+                             engine::render::Camera* viewCamera) {
+  if (!viewCamera) {
+    viewCamera = &scene.CreateObject("Main Camera").AddComponent<engine::render::Camera>();
+    viewCamera->isMain = true;
+  }
+  auto& battleCamera = viewCamera->gameObject().AddComponent<BattleCamera>();
+  battleCamera.camera = viewCamera->RefAs<engine::render::Camera>();
   // The battle view: high above the arena, looking down at it.
   engine::GameObject& pose = scene.CreateObject("BattleCameraPos");
   pose.transform().SetPosition({0.0f, 18.0f, -14.0f});
@@ -28,6 +34,16 @@ BattleArena BuildBattleArena(engine::Scene& scene, const std::shared_ptr<BattleA
   ui.SetName("BattleUI");
   ui.SetActive(false);
   engine::GameObject& bullets = scene.CreateObject("Bullets");
+
+  // The floating damage numbers stand in the world, over the units.
+  engine::GameObject& numbers = scene.CreateObject("UIWORLD");
+  numbers.AddComponent<engine::ui::RectTransform>();
+  auto& numbersCanvas = numbers.AddComponent<engine::ui::Canvas>();
+  numbersCanvas.SetRenderMode(engine::ui::RenderMode::WorldSpace);
+  auto& effects = scene.CreateObject("EffectManager").AddComponent<EffectManager>();
+  effects.objTextDamage = MakeTextDamageTemplate();
+  effects.UIWORLD = numbersCanvas.RefAs<engine::ui::Canvas>();
+  effects.UIFX = numbersCanvas.RefAs<engine::ui::Canvas>();
 
   auto& controller = scene.CreateObject("BattleController").AddComponent<BattleController>();
   controller.battleEventChannelSo = std::make_shared<BattleEventChannelSO>();

@@ -1,12 +1,15 @@
 #pragma once
 // The battle's standing objects beside the home: the main camera with the battle camera and its
-// battle pose, the battle interface (hidden until a battle), the bullets' holder, and the battle
-// controller wired to the shipped map and unit templates.
+// battle pose, the battle interface (hidden until a battle), the bullets' holder, the damage
+// numbers' world canvas, and the battle controller wired to the shipped map and unit templates.
 #include <memory>
 #include <string>
 
 namespace engine {
 class Scene;
+}
+namespace engine::render {
+class Camera;
 }
 class BattleCamera;
 class BattleController;
@@ -17,6 +20,9 @@ struct BattleArena {
   BattleCamera& camera;
 };
 
-// Call inside a build scope. `challengerSkeleton` names the opponent's look.
+// Call inside a build scope. `challengerSkeleton` names the opponent's look. Given `viewCamera`
+// (the home screen's), the battle takes that camera to its battle pose and back instead of
+// making a camera of its own.
 BattleArena BuildBattleArena(engine::Scene& scene, const std::shared_ptr<BattleAssets>& assets,
-                             const std::string& dataRoot, const std::string& challengerSkeleton = "knight");
+                             const std::string& dataRoot, const std::string& challengerSkeleton = "knight",
+                             engine::render::Camera* viewCamera = nullptr);

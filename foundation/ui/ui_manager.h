@@ -82,6 +82,7 @@ class UIManager : public Singleton<UIManager> {
   }
 
   const UIPopupData& catalogue() const { return popupCatalogue; }
+  engine::ui::RectTransform* popupRoot() const { return popupRectTransform.Get(); }
   // The instances made, in the order they were made.
   const std::vector<engine::Ref<Popup>>& opened() const { return popupOpeneds; }
   // The templates loaded so far (one per popup made, plus the preloaded ones).

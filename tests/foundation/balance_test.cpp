@@ -21,6 +21,7 @@
 #include "foundation/data/game_config_reader.h"
 #include "foundation/data/user_character_data.h"
 #include "foundation/data/user_inventory.h"
+#include "home/popup_pve.h"
 #include "tests/foundation/foundation_test_support.h"
 
 namespace {
@@ -60,12 +61,9 @@ const PvPSO& BuildOf(const std::vector<PvPSO>& builds, int id) {
 
 // The campaign's stage opponent, as the campaign window makes it.
 Attribute StageOpponent(int stage, const std::vector<PvPSO>& builds, const Attribute& factors) {
-  const float k = stage % 5 == 0 ? 7000.0f : 5000.0f;
-  const float s = static_cast<float>(stage);
-  const float cp = std::log(s + 1.0f) * 50.0f + (std::sqrt(s) * k + 5000.0f + s * 300.0f);
   UserCharacterData opponent;
   opponent.SetAttributeWithFactorPvE(BuildOf(builds, stage % 10).attributePercentageBuild,
-                                     engine::mathf::TruncToInt(cp), factors);
+                                     PopupPvE::StageCombatPower(stage), factors);
   return opponent.CurrentAttribute();
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 #include <vector>
 
@@ -71,6 +73,11 @@ engine::ui::Text* LabelOf(GameObject& go) {
 GameDriver::GameDriver() : GameDriver(Options{}) {}
 
 GameDriver::GameDriver(Options options) : dataDir_(MakeTempDir()) {
+  if (!options.prefsFile.empty()) {
+    std::ofstream out(dataDir_ + "/prefs.json", std::ios::binary);
+    out << options.prefsFile;
+    if (!out) throw std::runtime_error("GameDriver: cannot write the earlier run's preferences into " + dataDir_);
+  }
   engine::EngineConfig config;
   config.saveDir = dataDir_;
   config.seed = options.seed;
@@ -85,6 +92,11 @@ GameDriver::~GameDriver() {
   engine_.reset();
   std::error_code ignored;
   std::filesystem::remove_all(dataDir_, ignored);
+}
+
+std::string GameDriver::SavedPrefs() const {
+  std::ifstream in(dataDir_ + "/prefs.json", std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 engine::Input& GameDriver::input() { return engine_->Get<engine::Input>(); }

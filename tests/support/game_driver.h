@@ -28,6 +28,8 @@ class GameDriver {
     uint64_t seed = 1;
     float frameSeconds = 1.0f / 60.0f;
     engine::Vector2 screenSize{540.0f, 960.0f};
+    // The stored preferences an earlier run left (SavedPrefs()); empty: a first run.
+    std::string prefsFile;
   };
 
   GameDriver();
@@ -41,6 +43,8 @@ class GameDriver {
   engine::HeadlessHost& host() { return *host_; }
   engine::Input& input();
   const std::string& dataDir() const { return dataDir_; }
+  // The preferences file as this run has stored it so far (empty when none was written).
+  std::string SavedPrefs() const;
 
   // Time.
   void Step(int frames = 1);

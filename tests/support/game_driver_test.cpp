@@ -47,8 +47,8 @@ TEST(GameDriver, FindsByRootPathPopupNameAndTemplateCopyIncludingHiddenObjects) 
 }
 
 TEST(GameDriver, RunsWithAFixedSeedAndFrameTime) {
-  test_support::GameDriver a({42, 0.02f, {540, 960}});
-  test_support::GameDriver b({42, 0.02f, {540, 960}});
+  test_support::GameDriver a({42, 0.02f, {540, 960}, {}});
+  test_support::GameDriver b({42, 0.02f, {540, 960}, {}});
   EXPECT_EQ(a.engine().random().Range(0, 1000000), b.engine().random().Range(0, 1000000));
   a.AdvanceSeconds(1.0f);
   EXPECT_EQ(a.engine().time().frameCount(), 50);

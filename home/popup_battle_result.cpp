@@ -1,0 +1,67 @@
+#include "home/popup_battle_result.h"
+
+#include "engine/core/scene.h"
+#include "engine/math/color.h"
+#include "engine/ui/button.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/text.h"
+#include "foundation/data/user_data_manager.h"
+#include "foundation/ui/popup_frame.h"
+#include "home/home_widgets.h"
+#include "home/reward_item.h"
+
+namespace ui = engine::ui;
+
+namespace {
+
+engine::GameObject& Panel(engine::Scene& scene, engine::Transform& parent, const char* name, const char* title,
+                          engine::Color color, const char* line) {
+  engine::GameObject& panel = home_ui::Stretched(scene, parent, name);
+  home_ui::Label(scene, panel.transform(), "Title", {0.5f, 1.0f}, {0.0f, -36.0f}, {440.0f, 80.0f}, title, 56.0f, true)
+      .SetColor(color);
+  home_ui::Label(scene, panel.transform(), "Line", {0.5f, 1.0f}, {0.0f, -124.0f}, {440.0f, 40.0f}, line, 26.0f);
+  return panel;
+}
+
+}  // namespace
+
+engine::Template PopupBattleResult::MakeTemplate() {
+  return engine::Template{"PopupBattleResult", [](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
+    PopupFrame frame = BuildPopupFrame(scene, parent, "PopupBattleResult", {480.0f, 440.0f});
+    auto& popup = frame.root.AddComponent<PopupBattleResult>();
+    LinkPopup(popup, frame);
+    engine::Transform& panel = frame.panel.transform();
+    engine::GameObject& win = Panel(scene, panel, "PopupWin", "VICTORY", engine::Color::FromBytes(255, 214, 90), "Rewards");
+    engine::GameObject& lose = Panel(scene, panel, "PopupLose", "DEFEAT", engine::Color::FromBytes(235, 90, 80),
+                                     "Train your hero and try again");
+    lose.SetActive(false);
+    engine::GameObject& group = home_ui::Element(scene, panel, "RewardGroup", {0.5f, 0.5f}, {0.0f, 10.0f}, {440.0f, 110.0f});
+    auto& row = group.AddComponent<ui::HorizontalLayoutGroup>();
+    row.spacing = 12.0f;
+    row.childAlignment = ui::TextAnchor::MiddleCenter;
+    home_ui::TextButton(scene, panel, "BtnContinue", {0.5f, 0.0f}, {0.0f, 40.0f}, {240.0f, 76.0f}, "ui_button_green",
+                        "Continue", 30.0f)
+        .onClick.Subscribe([&popup] { popup.Disappear(); });
+    popup.popupWin = win.ref();
+    popup.popupLose = lose.ref();
+    popup.rewardGroup = group.ref();
+    popup.reward = RewardItem::MakeTemplate();
+    return frame.root;
+  }};
+}
+
+void PopupBattleResult::Result(bool isWin, const std::vector<GameItem>& rewards) {
+  if (popupWin) popupWin->SetActive(isWin);
+  if (popupLose) popupLose->SetActive(!isWin);
+  ClearDara();
+  if (isWin) CLaimReward(rewards);
+}
+
+void PopupBattleResult::CLaimReward(const std::vector<GameItem>& rewards) {
+  if (engine::GameObject* group = rewardGroup.Get()) AddRewardCells(scene(), reward, *group, rewards);
+  Singleton<UserDataManager>::Instance().ItemChange(rewards);
+}
+
+void PopupBattleResult::ClearDara() {
+  if (engine::GameObject* group = rewardGroup.Get()) scene().DestroyChildren(group->transform());
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The window that ends a campaign or arena battle: the win panel with the rewards, which it
+// credits by showing them, or the lose panel.
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/core/template.h"
+#include "foundation/data/game_item.h"
+#include "foundation/ui/popup.h"
+
+class PopupBattleResult : public Popup {
+ public:
+  static engine::Template MakeTemplate();
+
+  engine::Ref<engine::GameObject> popupWin;
+  engine::Ref<engine::GameObject> popupLose;
+  engine::Ref<engine::GameObject> rewardGroup;
+  engine::Template reward;  // the RewardItem cell
+
+  // Shows the panel of the result; a win lists and credits the rewards (each item saves).
+  // Callers call it once per battle.
+  void Result(bool isWin, const std::vector<GameItem>& rewards);
+  void CLaimReward(const std::vector<GameItem>& rewards);
+  void ClearDara();
+  void InitUI() {}
+};

@@ -1,0 +1,270 @@
+// The campaign as a player meets it: the real home scene in the headless host, the window opened
+// from the home's button, real battles fought to their end, and the result window.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/flow/battle_controller.h"
+#include "engine/storage/prefs_store.h"
+#include "engine/ui/text.h"
+#include "foundation/data/user_data_json.h"
+#include "foundation/data/user_data_manager.h"
+#include "foundation/ui/ui_manager.h"
+#include "home/popup_battle_result.h"
+#include "home/popup_pve.h"
+#include "home/reward_item.h"
+#include "tests/support/game_boot.h"
+#include "tests/support/game_driver.h"
+
+namespace {
+
+constexpr const char* kCampaignButton = "HomeCanvas/HomeUI/BtnPve";
+constexpr const char* kChallenge = "PopupPvE/Content/Panel/BtnChallenge";
+constexpr const char* kChapterName = "PopupPvE/Content/Panel/ChapterName";
+constexpr const char* kLeave = "BattleUI/LeaveButton";
+constexpr int kBattleFrameLimit = 60 * 180;
+
+struct Wallet {
+  int64_t gold, food, gem;
+  bool operator==(const Wallet&) const = default;
+};
+
+class Campaign : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(test_support::BootGame(driver));
+    driver.Step(2);
+  }
+
+  UserData& Record() { return Singleton<UserDataManager>::Instance().GetUserData(); }
+  BattleController& Battle() { return Singleton<BattleController>::Instance(); }
+  Wallet Owned() {
+    const auto& inventory = Record().Inventory;
+    return {inventory.GetValue(ItemKey::Gold), inventory.GetValue(ItemKey::Food), inventory.GetValue(ItemKey::Gem)};
+  }
+  // The record as the store holds it now.
+  UserData Saved() {
+    const std::string text = driver.engine().prefs().GetString(UserDataManager::USER_DATA);
+    UserDataReading reading = UserDataFromJson(text);
+    if (!reading.record) ADD_FAILURE() << "the stored record does not read back: " << text;
+    return reading.record ? *reading.record : UserData();
+  }
+
+  PopupPvE& OpenCampaign() {
+    EXPECT_TRUE(driver.Click(kCampaignButton));
+    PopupPvE* window = nullptr;
+    EXPECT_TRUE(driver.StepUntil([&] {
+      window = Singleton<UIManager>::Instance().GetOpened<PopupPvE>();
+      return window && window->started() && window->IsShown();
+    }, 30));
+    if (!window) throw std::runtime_error("the campaign window did not open");
+    return *window;
+  }
+
+  void Challenge() {
+    ASSERT_TRUE(driver.Click(kChallenge));
+    ASSERT_TRUE(Battle().IsRunning());
+  }
+
+  // Steps until the battle has ended and the result window shows; null when it does not.
+  PopupBattleResult* AwaitResult() {
+    PopupBattleResult* result = nullptr;
+    driver.StepUntil([&] {
+      result = Singleton<UIManager>::Instance().GetOpened<PopupBattleResult>();
+      return !Battle().IsRunning() && result && result->IsShown();
+    }, kBattleFrameLimit);
+    return result && result->IsShown() ? result : nullptr;
+  }
+
+  // The amounts the reward cells under a container show, in order.
+  std::vector<std::string> RewardCells(const std::string& group) {
+    std::vector<std::string> amounts;
+    for (engine::Transform* cell : driver.Get(group).transform().children()) {
+      auto* view = cell->gameObject().GetComponent<RewardItem>();
+      if (!cell->gameObject().IsDestroyed() && view && view->amount) amounts.push_back(view->amount->PlainText());
+    }
+    return amounts;
+  }
+  std::vector<std::string> CampaignRewards() { return RewardCells("PopupPvE/Content/Panel/RewardContent"); }
+  std::vector<std::string> ResultRewards() { return RewardCells("PopupBattleResult/Content/Panel/RewardGroup"); }
+
+  std::string PowerLabel() {
+    PopupPvE* window = Singleton<UIManager>::Instance().GetOpened<PopupPvE>();
+    return window && window->pveCombatPower ? window->pveCombatPower->text() : "";
+  }
+
+  test_support::GameDriver driver;
+};
+
+TEST_F(Campaign, StagesFallIntoChaptersOfTenAndPastTheLastOneTheLastChapterRepeats) {
+  PopupPvE& window = OpenCampaign();
+  ASSERT_EQ(window.mCampaignConfig.chapterConfigs.size(), 40u);
+  struct Case {
+    int stage, index;
+  };
+  for (Case c : {Case{1, 0}, {10, 0}, {11, 1}, {20, 1}, {21, 2}, {400, 39}, {401, 39}, {5000, 39}, {0, 0}, {-7, 0}})
+    EXPECT_EQ(window.ChapterIndex(c.stage), c.index) << "stage " << c.stage;
+}
+
+TEST_F(Campaign, TheStageOpponentsPowerFollowsTheStageAndEveryFifthStageIsHarder) {
+  struct Case {
+    int stage, power;
+  };
+  for (Case c : {Case{1, 10334}, {5, 22242}, {10, 30255}, {11, 25007}, {20, 42457}})
+    EXPECT_EQ(PopupPvE::StageCombatPower(c.stage), c.power) << "stage " << c.stage;
+  EXPECT_GT(PopupPvE::StageCombatPower(10), PopupPvE::StageCombatPower(11));
+
+  Record().SetCurrentStage(10);
+  PopupPvE& window = OpenCampaign();
+  EXPECT_EQ(PowerLabel(), "Power: <color=yellow>30255</color>");
+  EXPECT_EQ(window.pveUserCharacterData.id, 0);
+  EXPECT_EQ(window.pveUserCharacterData.combatPower, 30255);
+  EXPECT_FALSE(window.pveUserCharacterData.CurrentAttribute().isBlank());
+}
+
+TEST_F(Campaign, AFreshHeroWinsStageOneOncePaidOnceAndSavedWithTheNextStage) {
+  const Wallet before = Owned();
+  OpenCampaign();
+  EXPECT_EQ(driver.LabelText(kChapterName), "Chapter 1");
+  EXPECT_EQ(PowerLabel(), "Power: <color=yellow>10334</color>");
+  EXPECT_EQ(CampaignRewards(), (std::vector<std::string>{"230", "5"}));
+
+  Challenge();
+  driver.Step(3);
+  EXPECT_FALSE(driver.IsVisible("HomeCanvas/HomeUI"));
+  EXPECT_FALSE(driver.IsVisible("PopupPvE"));
+  EXPECT_TRUE(driver.IsVisible(kLeave));
+
+  PopupBattleResult* result = AwaitResult();
+  ASSERT_NE(result, nullptr) << "the battle did not end with a result";
+  EXPECT_TRUE(driver.IsVisible("PopupBattleResult/Content/Panel/PopupWin"));
+  EXPECT_FALSE(driver.IsVisible("PopupBattleResult/Content/Panel/PopupLose"));
+  EXPECT_EQ(ResultRewards(), (std::vector<std::string>{"230", "5"}));
+  EXPECT_TRUE(driver.IsVisible("HomeCanvas/HomeUI"));
+
+  const Wallet paid{before.gold + 230, before.food + 5, before.gem};
+  EXPECT_EQ(Owned(), paid);
+  EXPECT_EQ(Record().CurrentStage(), 2);
+  const UserData saved = Saved();
+  EXPECT_EQ(saved.CurrentStage(), 2) << "the credit's save holds the advanced stage";
+  EXPECT_EQ(saved.Inventory.GetValue(ItemKey::Gold), paid.gold);
+
+  // A late second report of the same battle pays nothing more.
+  Battle().WinGame(nullptr);
+  driver.Step(2);
+  EXPECT_EQ(Owned(), paid);
+  EXPECT_EQ(Record().CurrentStage(), 2);
+
+  // Back on the campaign window: the next stage and its opponent.
+  ASSERT_TRUE(driver.Click("PopupBattleResult/Content/Panel/BtnContinue"));
+  driver.Step(2);
+  EXPECT_TRUE(driver.IsVisible("PopupPvE"));
+  EXPECT_EQ(driver.LabelText(kChapterName), "Chapter 2");
+  EXPECT_EQ(PowerLabel(), "Power: <color=yellow>" + std::to_string(PopupPvE::StageCombatPower(2)) + "</color>");
+}
+
+TEST_F(Campaign, ALostBattleOrTheLeaveButtonShowsTheLosePanelAndChangesNothing) {
+  Record().SetCurrentStage(30);  // far beyond a fresh hero
+  const Wallet before = Owned();
+  const std::string storedBefore = driver.engine().prefs().GetString(UserDataManager::USER_DATA);
+  OpenCampaign();
+
+  Challenge();
+  PopupBattleResult* result = AwaitResult();
+  ASSERT_NE(result, nullptr) << "the battle did not end with a result";
+  EXPECT_FALSE(driver.IsVisible("PopupBattleResult/Content/Panel/PopupWin"));
+  EXPECT_TRUE(driver.IsVisible("PopupBattleResult/Content/Panel/PopupLose"));
+  EXPECT_TRUE(ResultRewards().empty());
+  EXPECT_EQ(Owned(), before);
+  EXPECT_EQ(Record().CurrentStage(), 30);
+  EXPECT_EQ(driver.engine().prefs().GetString(UserDataManager::USER_DATA), storedBefore);
+
+  ASSERT_TRUE(driver.Click("PopupBattleResult/Content/Panel/BtnContinue"));
+  driver.Step(2);
+  Record().SetCurrentStage(1);  // a battle the hero would win, left at once
+  Challenge();
+  driver.Step(5);
+  ASSERT_TRUE(driver.Click(kLeave));
+  result = AwaitResult();
+  ASSERT_NE(result, nullptr);
+  EXPECT_TRUE(driver.IsVisible("PopupBattleResult/Content/Panel/PopupLose"));
+  EXPECT_FALSE(driver.IsVisible(kLeave));
+  EXPECT_EQ(Owned(), before);
+  EXPECT_EQ(Record().CurrentStage(), 1);
+}
+
+TEST_F(Campaign, TheWindowFollowsTheStageAndTheResultPaysTheChapterJustPlayed) {
+  PopupPvE& window = OpenCampaign();
+  // Stage 9 to 10 stays in the first chapter: only the label moves.
+  Record().SetCurrentStage(9);
+  Record().PassStage();
+  EXPECT_EQ(driver.LabelText(kChapterName), "Chapter 10");
+  EXPECT_EQ(CampaignRewards(), (std::vector<std::string>{"230", "5"}));
+  EXPECT_EQ(window.userCurrentChapterIndex, 0);
+
+  // Winning stage 10 pays the first chapter's rewards and opens the second chapter's list.
+  const Wallet before = Owned();
+  Challenge();
+  Battle().WinGame(nullptr);  // the challenger falls
+  ASSERT_NE(AwaitResult(), nullptr);
+  EXPECT_EQ(ResultRewards(), (std::vector<std::string>{"230", "5"}));
+  EXPECT_EQ(Owned().gold, before.gold + 230);
+  EXPECT_EQ(Record().CurrentStage(), 11);
+  EXPECT_EQ(window.userCurrentChapterIndex, 1);
+  EXPECT_EQ(CampaignRewards(), (std::vector<std::string>{"310", "6"}));
+  EXPECT_EQ(driver.LabelText(kChapterName), "Chapter 11");
+
+  // Past the last stage the campaign goes on with the last chapter's rewards.
+  ASSERT_TRUE(driver.Click("PopupBattleResult/Content/Panel/BtnContinue"));
+  Record().SetCurrentStage(400);
+  const std::vector<GameItem>& last = window.mCampaignConfig.chapterConfigs.back().rewards;
+  const int64_t goldBefore = Owned().gold;
+  Challenge();
+  Battle().WinGame(nullptr);
+  ASSERT_NE(AwaitResult(), nullptr);
+  EXPECT_EQ(Record().CurrentStage(), 401);
+  EXPECT_EQ(window.userCurrentChapterIndex, 39);
+  EXPECT_EQ(driver.LabelText(kChapterName), "Chapter 401");
+  ASSERT_FALSE(last.empty());
+  ASSERT_EQ(last.front().key, ItemKey::Gold);
+  EXPECT_EQ(Owned().gold, goldBefore + last.front().amount);
+  EXPECT_EQ(CampaignRewards().size(), last.size());
+}
+
+TEST(CampaignAcrossRuns, AWinThenQuitComesBackWithTheNextStageAndTheRewardsPaidOnce) {
+  std::string prefs;
+  int64_t goldAfterWin = 0;
+  {
+    test_support::GameDriver first;
+    ASSERT_TRUE(test_support::BootGame(first));
+    first.Step(2);
+    ASSERT_TRUE(first.Click(kCampaignButton));
+    first.Step(3);
+    ASSERT_TRUE(first.Click(kChallenge));
+    ASSERT_TRUE(first.StepUntil([] {
+      auto* result = Singleton<UIManager>::Instance().GetOpened<PopupBattleResult>();
+      return result && result->IsShown();
+    }, kBattleFrameLimit));
+    ASSERT_TRUE(first.IsVisible("PopupBattleResult/Content/Panel/PopupWin"));
+    goldAfterWin = Singleton<UserDataManager>::Instance().GetUserData().Inventory.GetValue(ItemKey::Gold);
+    first.engine().NotifyQuit();  // the window is closed right away
+    prefs = first.SavedPrefs();
+  }
+  ASSERT_FALSE(prefs.empty());
+
+  test_support::GameDriver::Options again;
+  again.prefsFile = prefs;
+  test_support::GameDriver second(again);
+  ASSERT_TRUE(test_support::BootGame(second));
+  second.Step(2);
+  UserData& record = Singleton<UserDataManager>::Instance().GetUserData();
+  EXPECT_EQ(record.CurrentStage(), 2);
+  EXPECT_EQ(record.Inventory.GetValue(ItemKey::Gold), goldAfterWin);
+  ASSERT_TRUE(second.Click(kCampaignButton));
+  second.Step(3);
+  EXPECT_EQ(second.LabelText(kChapterName), "Chapter 2");
+}
+
+}  // namespace
