@@ -15,21 +15,15 @@
 #include "battle/flow/battle_ui.h"
 #include "battle/flow/battle_ui_template.h"
 #include "battle/flow/battle_unit_templates.h"
-#include "battle/units/battle_stage_templates.h"
-#include "battle/units/effect_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/headless_host.h"
 #include "engine/render/camera.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
 #include "foundation/data/game_config.h"
 #include "foundation/data/game_config_reader.h"
 #include "foundation/data/user_character_data.h"
 
 namespace {
-
-using engine::GameObject;
 
 std::string ReadText(const std::string& path) {
   std::ifstream in(path);
@@ -45,15 +39,6 @@ struct Arena {
   Arena() {
     engine::Scene& scene = engine.scene();
     engine::BuildScope build(scene);
-    GameObject& world = scene.CreateObject("UIWORLD");
-    world.AddComponent<engine::ui::RectTransform>();
-    auto& worldCanvas = world.AddComponent<engine::ui::Canvas>();
-    worldCanvas.SetRenderMode(engine::ui::RenderMode::WorldSpace);
-    auto& effects = scene.CreateObject("EffectManager").AddComponent<EffectManager>();
-    effects.objTextDamage = MakeTextDamageTemplate();
-    effects.UIWORLD = worldCanvas.RefAs<engine::ui::Canvas>();
-    effects.UIFX = worldCanvas.RefAs<engine::ui::Canvas>();
-
     controller = &BuildBattleArena(scene, assets, engine.config().dataRoot).controller;
   }
 };
