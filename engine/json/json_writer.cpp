@@ -141,15 +141,7 @@ void JsonWriter::WriteFloating(F value, const char* typeName) {
   // to_chars writes e+20 / e-07: a sign and at least two digits already; only the letter changes.
   out_ += text.substr(0, e);
   out_ += 'E';
-  std::string_view exponent = text.substr(e + 1);
-  if (!exponent.empty() && exponent[0] != '+' && exponent[0] != '-') out_ += '+';
-  if (exponent.size() == 2 && (exponent[0] == '+' || exponent[0] == '-')) {
-    out_ += exponent[0];
-    out_ += '0';
-    out_ += exponent[1];
-  } else {
-    out_ += exponent;
-  }
+  out_ += text.substr(e + 1);
 }
 
 JsonWriter& JsonWriter::Float(float value) {
