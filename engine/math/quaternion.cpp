@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/mathf.h"
+
 namespace engine {
 namespace {
-constexpr float kDeg2Rad = 3.14159265358979f / 180.0f;
-constexpr float kRad2Deg = 180.0f / 3.14159265358979f;
+using mathf::kDeg2Rad;
+using mathf::kRad2Deg;
 
 float Wrap360(float deg) {
   float r = std::fmod(deg, 360.0f);
