@@ -81,7 +81,6 @@ void Engine::Tick(float unscaledDeltaSeconds) {
   time_.fixedAccumulator_ += time_.deltaTime_;
   while (time_.fixedAccumulator_ >= Time::kFixedDeltaTime) {
     time_.fixedAccumulator_ -= Time::kFixedDeltaTime;
-    time_.fixedTime_ += Time::kFixedDeltaTime;
     time_.inFixedStep_ = true;
     scene_->RunFixedUpdate();
     ForEachSystem(&EngineSystem::OnFixedStep);

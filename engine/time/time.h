@@ -14,7 +14,6 @@ class Time {
   float fixedDeltaTime() const { return kFixedDeltaTime; }
   double time() const { return time_; }
   double unscaledTime() const { return unscaledTime_; }
-  double fixedTime() const { return fixedTime_; }
   float timeScale() const { return timeScale_; }
   void SetTimeScale(float scale) { timeScale_ = scale > 0.0f ? scale : 0.0f; }
   int64_t frameCount() const { return frameCount_; }
@@ -28,7 +27,6 @@ class Time {
   float unscaledDeltaTime_ = 0.0f;
   double time_ = 0.0;
   double unscaledTime_ = 0.0;
-  double fixedTime_ = 0.0;
   double fixedAccumulator_ = 0.0;
   float timeScale_ = 1.0f;
   int64_t frameCount_ = 0;
