@@ -13,8 +13,6 @@ bool Contains(const std::vector<Key>& keys, Key key) {
 }
 }  // namespace
 
-Input::Input(Engine& engine) : engine_(engine) {}
-
 void Input::InjectPointerDown(int id, Vector2 position) {
   queue_.push_back({QueuedKind::Pointer, {Event::Down, id, position}, Key::None, {}});
 }

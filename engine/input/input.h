@@ -33,7 +33,7 @@ struct Pointer {
 
 class Input : public EngineSystem {
  public:
-  explicit Input(Engine& engine);
+  explicit Input(Engine&) {}
 
   // Feeding (any time between frames; applied in the next input phase, in order).
   void InjectPointerDown(int id, Vector2 position);
@@ -92,7 +92,6 @@ class Input : public EngineSystem {
   Pointer* FindPointer(int id);
   bool AnotherPointerHeld(int id) const;
 
-  Engine& engine_;
   std::vector<Queued> queue_;
   std::vector<Pointer> pointers_;
   std::vector<int> ignored_;  // fingers refused while multi-touch is off
