@@ -13,7 +13,7 @@ void Log::Write(LogLevel level, std::string_view message) {
   std::vector<Sink> sinks;
   {
     std::lock_guard lock(mutex_);
-    if (echo_ && level >= minEcho_) {
+    if (level >= minEcho_) {
       const char* prefix = level == LogLevel::Error ? "[error] " : level == LogLevel::Warning ? "[warn] " : "";
       std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(message.size()), message.data());
     }
@@ -34,11 +34,6 @@ int Log::AddSink(Sink sink) {
 void Log::RemoveSink(int token) {
   std::lock_guard lock(mutex_);
   std::erase_if(sinks_, [token](const auto& entry) { return entry.first == token; });
-}
-
-void Log::SetEchoToStderr(bool echo) {
-  std::lock_guard lock(mutex_);
-  echo_ = echo;
 }
 
 void Log::SetMinimumEchoLevel(LogLevel level) {

@@ -25,14 +25,12 @@ class Log {
   void Write(LogLevel level, std::string_view message);
   int AddSink(Sink sink);
   void RemoveSink(int token);
-  void SetEchoToStderr(bool echo);
   void SetMinimumEchoLevel(LogLevel level);
 
  private:
   std::mutex mutex_;
   std::vector<std::pair<int, Sink>> sinks_;
   int nextToken_ = 1;
-  bool echo_ = true;
   LogLevel minEcho_ = LogLevel::Info;
 };
 
