@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "hero-trainer: cannot use the data directory '%s'\n", config.saveDir.c_str());
     return 1;
   }
-  if (options.seedGiven) config.seed = options.seed;
+  if (options.seed) config.seed = *options.seed;
 
   engine::Engine engine(config);
   // The window comes first, so that the scene is laid out for its real size.

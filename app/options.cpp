@@ -56,11 +56,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.dataDir = v;
     } else if (a == "--seed") {
       if (!value(v)) return result;
-      if (!ParseNumber(v, o.seed)) {
+      uint64_t seed = 0;
+      if (!ParseNumber(v, seed)) {
         result.error = "--seed needs a whole number, got '" + v + "'";
         return result;
       }
-      o.seedGiven = true;
+      o.seed = seed;
     } else if (a == "--screenshot") {
       if (!value(v)) return result;
       if (v.empty()) {

@@ -10,8 +10,7 @@ struct Options {
   bool headless = false;
   int frames = 0;  // 0: run until the window is closed
   std::optional<std::string> dataDir;
-  uint64_t seed = 0;
-  bool seedGiven = false;
+  std::optional<uint64_t> seed;
   std::optional<std::string> screenshot;  // PNG of the last frame, written at the end
 };
 
