@@ -1,7 +1,6 @@
 #include "foundation/data/user_data_manager.h"
 
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -11,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
+#include "engine/math/mathf.h"
 #include "engine/storage/prefs_store.h"
 #include "foundation/core/game_config_manager.h"
 #include "foundation/data/number_text.h"
@@ -23,10 +23,7 @@ constexpr const char* kDecoderType = "UserData";
 constexpr size_t kMaxProblemsListed = 10;
 
 int32_t SaturatingAdd32(int32_t a, int value) {
-  const int64_t sum = static_cast<int64_t>(a) + value;
-  if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-  if (sum < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(sum);
+  return engine::mathf::ClampCast<int32_t>(static_cast<int64_t>(a) + value);
 }
 
 std::string ListProblems(const std::vector<std::string>& problems) {
