@@ -8,35 +8,6 @@
 #include "foundation/core/game_config_manager.h"
 #include "foundation/data/game_config.h"
 
-UserCharacterData::UserCharacterData(const UserCharacterData& other)
-    : id(other.id),
-      level(other.level),
-      exp(other.exp),
-      gears(other.gears),
-      combatPower(other.combatPower),
-      pvpRank(other.pvpRank),
-      viewAtrribute(other.viewAtrribute),
-      attribute(other.attribute),
-      currentAttribute(other.currentAttribute),
-      mConfig(other.mConfig),
-      mGearConfig(other.mGearConfig) {}
-
-UserCharacterData& UserCharacterData::operator=(const UserCharacterData& other) {
-  if (this == &other) return *this;
-  id = other.id;
-  level = other.level;
-  exp = other.exp;
-  gears = other.gears;
-  combatPower = other.combatPower;
-  pvpRank = other.pvpRank;
-  viewAtrribute = other.viewAtrribute;
-  attribute = other.attribute;
-  currentAttribute = other.currentAttribute;
-  mConfig = other.mConfig;
-  mGearConfig = other.mGearConfig;
-  return *this;
-}
-
 void UserCharacterData::SetConfig(const CharacterConfig& config, const RandomGearConfig& gearConfig) {
   mConfig = &config;
   mGearConfig = &gearConfig;

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/events/event.h"
 #include "foundation/data/attribute.h"
 #include "foundation/data/gear.h"
+#include "foundation/data/record_event.h"
 
 struct CharacterConfig;
 struct RandomGearConfig;
@@ -25,11 +25,7 @@ class UserCharacterData {
   int32_t pvpRank = 0;
   Attribute viewAtrribute;  // the hero's starting set
   // Raised when the level or the gear changes. Not copied with the record.
-  engine::Event<> OnValueChange;
-
-  UserCharacterData() = default;
-  UserCharacterData(const UserCharacterData& other);
-  UserCharacterData& operator=(const UserCharacterData& other);
+  RecordEvent<> OnValueChange;
 
   // Links the hero to its configuration; the records must outlive this one.
   void SetConfig(const CharacterConfig& config, const RandomGearConfig& gearConfig);

@@ -6,23 +6,13 @@
 #include <optional>
 #include <string>
 
-#include "engine/events/event.h"
 #include "engine/time/date_time.h"
 #include "foundation/data/attribute_item.h"
 #include "foundation/data/attribute_kind.h"
 #include "foundation/data/mini_game_type.h"
+#include "foundation/data/record_event.h"
 #include "foundation/data/user_character_data.h"
 #include "foundation/data/user_inventory.h"
-
-// An event of the record: a copy of the record starts without listeners, as the wallet's and the
-// hero's events do, so that replacing the record's values keeps the live record's subscribers.
-template <typename... Args>
-class RecordEvent : public engine::Event<Args...> {
- public:
-  RecordEvent() = default;
-  RecordEvent(const RecordEvent&) : engine::Event<Args...>() {}
-  RecordEvent& operator=(const RecordEvent&) { return *this; }
-};
 
 // Auto-attack settings.
 class UserDataSaveAuto {

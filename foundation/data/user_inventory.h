@@ -5,23 +5,18 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/events/event.h"
 #include "foundation/data/game_item.h"
+#include "foundation/data/record_event.h"
 
 class UserInventory {
  public:
   // Saved. Lookups take the first entry of a kind.
   std::vector<GameItem> items;
   // Not saved, and not copied with the wallet: a copy starts without listeners.
-  engine::Event<const GameItem&> OnItemChange;
+  RecordEvent<const GameItem&> OnItemChange;
 
   UserInventory() = default;
   explicit UserInventory(std::vector<GameItem> startItems) : items(std::move(startItems)) {}
-  UserInventory(const UserInventory& other) : items(other.items) {}
-  UserInventory& operator=(const UserInventory& other) {
-    items = other.items;
-    return *this;
-  }
 
   // 0 when the kind is not held.
   int64_t GetValue(ItemKey key) const;
