@@ -371,14 +371,17 @@ class RecordReader {
       problems_.Add(where, error + "; ignored");
   }
 
-  // A list member: read when it is a list; null or another kind is a problem, and the fallback's
-  // list (or an empty one) is used.
-  template <typename T, typename ReadElements>
+  // A list member: read element by element when it is a list; null or another kind is a problem,
+  // and the fallback's list (or an empty one) is used.
+  template <typename T>
   void List(const JsonValue& v, const Path& where, std::vector<T>& out, const std::vector<T>* fallback,
-            ReadElements readElements) {
-    if ((v.kind == ValueKind::Array)) {
+            void (RecordReader::*readElement)(const JsonValue&, const Path&, std::vector<T>&)) {
+    if (v.kind == ValueKind::Array) {
       out.clear();
-      readElements(v);
+      out.reserve(v.count);
+      size_t i = 0;
+      for (const JsonValue* e = doc_.FirstChild(v); e; e = doc_.Next(*e), ++i)
+        (this->*readElement)(*e, where.Element(i), out);
       return;
     }
     if (fallback)
@@ -395,12 +398,7 @@ class RecordReader {
       if (it->key != "items") continue;
       const Path at = where.Member("items");
       itemsRead = true;
-      List(*it, at, out.items, fb ? &fb->items : nullptr, [&](const JsonValue& list) {
-        out.items.reserve(list.count);
-        size_t i = 0;
-        for (const JsonValue* e = doc_.FirstChild(list); e; e = doc_.Next(*e), ++i)
-          ReadGameItem(*e, at.Element(i), out.items);
-      });
+      List(*it, at, out.items, fb ? &fb->items : nullptr, &RecordReader::ReadGameItem);
     }
     if (!itemsRead) {
       out.items = fb ? fb->items : std::vector<GameItem>{};
@@ -435,12 +433,7 @@ class RecordReader {
     for (const JsonValue* it = doc_.FirstChild(object); it; it = doc_.Next(*it)) {
       if (it->key != "data") continue;
       const Path at = where.Member("data");
-      List(*it, at, out.data, fb ? &fb->data : nullptr, [&](const JsonValue& list) {
-        out.data.reserve(list.count);
-        size_t i = 0;
-        for (const JsonValue* e = doc_.FirstChild(list); e; e = doc_.Next(*e), ++i)
-          ReadAttributeItem(*e, at.Element(i), out.data);
-      });
+      List(*it, at, out.data, fb ? &fb->data : nullptr, &RecordReader::ReadAttributeItem);
     }
   }
 
@@ -543,12 +536,7 @@ class RecordReader {
       } else if (key == "exp") {
         Field(v, at, out.exp, fb ? &fb->exp : nullptr);
       } else if (key == "gears") {
-        List(v, at, out.gears, fb ? &fb->gears : nullptr, [&](const JsonValue& list) {
-          out.gears.reserve(list.count);
-          size_t i = 0;
-          for (const JsonValue* e = doc_.FirstChild(list); e; e = doc_.Next(*e), ++i)
-            ReadGear(*e, at.Element(i), out.gears);
-        });
+        List(v, at, out.gears, fb ? &fb->gears : nullptr, &RecordReader::ReadGear);
       } else if (key == "combatPower") {
         Field(v, at, out.combatPower, fb ? &fb->combatPower : nullptr);
       } else if (key == "pvpRank") {
