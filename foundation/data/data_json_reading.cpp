@@ -209,10 +209,9 @@ bool ReadAttribute(const JsonValue& value, const std::string& path, Report& repo
   return true;
 }
 
-std::optional<JsonValue> ParseDocument(const std::string& text, const std::string& origin, Report& report) {
+std::optional<JsonValue> ParseDocument(const std::string& text, Report& report) {
   std::string why;
   auto document = engine::ParseJson(text, &why);
-  (void)origin;
   if (!document) report.Error("(document)", "not readable as JSON: " + why);
   return document;
 }

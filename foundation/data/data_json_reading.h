@@ -69,8 +69,8 @@ bool ReadAttributeKind(const JsonValue& value, const std::string& path, Report& 
 bool ReadGameItem(const JsonValue& value, const std::string& path, Report& report, GameItem& out);
 bool ReadAttribute(const JsonValue& value, const std::string& path, Report& report, Attribute& out);
 
-// Parses the whole text; on failure reports the reason at `origin` and returns null.
-std::optional<JsonValue> ParseDocument(const std::string& text, const std::string& origin, Report& report);
+// Parses the whole text; on failure reports the reason at "(document)" and returns null.
+std::optional<JsonValue> ParseDocument(const std::string& text, Report& report);
 
 // Logs the warnings, then the errors, each prefixed with `origin`.
 void LogReport(const Report& report, const std::string& origin);

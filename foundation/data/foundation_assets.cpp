@@ -20,7 +20,7 @@ template <typename T, typename Read>
 std::shared_ptr<T> Decode(const std::string& text, const std::string& path, const char* what, Read read) {
   Report report;
   auto out = std::make_shared<T>();
-  if (auto document = data_json::ParseDocument(text, path, report)) {
+  if (auto document = data_json::ParseDocument(text, report)) {
     ObjectReader root(*document, "", report);
     if (root.ok()) read(root, *out);
   }

@@ -180,7 +180,7 @@ void ReadSmallRecords(const ObjectReader& root, GameConfig& out) {
 std::shared_ptr<GameConfig> ReadGameConfig(const std::string& text, GameConfigProblems& problems) {
   Report report;
   auto config = std::make_shared<GameConfig>();
-  if (auto document = data_json::ParseDocument(text, "", report)) {
+  if (auto document = data_json::ParseDocument(text, report)) {
     ObjectReader root(*document, "", report);
     root.WarnUnknownKeys({"characterConfig", "gearConfig", "dummyConfig", "campaignConfig", "pvpConfig",
                           "bonusGiftConfig", "specialRewardConfig", "missionRewardConfig", "powerConfig",

@@ -67,7 +67,7 @@ std::string ErrorText(const std::optional<engine::AdError>& error) {
 std::shared_ptr<AdsManager::EditorValues> DecodeEditorValues(const std::string& text, const std::string& path) {
   data_json::Report report;
   auto values = std::make_shared<AdsManager::EditorValues>();
-  if (auto document = data_json::ParseDocument(text, path, report)) {
+  if (auto document = data_json::ParseDocument(text, report)) {
     data_json::ObjectReader root(*document, "", report);
     if (root.ok()) {
       root.WarnUnknownKeys({"videoId", "interId", "appId", "coutPerShow"});
