@@ -74,6 +74,12 @@ struct DrawItem {
   bool loop = false;
 };
 
+// Fills `rect`, `pivot` and `rotationDeg` of an item centred on `centre` whose local x and y
+// half-axes land on screen as `halfX` and `halfY`, and toggles `flipX` when the axes are mirrored
+// (a negative scale on one of them flips the quad instead of turning it). Returns whether the
+// quad has any area.
+bool PlaceTurnedQuad(Vector2 centre, Vector2 halfX, Vector2 halfY, DrawItem& item);
+
 class DrawList {
  public:
   void Clear() {

@@ -65,18 +65,9 @@ bool QuadContains(const std::array<Vector2, 4>& q, Vector2 p) {
 
 void PlaceQuad(const std::array<Vector2, 4>& c, render::DrawItem& item) {
   const Vector2 centre = (c[0] + c[1] + c[2] + c[3]) * 0.25f;
-  const Vector2 ax = ((c[3] - c[0]) + (c[2] - c[1])) * 0.5f;  // along local x
-  const Vector2 ay = ((c[1] - c[0]) + (c[2] - c[3])) * 0.5f;  // along local y (up)
-  const float w = ax.Magnitude();
-  const float h = ay.Magnitude();
-  item.rect = Rect(centre.x - w * 0.5f, centre.y - h * 0.5f, w, h);
-  item.pivot = centre;
-  // Unturned, local up points up the screen; the angle is clockwise on screen.
-  float rotation = h > 0.0f ? std::atan2(ay.y, ay.x) * mathf::kRad2Deg + 90.0f : 0.0f;
-  if (rotation > 180.0f) rotation -= 360.0f;
-  if (std::fabs(rotation) < 1e-3f) rotation = 0.0f;
-  item.rotationDeg = rotation;
-  if (Cross(ax, ay) > 0.0f) item.flipX = !item.flipX;  // mirrored by a negative scale
+  const Vector2 halfX = ((c[3] - c[0]) + (c[2] - c[1])) * 0.25f;  // along local x
+  const Vector2 halfY = ((c[1] - c[0]) + (c[2] - c[3])) * 0.25f;  // along local y (up)
+  render::PlaceTurnedQuad(centre, halfX, halfY, item);
 }
 
 struct UiSystem::WalkState {
