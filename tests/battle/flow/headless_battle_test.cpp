@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/control/battle_camera.h"
@@ -31,14 +32,16 @@
 #include "tests/battle/flow/starting_hero.h"
 #include "tests/battle/units/combat_unit_fixture.h"
 #include "tests/foundation/foundation_test_support.h"
+#include "tests/support/game_driver.h"
 
 namespace {
 
 using engine::GameObject;
 
 // The shipped map and unit templates, a hero from the configuration and an arena opponent
-// generated from it, fighting with nobody at the controls.
-class HeadlessBattleTest : public ::testing::Test, protected battle_test::CombatUnitFixture {
+// generated from it, fighting with nobody at the controls. The arena brings its own effect
+// manager and damage-number canvas.
+class HeadlessBattleTest : public ::testing::Test {
  protected:
   HeadlessBattleTest() {
     GameConfigProblems problems;
@@ -48,14 +51,20 @@ class HeadlessBattleTest : public ::testing::Test, protected battle_test::Combat
     challenger = hero;
     challenger.SetConfig(config->CharacterConfig(), config->GearConfig());
 
+    engine::Scene& scene = driver.scene();
     engine::BuildScope build(scene);
     controller = &BuildBattleArena(scene, assets, driver.engine().config().dataRoot).controller;
+    numbersCanvas = &driver.Get("UIWORLD");
   }
 
+  std::vector<std::string> Numbers() const { return battle_test::NumbersOn(*numbersCanvas); }
+
+  test_support::GameDriver driver;
   std::shared_ptr<GameConfig> config;
   UserCharacterData hero, challenger;
   std::shared_ptr<BattleAssets> assets = BattleAssets::Make();
   BattleController* controller = nullptr;
+  GameObject* numbersCanvas = nullptr;
 };
 
 TEST_F(HeadlessBattleTest, TheCatalogueNamesEveryBattleTemplate) {

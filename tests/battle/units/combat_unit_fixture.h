@@ -23,6 +23,13 @@ namespace battle_test {
 
 inline Attribute Stats(std::vector<IAttributeItem> items) { return Attribute(std::move(items)); }
 
+// The damage numbers shown so far on `canvas`, oldest first, as their texts.
+inline std::vector<std::string> NumbersOn(engine::GameObject& canvas) {
+  std::vector<std::string> texts;
+  for (TextDamage* n : canvas.GetComponentsInChildren<TextDamage>()) texts.push_back(n->mText->text());
+  return texts;
+}
+
 class CombatUnitFixture {
  public:
   explicit CombatUnitFixture(test_support::GameDriver::Options options = {}) : driver(options) {
@@ -59,11 +66,7 @@ class CombatUnitFixture {
   }
 
   // The damage numbers shown so far, oldest first, as their texts.
-  std::vector<std::string> Numbers() const {
-    std::vector<std::string> texts;
-    for (TextDamage* n : worldCanvasObject->GetComponentsInChildren<TextDamage>()) texts.push_back(n->mText->text());
-    return texts;
-  }
+  std::vector<std::string> Numbers() const { return NumbersOn(*worldCanvasObject); }
 
   test_support::GameDriver driver;
   engine::Scene& scene = driver.scene();
