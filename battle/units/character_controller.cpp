@@ -41,11 +41,7 @@ float CharacterController::Behit(Hit hit) {
   return static_cast<float>(heathController->Behit(hit));
 }
 
-float CharacterController::Behit(Bullet& bullet) {
-  if (CounterBehavior* counter = Counter()) counter->beHitTime += 1;
-  if (!heathController) return 0.0f;
-  return static_cast<float>(heathController->Behit(bullet.mHit));
-}
+float CharacterController::Behit(Bullet& bullet) { return Behit(bullet.mHit); }
 
 void CharacterController::OnCollisionEnter(const engine::physics3d::Collision3D& collision) {
   if (!collision.collider || !collision.collider->gameObject().CompareTag("Bound")) return;
