@@ -4,12 +4,15 @@
 //
 // Enum fields take the number or the enumerator's name ("Gold", "CRIT_DMG").
 #include <initializer_list>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/json/json_reader.h"
 #include "foundation/data/attribute.h"
 #include "foundation/data/game_item.h"
+#include "foundation/data/number_text.h"
 
 namespace data_json {
 
@@ -74,5 +77,21 @@ std::optional<JsonValue> ParseDocument(const std::string& text, Report& report);
 
 // Logs the warnings, then the errors, each prefixed with `origin`.
 void LogReport(const Report& report, const std::string& origin);
+
+// An asset decoder's body: runs `read` on the document's top-level object, logs the report with
+// "<what> '<path>'" and throws std::runtime_error naming the count when it has errors.
+template <typename T, typename Read>
+std::shared_ptr<T> Decode(const std::string& text, const std::string& path, const char* what, Read read) {
+  Report report;
+  auto out = std::make_shared<T>();
+  if (auto document = ParseDocument(text, report)) {
+    ObjectReader root(*document, "", report);
+    if (root.ok()) read(root, *out);
+  }
+  LogReport(report, std::string(what) + " '" + path + "'");
+  if (!report.errors.empty())
+    throw std::runtime_error(FormatInt(static_cast<int64_t>(report.errors.size())) + " problem(s), each logged above");
+  return out;
+}
 
 }  // namespace data_json

@@ -1,7 +1,6 @@
 #include "foundation/data/foundation_assets.h"
 
 #include <set>
-#include <stdexcept>
 
 #include "engine/assets/asset_loader.h"
 #include "foundation/data/data_json_reading.h"
@@ -14,21 +13,6 @@ using data_json::ObjectReader;
 using data_json::Report;
 
 namespace {
-
-// Runs `read` on the parsed document; logs the report and throws when it has errors.
-template <typename T, typename Read>
-std::shared_ptr<T> Decode(const std::string& text, const std::string& path, const char* what, Read read) {
-  Report report;
-  auto out = std::make_shared<T>();
-  if (auto document = data_json::ParseDocument(text, report)) {
-    ObjectReader root(*document, "", report);
-    if (root.ok()) read(root, *out);
-  }
-  data_json::LogReport(report, std::string(what) + " '" + path + "'");
-  if (!report.errors.empty())
-    throw std::runtime_error(FormatInt(static_cast<int64_t>(report.errors.size())) + " problem(s), each logged above");
-  return out;
-}
 
 Character ReadCharacter(const JsonValue& value, const std::string& path, Report& report) {
   Character c;
@@ -59,7 +43,7 @@ std::vector<PvPSO> ReadBuilds(const ObjectReader& root) {
 }  // namespace
 
 std::shared_ptr<CharacterSO> DecodeCharacterSO(const std::string& text, const std::string& path) {
-  return Decode<CharacterSO>(text, path, "Character asset", [](const ObjectReader& r, CharacterSO& out) {
+  return data_json::Decode<CharacterSO>(text, path, "Character asset", [](const ObjectReader& r, CharacterSO& out) {
     r.WarnUnknownKeys({"id", "fullName", "icon", "characterObj", "characterObjUI", "objBullets", "datas"});
     r.Int("id", out.id);
     r.String("fullName", out.fullName);
@@ -73,7 +57,7 @@ std::shared_ptr<CharacterSO> DecodeCharacterSO(const std::string& text, const st
 }
 
 std::shared_ptr<Inventory> DecodeInventory(const std::string& text, const std::string& path) {
-  return Decode<Inventory>(text, path, "Item catalogue", [](const ObjectReader& r, Inventory& out) {
+  return data_json::Decode<Inventory>(text, path, "Item catalogue", [](const ObjectReader& r, Inventory& out) {
     r.WarnUnknownKeys({"items"});
     for (const auto& [element, where] : data_json::ArrayOf(r, "items")) {
       ObjectReader entry(*element, where, r.report());
@@ -92,7 +76,7 @@ std::shared_ptr<Inventory> DecodeInventory(const std::string& text, const std::s
 }
 
 std::shared_ptr<GearCatalogue> DecodeGearCatalogue(const std::string& text, const std::string& path) {
-  return Decode<GearCatalogue>(text, path, "Gear catalogue", [](const ObjectReader& r, GearCatalogue& out) {
+  return data_json::Decode<GearCatalogue>(text, path, "Gear catalogue", [](const ObjectReader& r, GearCatalogue& out) {
     r.WarnUnknownKeys({"entries"});
     std::set<int32_t> ids;
     for (const auto& [element, where] : data_json::ArrayOf(r, "entries")) {
@@ -124,14 +108,14 @@ std::shared_ptr<GearCatalogue> DecodeGearCatalogue(const std::string& text, cons
 }
 
 std::shared_ptr<PvPSOList> DecodePvPSOList(const std::string& text, const std::string& path) {
-  return Decode<PvPSOList>(text, path, "Opponent builds", [](const ObjectReader& r, PvPSOList& out) {
+  return data_json::Decode<PvPSOList>(text, path, "Opponent builds", [](const ObjectReader& r, PvPSOList& out) {
     r.WarnUnknownKeys({"entries"});
     out.entries = ReadBuilds(r);
   });
 }
 
 std::shared_ptr<GameDataManagerSources> DecodeGameDataManagerSources(const std::string& text, const std::string& path) {
-  return Decode<GameDataManagerSources>(
+  return data_json::Decode<GameDataManagerSources>(
       text, path, "GameDataManager data", [](const ObjectReader& r, GameDataManagerSources& out) {
         r.WarnUnknownKeys({"characterSORef", "inventory", "gearSO", "pvPSOs", "pvESOs", "assetLabelReference"});
         for (const auto& [element, where] : data_json::ArrayOf(r, "characterSORef")) {

@@ -1,7 +1,6 @@
 #include "foundation/services/ads_manager.h"
 
 #include <charconv>
-#include <stdexcept>
 #include <utility>
 
 #include "engine/assets/asset_loader.h"
@@ -65,23 +64,15 @@ std::string ErrorText(const std::optional<engine::AdError>& error) {
 }
 
 std::shared_ptr<AdsManager::EditorValues> DecodeEditorValues(const std::string& text, const std::string& path) {
-  data_json::Report report;
-  auto values = std::make_shared<AdsManager::EditorValues>();
-  if (auto document = data_json::ParseDocument(text, report)) {
-    data_json::ObjectReader root(*document, "", report);
-    if (root.ok()) {
-      root.WarnUnknownKeys({"videoId", "interId", "appId", "coutPerShow"});
-      root.String("videoId", values->videoId);
-      root.String("interId", values->interId);
-      root.String("appId", values->appId, data_json::Need::Optional);
-      root.Int("coutPerShow", values->coutPerShow);
-      if (values->coutPerShow < 0) report.Error("coutPerShow", "must not be negative");
-    }
-  }
-  data_json::LogReport(report, "Advertising settings '" + path + "'");
-  if (!report.errors.empty())
-    throw std::runtime_error(FormatInt(static_cast<int64_t>(report.errors.size())) + " problem(s), each logged above");
-  return values;
+  return data_json::Decode<AdsManager::EditorValues>(
+      text, path, "Advertising settings", [](const data_json::ObjectReader& root, AdsManager::EditorValues& values) {
+        root.WarnUnknownKeys({"videoId", "interId", "appId", "coutPerShow"});
+        root.String("videoId", values.videoId);
+        root.String("interId", values.interId);
+        root.String("appId", values.appId, data_json::Need::Optional);
+        root.Int("coutPerShow", values.coutPerShow);
+        if (values.coutPerShow < 0) root.report().Error("coutPerShow", "must not be negative");
+      });
 }
 
 }  // namespace
