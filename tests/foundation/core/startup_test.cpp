@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,8 +40,7 @@ class RecordWatcher : public engine::Component {
 
 // The shipped default record with another hero id, as a stored save.
 std::string StoredRecordWithHero(int heroId) {
-  std::ifstream in(std::string(HT_SOURCE_DIR) + "/data/config/default_user_data.json");
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string text = ShippedFile("config/default_user_data.json");
   const std::string from = "\"Character\":{\"id\":1,";
   auto at = text.find(from);
   if (at != std::string::npos) text.replace(at, from.size(), "\"Character\":{\"id\":" + std::to_string(heroId) + ",");
