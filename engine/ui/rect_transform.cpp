@@ -23,6 +23,24 @@ Affine2D LocalAffine(const Transform& t) {
   return Affine2D::FromTRS({p.x, p.y}, degrees, {s.x, s.y});
 }
 
+std::array<Vector2, 4> ScreenCornersOf(const Rect& r, const Affine2D& toCanvas, const CanvasProjection& projection) {
+  const Vector2 local[4] = {{r.x, r.y}, {r.x, r.YMax()}, {r.XMax(), r.YMax()}, {r.XMax(), r.y}};
+  std::array<Vector2, 4> out{};
+  for (size_t i = 0; i < 4; ++i) out[i] = projection.ToScreen(toCanvas.Apply(local[i]));
+  return out;
+}
+
+Rect BoundsOf(const std::array<Vector2, 4>& corners) {
+  float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
+  for (const Vector2& p : corners) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 RectTransform& RequireRectTransform(GameObject& object) {
   if (RectTransform* rt = object.GetComponent<RectTransform>()) return *rt;
   RectTransform& rt = object.AddComponent<RectTransform>();
@@ -193,25 +211,11 @@ std::array<Vector2, 4> RectTransform::ScreenCorners() {
   Canvas* canvas = rootCanvas();
   if (!canvas) return out;
   canvas->Refresh();
-  const CanvasProjection projection = canvas->Projection();
   const Affine2D m = LocalToCanvas();
-  const Rect r = rect();
-  const Vector2 local[4] = {{r.x, r.y}, {r.x, r.YMax()}, {r.XMax(), r.YMax()}, {r.XMax(), r.y}};
-  for (int i = 0; i < 4; ++i) out[static_cast<size_t>(i)] = projection.ToScreen(m.Apply(local[i]));
-  return out;
+  return ScreenCornersOf(rect(), m, canvas->Projection());
 }
 
-Rect RectTransform::ScreenRect() {
-  const auto c = ScreenCorners();
-  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-  for (const Vector2& p : c) {
-    x0 = std::min(x0, p.x);
-    x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y);
-    y1 = std::max(y1, p.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
-}
+Rect RectTransform::ScreenRect() { return BoundsOf(ScreenCorners()); }
 
 Vector2 RectTransform::ScreenCenter() {
   const auto c = ScreenCorners();

@@ -21,6 +21,7 @@ class GameObject;
 namespace engine::ui {
 
 class Canvas;
+struct CanvasProjection;
 
 class RectTransform : public UiBehaviour {
  public:
@@ -117,5 +118,11 @@ RectTransform& RequireRectTransform(GameObject& object);
 
 // The local affine of one object: its Transform's x, y, z rotation and x, y scale.
 Affine2D LocalAffine(const Transform& t);
+
+// The corners of a local rectangle on screen, through the element's plane-to-canvas affine and the
+// canvas's projection, in the order of RectTransform::ScreenCorners.
+std::array<Vector2, 4> ScreenCornersOf(const Rect& r, const Affine2D& toCanvas, const CanvasProjection& projection);
+// The bounding box of four corners.
+Rect BoundsOf(const std::array<Vector2, 4>& corners);
 
 }  // namespace engine::ui

@@ -27,17 +27,6 @@ int Depth(const Transform& t) {
   return d;
 }
 
-Rect Bounds(const std::array<Vector2, 4>& q) {
-  float x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
-  for (const Vector2& p : q) {
-    x0 = std::min(x0, p.x);
-    x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y);
-    y1 = std::max(y1, p.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
 Rect Intersect(const Rect& a, const Rect& b) {
   const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
   const float x1 = std::min(a.XMax(), b.XMax()), y1 = std::min(a.YMax(), b.YMax());
@@ -188,10 +177,7 @@ void UiSystem::Visit(Transform& t, const WalkState& parent, bool isRoot, WalkCon
 
   const bool needCorners = graphicCount > 0 || masks;
   std::array<Vector2, 4> corners{};
-  if (needCorners) {
-    const Vector2 local[4] = {{r.x, r.y}, {r.x, r.YMax()}, {r.XMax(), r.YMax()}, {r.XMax(), r.y}};
-    for (size_t i = 0; i < 4; ++i) corners[i] = context.projection.ToScreen(s.toCanvas.Apply(local[i]));
-  }
+  if (needCorners) corners = ScreenCornersOf(r, s.toCanvas, context.projection);
 
   if (graphicCount > 0 && context.purpose == Purpose::Draw) {
     // A faded-out subtree draws nothing, but is still walked: a group below that ignores its
@@ -216,7 +202,7 @@ void UiSystem::Visit(Transform& t, const WalkState& parent, bool isRoot, WalkCon
   }
 
   if (masks) {
-    const Rect bounds = Bounds(corners);
+    const Rect bounds = BoundsOf(corners);
     s.clip = s.clipped ? Intersect(s.clip, bounds) : bounds;
     s.clipped = true;
   }
