@@ -12,13 +12,11 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
+#include "tests/engine/render/main_camera_scene.h"
 
 namespace {
 
-using engine::Engine;
-using engine::HeadlessHost;
 using engine::Vector3;
-using engine::render::Camera;
 using engine::render::DrawItem;
 using engine::render::DrawList;
 using engine::render::Renderer;
@@ -51,14 +49,8 @@ TEST(DrawList, SortsByOverlayThenLayerThenOrderThenSequence) {
                                              "overlay-low-layer", "overlay-first-added"}));
 }
 
-class WorldOrderTest : public ::testing::Test {
+class WorldOrderTest : public render_test::MainCameraScene {
  protected:
-  void SetUp() override {
-    auto& camGo = engine.scene().CreateObject("Main Camera");
-    camGo.transform().SetPosition({0, 0, -10});
-    camera = &camGo.AddComponent<Camera>();
-    camera->isMain = true;
-  }
   SpriteRenderer& Sprite(const std::string& name, const std::string& layer, int order, float z = 0) {
     auto& go = engine.scene().CreateObject(name);
     go.transform().SetPosition({0, 0, z});
@@ -87,9 +79,6 @@ class WorldOrderTest : public ::testing::Test {
     for (auto& [sr, name] : names) sr->color = engine::Color(static_cast<float>(i++) / 64.0f, 1, 1, 1);
   }
 
-  Engine engine;
-  HeadlessHost host{engine};
-  Camera* camera = nullptr;
   std::map<SpriteRenderer*, std::string> names;
 };
 

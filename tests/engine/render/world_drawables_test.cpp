@@ -15,35 +15,24 @@
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
+#include "tests/engine/render/main_camera_scene.h"
 
 namespace {
 
 using engine::Color;
-using engine::Engine;
 using engine::GameObject;
-using engine::HeadlessHost;
 using engine::Vector3;
 using namespace engine::render;
 
 // A 2D world seen by an orthographic camera: 96 pixels a unit, (0, 0) at the screen centre.
-class WorldDrawablesTest : public ::testing::Test {
+class WorldDrawablesTest : public render_test::MainCameraScene {
  protected:
-  void SetUp() override {
-    auto& camGo = engine.scene().CreateObject("Main Camera");
-    camGo.transform().SetPosition({0, 0, -10});
-    camera = &camGo.AddComponent<Camera>();
-    camera->isMain = true;
-  }
   const std::vector<DrawItem>& Items() { return engine.Get<Renderer>().lastFrame().Items(); }
   GameObject& Object(const char* name, Vector3 at = {}) {
     auto& go = engine.scene().CreateObject(name);
     go.transform().SetPosition(at);
     return go;
   }
-
-  Engine engine;
-  HeadlessHost host{engine};
-  Camera* camera = nullptr;
 };
 
 TEST_F(WorldDrawablesTest, SpriteSizeRotationAndMirrorComeFromTheTransform) {
