@@ -36,16 +36,10 @@ GearPanelParts BuildGearPanel(engine::Scene& scene, engine::Transform& parent, c
   return parts;
 }
 
-void ClearRowsFrom(std::vector<engine::Ref<engine::ui::Text>>& titles, std::vector<engine::Ref<engine::ui::Text>>& values,
-                   size_t used) {
+void ClearRowsFrom(const std::vector<engine::Ref<engine::ui::Text>>& titles,
+                   const std::vector<engine::Ref<engine::ui::Text>>& values, size_t used) {
   for (size_t i = used; i < titles.size(); ++i)
     if (titles[i]) titles[i]->SetText("");
   for (size_t i = used; i < values.size(); ++i)
     if (values[i]) values[i]->SetText("");
-}
-
-void ClearRowsFrom(const GearPanelParts& parts, size_t used) {
-  auto titles = parts.titles;
-  auto values = parts.values;
-  ClearRowsFrom(titles, values, used);
 }

@@ -32,6 +32,5 @@ GearPanelParts BuildGearPanel(engine::Scene& scene, engine::Transform& parent, c
                               engine::Vector2 position, float width);
 
 // Blanks the rows from `used` on, so a shorter piece never shows the last piece's extra rows.
-void ClearRowsFrom(const GearPanelParts& parts, size_t used);
-void ClearRowsFrom(std::vector<engine::Ref<engine::ui::Text>>& titles, std::vector<engine::Ref<engine::ui::Text>>& values,
-                   size_t used);
+void ClearRowsFrom(const std::vector<engine::Ref<engine::ui::Text>>& titles,
+                   const std::vector<engine::Ref<engine::ui::Text>>& values, size_t used);
