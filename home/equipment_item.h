@@ -34,7 +34,6 @@ class EquipmentItem : public engine::Component {
 
   void SetData(const Gear* gear, int id);
   void OnClickEquipment();
-  const std::optional<Gear>& gear() const { return gearItem; }
 
  protected:
   void Awake() override;
