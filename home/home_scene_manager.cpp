@@ -44,6 +44,12 @@ const StaticEnemyData* DummyRow(int dummyLevel) {
   return &config.dummyConfig[static_cast<size_t>(std::clamp(dummyLevel, 0, last))];
 }
 
+// The hero's piece for a gear id, if one is equipped.
+const Gear* EquippedGear(const std::vector<Gear>& gears, int id) {
+  auto found = std::find_if(gears.begin(), gears.end(), [id](const Gear& g) { return g.id == id; });
+  return found != gears.end() ? &*found : nullptr;
+}
+
 }  // namespace
 
 UserData& HomeSceneManager::Record() { return Singleton<UserDataManager>::Instance().GetUserData(); }
@@ -124,8 +130,7 @@ void HomeSceneManager::SetUserGear() {
     auto* view = slot.GetComponent<EquipmentItem>();
     if (!view) continue;
     view->SetData(nullptr, id);
-    auto found = std::find_if(gears.begin(), gears.end(), [id](const Gear& g) { return g.id == id; });
-    if (found != gears.end()) view->SetData(&*found, id);
+    if (const Gear* equipped = EquippedGear(gears, id)) view->SetData(equipped, id);
   }
 }
 
@@ -161,9 +166,7 @@ void HomeSceneManager::UpdateUserGear() {
   for (engine::Transform* child : content->transform().children()) {
     auto* view = child->gameObject().GetComponent<EquipmentItem>();
     if (!view || child->gameObject().IsDestroyed()) continue;
-    const int id = view->itemId;
-    auto found = std::find_if(gears.begin(), gears.end(), [id](const Gear& g) { return g.id == id; });
-    if (found != gears.end()) view->SetData(&*found, id);
+    if (const Gear* equipped = EquippedGear(gears, view->itemId)) view->SetData(equipped, view->itemId);
   }
 }
 
@@ -294,8 +297,8 @@ void HomeSceneManager::RandomNewGear() {
   gear.tier = RandomTier() + 1;
   gear.level = level;
   gear.itemAttribute = configs.GearConfig().GetRandomBaseAttribute(level, gear.tier);
-  const auto current = std::find_if(hero.gears.begin(), hero.gears.end(), [&](const Gear& g) { return g.id == gear.id; });
-  const std::optional<Gear> equipped = current != hero.gears.end() ? std::optional<Gear>(*current) : std::nullopt;
+  const Gear* current = EquippedGear(hero.gears, gear.id);
+  const std::optional<Gear> equipped = current ? std::optional<Gear>(*current) : std::nullopt;
 
   manager.ExpChange(cost.expGain);
   userData.Inventory.SpentItem(cost.foodConsume);  // saves, with the experience
