@@ -94,7 +94,6 @@ void PopupPvE::Start() {
   });
   SetChapterData();
   GeneratePvEMob();
-  started_ = true;
 }
 
 void PopupPvE::GetUserData() {
@@ -160,7 +159,7 @@ void PopupPvE::ClearData() {
 }
 
 void PopupPvE::OnClickChallenge() {
-  if (!started_) return;
+  if (!started()) return;
   if (!opponentReady_) {
     engine::LogError("PopupPvE: the stage opponent could not be made; the challenge is refused");
     return;

@@ -57,7 +57,7 @@ class PopupPvE : public Popup {
   void ClearData();
   void InitUI() {}
 
-  bool started() const { return started_; }
+  bool started() const { return userData != nullptr; }  // Start found the configuration and the record
 
  protected:
   void Start() override;
@@ -66,6 +66,5 @@ class PopupPvE : public Popup {
   // What the result callback does with the battle's one result.
   void HandleResult(bool isWin);
 
-  bool started_ = false;
   bool opponentReady_ = false;  // the stage's opponent was built from its catalogue entry
 };
