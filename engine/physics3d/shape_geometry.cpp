@@ -344,10 +344,7 @@ std::optional<RayShapeHit> RayCast(const WorldShape& shape, Vector3 origin, Vect
   if (!best || *best > maxDistance) return std::nullopt;
   RayShapeHit hit;
   hit.distance = *best;
-  const Vector3 p = origin + direction * *best;
-  hit.normal = RoundedFromCore(p, ClosestPointOnSegment(shape.coreA, shape.coreB, p), shape.radius, shape.coreA,
-                               shape.coreB)
-                   .normal;
+  hit.normal = PointToShape(shape, origin + direction * *best).normal;
   return hit;
 }
 
