@@ -5,6 +5,13 @@
 #include "engine/math/mathf.h"
 
 namespace engine::animation {
+
+Vector2 RotateDegrees(Vector2 v, float deg) {
+  const float r = deg * mathf::kDeg2Rad;
+  const float c = std::cos(r), s = std::sin(r);
+  return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
 namespace {
 
 constexpr float kTau = 2.0f * mathf::kPi;
@@ -29,13 +36,8 @@ float Smooth(float t) {
 float Span(float p, float a, float b) { return mathf::Clamp01((p - a) / (b - a)); }
 float Bump(float p, float a, float b) { return std::sin(mathf::kPi * Span(p, a, b)); }
 
-Vector2 Rotate(Vector2 v, float deg) {
-  const float r = deg * mathf::kDeg2Rad;
-  const float c = std::cos(r), s = std::sin(r);
-  return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
 // Where a limb of `length` hanging from `joint` at `angle` ends.
-Vector2 LimbEnd(Vector2 joint, float angle, float length) { return joint + Rotate({0.0f, -length}, angle); }
+Vector2 LimbEnd(Vector2 joint, float angle, float length) { return joint + RotateDegrees({0.0f, -length}, angle); }
 
 BodyPose PoseHumanoid(FigurePose pose, float p, float h, FigureWeapon weapon) {
   BodyPose b;
@@ -151,7 +153,8 @@ class PartList {
   }
   // A limb hanging from `joint`, drawn as a rounded bar.
   void Limb(Vector2 joint, float angle, float length, float width, Color color) {
-    Add(PartShape::Rounded, joint + Rotate({0.0f, -length * 0.5f}, angle), {width * 0.5f, length * 0.5f}, angle, color);
+    Add(PartShape::Rounded, joint + RotateDegrees({0.0f, -length * 0.5f}, angle), {width * 0.5f, length * 0.5f}, angle,
+        color);
   }
 
  private:
@@ -167,7 +170,7 @@ void AddWeapon(PartList& parts, const SkeletonFigure& f, Vector2 hand, float arm
       break;
     case FigureWeapon::Sword: {
       const float angle = armAngle + 30.0f;
-      const Vector2 dir = Rotate({0.0f, -1.0f}, angle);
+      const Vector2 dir = RotateDegrees({0.0f, -1.0f}, angle);
       const float length = 0.42f * h;
       parts.Add(PartShape::Rect, hand + dir * (length * 0.5f - 0.03f * h), {0.0225f * h, length * 0.5f}, angle, c);
       parts.Add(PartShape::Rect, hand + dir * (0.03f * h), {0.05f * h, 0.012f * h}, angle, dark);
@@ -175,7 +178,7 @@ void AddWeapon(PartList& parts, const SkeletonFigure& f, Vector2 hand, float arm
     }
     case FigureWeapon::Axe: {
       const float angle = armAngle + 30.0f;
-      const Vector2 dir = Rotate({0.0f, -1.0f}, angle);
+      const Vector2 dir = RotateDegrees({0.0f, -1.0f}, angle);
       const float length = 0.36f * h;
       parts.Add(PartShape::Rect, hand + dir * (length * 0.5f - 0.03f * h), {0.015f * h, length * 0.5f}, angle, dark);
       parts.Add(PartShape::Rect, hand + dir * (0.3f * h), {0.06f * h, 0.05f * h}, angle, c);
@@ -183,7 +186,7 @@ void AddWeapon(PartList& parts, const SkeletonFigure& f, Vector2 hand, float arm
     }
     case FigureWeapon::Staff: {
       const float angle = 180.0f + 0.3f * armAngle;
-      const Vector2 dir = Rotate({0.0f, -1.0f}, angle);
+      const Vector2 dir = RotateDegrees({0.0f, -1.0f}, angle);
       const float length = 0.7f * h;
       parts.Add(PartShape::Rounded, hand + dir * (length * 0.3f), {0.0175f * h, length * 0.5f}, angle, dark);
       parts.Add(PartShape::Circle, hand + dir * (0.62f * h), {0.045f * h, 0.045f * h}, angle,
@@ -273,7 +276,7 @@ std::vector<FigurePart> PoseFigure(const SkeletonFigure& figure, FigurePose pose
     }
   }
   for (FigurePart& part : parts) {
-    part.center = Rotate(part.center, body.tilt) + body.offset;
+    part.center = RotateDegrees(part.center, body.tilt) + body.offset;
     part.angleDeg += body.tilt;
     part.color = Shade(part.color, body);
   }

@@ -27,4 +27,7 @@ struct FigurePart {
 // The parts back to front, for `pose` at `phase` (0 to 1 through the animation).
 std::vector<FigurePart> PoseFigure(const SkeletonFigure& figure, FigurePose pose, float phase);
 
+// `v` turned counter-clockwise by `deg` degrees in the figure's plane, as a part's angleDeg turns it.
+Vector2 RotateDegrees(Vector2 v, float deg);
+
 }  // namespace engine::animation

@@ -13,17 +13,11 @@
 namespace engine::animation {
 namespace {
 
-Vector2 Rotate(Vector2 v, float deg) {
-  const float r = deg * mathf::kDeg2Rad;
-  const float c = std::cos(r), s = std::sin(r);
-  return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
-
 // Places a flat part of the figure: its centre and half axes in the object's plane, through the
 // object's transform and the camera, the same way a world sprite is placed.
 bool PlacePart(const render::CameraView& view, const Transform& t, const FigurePart& part, render::DrawItem& item) {
-  const Vector2 ax = Rotate({part.halfSize.x, 0.0f}, part.angleDeg);
-  const Vector2 ay = Rotate({0.0f, part.halfSize.y}, part.angleDeg);
+  const Vector2 ax = RotateDegrees({part.halfSize.x, 0.0f}, part.angleDeg);
+  const Vector2 ay = RotateDegrees({0.0f, part.halfSize.y}, part.angleDeg);
   const Vector3 centre = view.WorldToScreen(t.TransformPoint({part.center.x, part.center.y, 0.0f}));
   if (!view.InFront(centre.z)) return false;
   const Vector3 ex = view.WorldToScreen(t.TransformPoint({part.center.x + ax.x, part.center.y + ax.y, 0.0f}));
