@@ -33,7 +33,7 @@ float Smooth(float t) {
   t = mathf::Clamp01(t);
   return t * t * (3.0f - 2.0f * t);
 }
-float Span(float p, float a, float b) { return mathf::Clamp01((p - a) / (b - a)); }
+float Span(float p, float a, float b) { return mathf::InverseLerp(a, b, p); }
 float Bump(float p, float a, float b) { return std::sin(mathf::kPi * Span(p, a, b)); }
 
 // Where a limb of `length` hanging from `joint` at `angle` ends.
