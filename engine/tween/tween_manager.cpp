@@ -30,6 +30,25 @@ std::shared_ptr<detail::TweenState> MakeRotation(Getter getter, Setter setter, V
       std::move(getter), std::move(setter), end, duration);
 }
 
+// One axis of the world or local position: the position is read back each frame, so the other
+// axes stay with whatever else moves them.
+Tween PositionAxis(TweenManager& tweens, Transform& transform, bool local, float Vector3::*axis, float endValue,
+                   float duration) {
+  Transform* t = &transform;
+  auto read = [t, local] { return local ? t->localPosition() : t->position(); };
+  return tweens.To(
+      transform, [read, axis] { return read().*axis; },
+      [t, local, read, axis](float v) {
+        Vector3 p = read();
+        p.*axis = v;
+        if (local)
+          t->SetLocalPosition(p);
+        else
+          t->SetPosition(p);
+      },
+      endValue, duration);
+}
+
 }  // namespace
 
 TweenManager::TweenManager(Engine& engine) : engine_(engine) {}
@@ -88,39 +107,15 @@ Tween TweenManager::DOMove(Transform& transform, Vector3 endValue, float duratio
 }
 
 Tween TweenManager::DOMoveX(Transform& transform, float endValue, float duration) {
-  Transform* t = &transform;
-  return To(
-      transform, [t] { return t->position().x; },
-      [t](float x) {
-        Vector3 p = t->position();
-        p.x = x;
-        t->SetPosition(p);
-      },
-      endValue, duration);
+  return PositionAxis(*this, transform, false, &Vector3::x, endValue, duration);
 }
 
 Tween TweenManager::DOMoveY(Transform& transform, float endValue, float duration) {
-  Transform* t = &transform;
-  return To(
-      transform, [t] { return t->position().y; },
-      [t](float y) {
-        Vector3 p = t->position();
-        p.y = y;
-        t->SetPosition(p);
-      },
-      endValue, duration);
+  return PositionAxis(*this, transform, false, &Vector3::y, endValue, duration);
 }
 
 Tween TweenManager::DOMoveZ(Transform& transform, float endValue, float duration) {
-  Transform* t = &transform;
-  return To(
-      transform, [t] { return t->position().z; },
-      [t](float z) {
-        Vector3 p = t->position();
-        p.z = z;
-        t->SetPosition(p);
-      },
-      endValue, duration);
+  return PositionAxis(*this, transform, false, &Vector3::z, endValue, duration);
 }
 
 Tween TweenManager::DOLocalMove(Transform& transform, Vector3 endValue, float duration) {
@@ -131,27 +126,11 @@ Tween TweenManager::DOLocalMove(Transform& transform, Vector3 endValue, float du
 }
 
 Tween TweenManager::DOLocalMoveX(Transform& transform, float endValue, float duration) {
-  Transform* t = &transform;
-  return To(
-      transform, [t] { return t->localPosition().x; },
-      [t](float x) {
-        Vector3 p = t->localPosition();
-        p.x = x;
-        t->SetLocalPosition(p);
-      },
-      endValue, duration);
+  return PositionAxis(*this, transform, true, &Vector3::x, endValue, duration);
 }
 
 Tween TweenManager::DOLocalMoveY(Transform& transform, float endValue, float duration) {
-  Transform* t = &transform;
-  return To(
-      transform, [t] { return t->localPosition().y; },
-      [t](float y) {
-        Vector3 p = t->localPosition();
-        p.y = y;
-        t->SetLocalPosition(p);
-      },
-      endValue, duration);
+  return PositionAxis(*this, transform, true, &Vector3::y, endValue, duration);
 }
 
 Tween TweenManager::DOScale(Transform& transform, Vector3 endValue, float duration) {

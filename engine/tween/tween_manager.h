@@ -100,25 +100,11 @@ class TweenManager : public EngineSystem {
   }
   template <AnchoredPositionTweenable T>
   Tween DOAnchorPosX(T& widget, float endValue, float duration) {
-    return To(
-        TweenTarget(widget), [w = &widget] { return Vector2(w->anchoredPosition()).x; },
-        [w = &widget](float x) {
-          Vector2 p = w->anchoredPosition();
-          p.x = x;
-          w->SetAnchoredPosition(p);
-        },
-        endValue, duration);
+    return AnchorPosAxis(widget, &Vector2::x, endValue, duration);
   }
   template <AnchoredPositionTweenable T>
   Tween DOAnchorPosY(T& widget, float endValue, float duration) {
-    return To(
-        TweenTarget(widget), [w = &widget] { return Vector2(w->anchoredPosition()).y; },
-        [w = &widget](float y) {
-          Vector2 p = w->anchoredPosition();
-          p.y = y;
-          w->SetAnchoredPosition(p);
-        },
-        endValue, duration);
+    return AnchorPosAxis(widget, &Vector2::y, endValue, duration);
   }
   template <AlphaTweenable T>
   Tween DOFade(T& widget, float endAlpha, float duration) {
@@ -158,6 +144,17 @@ class TweenManager : public EngineSystem {
   size_t ActiveCount() const;
 
  private:
+  template <AnchoredPositionTweenable T>
+  Tween AnchorPosAxis(T& widget, float Vector2::*axis, float endValue, float duration) {
+    return To(
+        TweenTarget(widget), [w = &widget, axis] { return Vector2(w->anchoredPosition()).*axis; },
+        [w = &widget, axis](float v) {
+          Vector2 p = w->anchoredPosition();
+          p.*axis = v;
+          w->SetAnchoredPosition(p);
+        },
+        endValue, duration);
+  }
   Tween Register(std::shared_ptr<detail::TweenState> state, TweenTarget target) {
     Track(state, std::move(target));
     return Tween(std::move(state));
