@@ -44,9 +44,10 @@ std::optional<FigureWeapon> ParseWeapon(const JsonValue& v) {
   return std::nullopt;
 }
 
-// The colour keys of a figure or skin, each written into its slot when present and valid.
-bool ReadColors(const JsonValue& v, const std::string& where, std::initializer_list<std::pair<const char*, Color*>> slots,
-                std::initializer_list<std::pair<const char*, std::optional<Color>*>> optionalSlots) {
+// The colour keys of a figure (Color slots) or skin (optional slots), each written into its slot
+// when present and valid.
+template <typename Slot>
+bool ReadColors(const JsonValue& v, const std::string& where, std::initializer_list<std::pair<const char*, Slot*>> slots) {
   if (!v.is_object()) {
     Error(where, "'colors' must be an object, got " + DescribeJson(v));
     return false;
@@ -59,11 +60,6 @@ bool ReadColors(const JsonValue& v, const std::string& where, std::initializer_l
     }
     bool used = false;
     for (const auto& [key, slot] : slots) {
-      if (it.key() != key) continue;
-      *slot = *c;
-      used = true;
-    }
-    for (const auto& [key, slot] : optionalSlots) {
       if (it.key() != key) continue;
       *slot = *c;
       used = true;
@@ -119,10 +115,9 @@ bool ReadFigure(const JsonValue& v, const std::string& where, SkeletonFigure& ou
   }
   if (auto it = v.find("colors"); it != v.end()) {
     FigureColors& c = out.colors;
-    if (!ReadColors(*it, where + " figure",
-                    {{"skin", &c.skin}, {"hair", &c.hair}, {"body", &c.body}, {"arms", &c.arms}, {"legs", &c.legs},
-                     {"weapon", &c.weapon}, {"eyes", &c.eyes}},
-                    {}))
+    if (!ReadColors<Color>(*it, where + " figure",
+                           {{"skin", &c.skin}, {"hair", &c.hair}, {"body", &c.body}, {"arms", &c.arms},
+                            {"legs", &c.legs}, {"weapon", &c.weapon}, {"eyes", &c.eyes}}))
       return false;
   }
   return true;
@@ -137,9 +132,10 @@ std::optional<SkeletonSkin> ReadSkin(const std::string& name, const JsonValue& v
   SkeletonSkin skin;
   skin.name = name;
   if (auto it = v.find("colors"); it != v.end()) {
-    if (!ReadColors(*it, where, {},
-                    {{"skin", &skin.skin}, {"hair", &skin.hair}, {"body", &skin.body}, {"arms", &skin.arms},
-                     {"legs", &skin.legs}, {"weapon", &skin.weapon}, {"eyes", &skin.eyes}}))
+    if (!ReadColors<std::optional<Color>>(*it, where,
+                                          {{"skin", &skin.skin}, {"hair", &skin.hair}, {"body", &skin.body},
+                                           {"arms", &skin.arms}, {"legs", &skin.legs}, {"weapon", &skin.weapon},
+                                           {"eyes", &skin.eyes}}))
       return std::nullopt;
   }
   if (auto it = v.find("weapon"); it != v.end()) {
