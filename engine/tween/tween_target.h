@@ -18,7 +18,6 @@ class TweenTarget {
   TweenTarget(Component& component);
   TweenTarget(Transform& transform);  // lives as long as the transform's object
 
-  bool IsBound() const { return key_ != nullptr; }
   bool IsAlive() const { return !key_ || object_.Get() != nullptr || component_.Get() != nullptr; }
   const void* key() const { return key_; }
 
