@@ -50,11 +50,6 @@ int RecordingAudioBackend::CountCalls(AudioCall::Kind kind, std::string_view cli
   return count;
 }
 
-const RecordingAudioBackend::VoiceState* RecordingAudioBackend::Voice(VoiceId voice) const {
-  auto it = live_.find(voice);
-  return it == live_.end() ? nullptr : &it->second;
-}
-
 void RecordingAudioBackend::Record(AudioCall::Kind kind, VoiceId voice) {
   const VoiceState& state = live_.at(voice);
   calls_.push_back(AudioCall{kind, voice, state.clip, state.volume, state.loop});

@@ -40,8 +40,6 @@ class RecordingAudioBackend : public AudioBackend {
   const std::vector<AudioCall>& calls() const { return calls_; }
   void ClearCalls() { calls_.clear(); }
   int CountCalls(AudioCall::Kind kind, std::string_view clip) const;
-  // The live voice's state, or null.
-  const VoiceState* Voice(VoiceId voice) const;
   const std::map<VoiceId, VoiceState>& liveVoices() const { return live_; }
 
  private:
