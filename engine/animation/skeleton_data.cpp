@@ -21,12 +21,6 @@ std::optional<FigurePose> ParseFigurePose(std::string_view text) {
   return std::nullopt;
 }
 
-const char* FigurePoseName(FigurePose pose) {
-  for (const PoseName& p : kPoses)
-    if (p.pose == pose) return p.name;
-  return "idle";
-}
-
 const SkeletonAnimationData* SkeletonData::FindAnimation(std::string_view animationName) const {
   for (const SkeletonAnimationData& a : animations)
     if (a.name == animationName) return &a;

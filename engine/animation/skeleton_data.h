@@ -23,7 +23,6 @@ struct SkeletonEvent {
 // How the figure moves while an animation plays.
 enum class FigurePose : uint8_t { Idle, Run, Attack, Cast, Hit, Death, Win, Stun };
 std::optional<FigurePose> ParseFigurePose(std::string_view text);
-const char* FigurePoseName(FigurePose pose);
 
 struct SkeletonAnimationData {
   std::string name;
