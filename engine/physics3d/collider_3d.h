@@ -27,7 +27,6 @@ class Collider3D : public Component {
 
   // In the world now: enabled, object active, not destroyed.
   bool registered() const { return registered_; }
-  uint64_t creationOrder() const { return serial_; }
 
  protected:
   void Awake() final;
