@@ -70,8 +70,8 @@ int Random::RangeInclusive(int a, int b) {
   return IntInSpan(a, b);
 }
 
-float Random::FloatInSpan(float lo, float hi, bool fromScript) {
-  if (fromScript) {
+float Random::FloatInSpan(float lo, float hi) {
+  if (!scriptedFloats_.empty()) {
     float v = scriptedFloats_.front();
     scriptedFloats_.pop_front();
     if (!(v >= lo)) v = lo;  // NaN too
@@ -90,10 +90,10 @@ float Random::Range(float minInclusive, float maxInclusive) {
   const bool swapped = maxInclusive < minInclusive;
   const float lo = swapped ? maxInclusive : minInclusive;
   const float hi = swapped ? minInclusive : maxInclusive;
-  return FloatInSpan(lo, hi, !scriptedFloats_.empty());
+  return FloatInSpan(lo, hi);
 }
 
-float Random::Value() { return FloatInSpan(0.0f, 1.0f, !scriptedFloats_.empty()); }
+float Random::Value() { return FloatInSpan(0.0f, 1.0f); }
 
 Vector2 Random::InsideUnitCircle() {
   const float turn = Value();

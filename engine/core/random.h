@@ -46,7 +46,7 @@ class Random {
   // [0, 1] from the generator alone.
   double UnitFromBits();
   int IntInSpan(int64_t lo, int64_t hi);
-  float FloatInSpan(float lo, float hi, bool fromScript);
+  float FloatInSpan(float lo, float hi);
 
   uint64_t state_[4] = {};
   std::deque<int> scriptedInts_;
