@@ -172,24 +172,17 @@ int PrefsStore::GetInt(std::string_view key, int defaultValue) const {
   return defaultValue;
 }
 
-void PrefsStore::SetString(std::string_view key, std::string_view value) {
-  auto it = values_.find(key);
-  if (it != values_.end()) {
-    if (const auto* text = std::get_if<std::string>(&it->second); text && *text == value) return;
-    it->second = std::string(value);
-  } else {
-    values_.emplace(std::string(key), std::string(value));
-  }
-  dirty_ = true;
-}
+void PrefsStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
-void PrefsStore::SetInt(std::string_view key, int value) {
+void PrefsStore::SetInt(std::string_view key, int value) { Set(key, int32_t{value}); }
+
+void PrefsStore::Set(std::string_view key, Value value) {
   auto it = values_.find(key);
   if (it != values_.end()) {
-    if (const auto* number = std::get_if<int32_t>(&it->second); number && *number == value) return;
-    it->second = int32_t{value};
+    if (it->second == value) return;  // same kind and same value: nothing to save
+    it->second = std::move(value);
   } else {
-    values_.emplace(std::string(key), int32_t{value});
+    values_.emplace(std::string(key), std::move(value));
   }
   dirty_ = true;
 }

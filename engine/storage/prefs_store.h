@@ -50,6 +50,7 @@ class PrefsStore {
  private:
   using Value = std::variant<int32_t, std::string>;
 
+  void Set(std::string_view key, Value value);
   void Load(const Clock& clock);
   void MoveAside(const Clock& clock, const std::string& reason);
   std::string Serialize() const;
