@@ -89,15 +89,7 @@ void RoutineScheduler::Stop(RoutineId id) {
 
 void RoutineScheduler::StopAllOwnedBy(Component& owner) {
   for (auto& s : slots_)
-    if (s && s->handle && s->ownerRaw == &owner) {
-      if (running_ == s.get()) {
-        s->stopRequested = true;
-        continue;
-      }
-      s->handle.destroy();
-      s->handle = {};
-      if (owner.routineCount_ > 0) --owner.routineCount_;
-    }
+    if (s && s->handle && s->ownerRaw == &owner) Finish(*s);
 }
 
 bool RoutineScheduler::IsRunning(RoutineId id) const {
