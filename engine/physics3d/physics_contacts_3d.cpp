@@ -13,22 +13,16 @@
 #include "engine/physics3d/physics_world_3d.h"
 
 namespace engine::physics3d {
-namespace {
 
-// A collider as it was seen by this pass: gone, or re-activated since, no longer counts.
-struct Seen {
-  Ref<Collider3D> collider;
-  uint64_t registration = 0;
+PhysicsWorld3D::Seen PhysicsWorld3D::Seen::Of(Collider3D& c, uint64_t registration) {
+  return {c.RefAs<Collider3D>(), registration};
+}
 
-  static Seen Of(Collider3D& c, uint64_t registration) { return {c.RefAs<Collider3D>(), registration}; }
-};
-
-}  // namespace
+bool PhysicsWorld3D::Seen::Current() const {
+  return collider && collider->registered_ && collider->registration_ == registration;
+}
 
 void PhysicsWorld3D::EvaluateTriggers() {
-  auto current = [](const Seen& s) {
-    return s.collider && s.collider->registered_ && s.collider->registration_ == s.registration;
-  };
   const std::vector<Collider3D*> live = Colliders();
   std::vector<WorldShape> shapes;
   shapes.reserve(live.size());
@@ -89,7 +83,7 @@ void PhysicsWorld3D::EvaluateTriggers() {
     if (!trigger || !other) continue;
     const Seen st = Seen::Of(*trigger, trigger->registration_);
     const Seen so = Seen::Of(*other, other->registration_);
-    auto valid = [&] { return current(st) && current(so); };
+    auto valid = [&] { return st.Current() && so.Current(); };
     if (!valid()) continue;
     NotifyListeners<TriggerListener3D>(trigger->gameObject(), "OnTriggerExit", valid,
                                        [&](TriggerListener3D& l) { l.OnTriggerExit(*other); });
@@ -111,7 +105,7 @@ void PhysicsWorld3D::EvaluateTriggers() {
   for (size_t k = 0; k < enters.size(); ++k) {
     const Seen& st = seen[k].first;
     const Seen& so = seen[k].second;
-    auto valid = [&] { return current(st) && current(so); };
+    auto valid = [&] { return st.Current() && so.Current(); };
     if (!valid()) continue;
     Collider3D& trigger = *st.collider;
     Collider3D& other = *so.collider;
@@ -124,9 +118,6 @@ void PhysicsWorld3D::EvaluateTriggers() {
 }
 
 void PhysicsWorld3D::EvaluateMoverCollisions() {
-  auto current = [](const Seen& s) {
-    return s.collider && s.collider->registered_ && s.collider->registration_ == s.registration;
-  };
   struct Enter {
     Seen mover;
     Seen other;
@@ -141,19 +132,19 @@ void PhysicsWorld3D::EvaluateMoverCollisions() {
     touched.swap(mover->touchedThisStep_);
     std::vector<std::pair<uint64_t, uint64_t>> now;
     for (const auto& t : touched) {
-      Collider3D* other = t.collider.Get();
-      if (!other || !other->registered_ || other->registration_ != t.registration) continue;
-      const std::pair<uint64_t, uint64_t> key{other->serial_, t.registration};
+      const Seen other{t.collider, t.registration};
+      if (!other.Current()) continue;
+      const std::pair<uint64_t, uint64_t> key{other.collider->serial_, t.registration};
       if (std::find(now.begin(), now.end(), key) != now.end()) continue;
       now.push_back(key);
       if (std::find(mover->contactsLastStep_.begin(), mover->contactsLastStep_.end(), key) ==
           mover->contactsLastStep_.end())
-        enters.push_back({Seen::Of(*mover, mover->registration_), Seen::Of(*other, t.registration), t.point, t.normal});
+        enters.push_back({Seen::Of(*mover, mover->registration_), other, t.point, t.normal});
     }
     mover->contactsLastStep_ = std::move(now);
   }
   for (const Enter& e : enters) {
-    auto valid = [&] { return current(e.mover) && current(e.other); };
+    auto valid = [&] { return e.mover.Current() && e.other.Current(); };
     if (!valid()) continue;
     Collider3D& mover = *e.mover.collider;
     Collider3D& other = *e.other.collider;

@@ -89,6 +89,14 @@ class PhysicsWorld3D : public EngineSystem {
     Ref<Collider3D> trigger;
     Ref<Collider3D> other;
   };
+  // A collider as a contact pass saw it: gone, or re-activated since, it no longer counts.
+  struct Seen {
+    Ref<Collider3D> collider;
+    uint64_t registration = 0;
+
+    static Seen Of(Collider3D& c, uint64_t registration);
+    bool Current() const;
+  };
 
   Engine& engine_;
   uint64_t nextSerial_ = 1;
