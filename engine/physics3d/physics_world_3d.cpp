@@ -10,6 +10,15 @@
 #include "engine/physics3d/collider_3d.h"
 
 namespace engine::physics3d {
+namespace {
+
+// A collider in the world that a query with this layer mask and trigger choice looks at.
+bool QuerySees(const Collider3D* c, uint32_t layerMask, bool includeTriggers) {
+  return c && c->registered() && (LayerBit(c->gameObject().layer()) & layerMask) != 0 &&
+         (includeTriggers || !c->isTrigger);
+}
+
+}  // namespace
 
 GameObject& RaycastHit3D::gameObject() const { return collider->gameObject(); }
 
@@ -80,9 +89,7 @@ std::optional<RaycastHit3D> PhysicsWorld3D::Raycast(Vector3 origin, Vector3 dire
   std::optional<RaycastHit3D> best;
   for (const Ref<Collider3D>& ref : colliders_) {
     Collider3D* c = ref.Get();
-    if (!c || !c->registered_) continue;
-    if ((LayerBit(c->gameObject().layer()) & layerMask) == 0) continue;
-    if (c->isTrigger && !includeTriggers) continue;
+    if (!QuerySees(c, layerMask, includeTriggers)) continue;
     const float limit = best ? best->distance : maxDistance;
     std::optional<RayShapeHit> hit = RayCast(c->GetWorldShape(), origin, dir, limit);
     if (!hit || (best && hit->distance >= best->distance)) continue;
@@ -98,9 +105,7 @@ int PhysicsWorld3D::OverlapSphere(Vector3 center, float radius, std::span<Collid
   size_t count = 0;
   for (const Ref<Collider3D>& ref : colliders_) {
     Collider3D* c = ref.Get();
-    if (!c || !c->registered_) continue;
-    if ((LayerBit(c->gameObject().layer()) & layerMask) == 0) continue;
-    if (c->isTrigger && !includeTriggers) continue;
+    if (!QuerySees(c, layerMask, includeTriggers)) continue;
     if (!Overlaps(probe, c->GetWorldShape())) continue;
     results[count++] = c;
     if (count == results.size()) break;
