@@ -16,8 +16,7 @@ float ClampUnit(float value) { return value > 0.0f ? std::min(value, 1.0f) : 0.0
 AudioSource::~AudioSource() {
   // The scene tears down without disable steps: silence what is left.
   if (!system_) return;
-  StopVoice(main_);
-  for (Voice& v : oneShots_) StopVoice(v);
+  Stop();
   system_->Unregister(*this);
 }
 
