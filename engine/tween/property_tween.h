@@ -14,7 +14,7 @@
 namespace engine::detail {
 
 // Unclamped: Back and Elastic overshoot, Incremental loops go past 1.
-inline float TweenLerp(float a, float b, float t) { return a + (b - a) * t; }
+inline float TweenLerp(float a, float b, float t) { return mathf::LerpUnclamped(a, b, t); }
 inline Vector2 TweenLerp(Vector2 a, Vector2 b, float t) { return Vector2::LerpUnclamped(a, b, t); }
 inline Vector3 TweenLerp(Vector3 a, Vector3 b, float t) { return Vector3::LerpUnclamped(a, b, t); }
 inline Color TweenLerp(Color a, Color b, float t) {
