@@ -1,11 +1,10 @@
 #include "battle/flow/battle_map_data.h"
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "battle/flow/map_points_holder.h"
+#include "engine/core/data_files.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -29,17 +28,17 @@ bool ReadVector(const json& value, engine::Vector3& out) {
   return true;
 }
 
+constexpr std::uintmax_t kMaxMapFileBytes = 4u << 20;  // a map is a few kilobytes
+
 }  // namespace
 
 std::optional<BattleMapData> ReadBattleMap(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    engine::LogError("ReadBattleMap: cannot open '" + path + "'");
+  engine::DataFileText file = engine::ReadDataFile(path, kMaxMapFileBytes);
+  if (!file.error.empty()) {
+    engine::LogError("ReadBattleMap: '" + path + "' " + file.error);
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  json root = json::parse(text.str(), nullptr, false);
+  json root = json::parse(file.text, nullptr, false);
   auto fail = [&](const std::string& what) {
     engine::LogError("ReadBattleMap: '" + path + "': " + what);
     return std::nullopt;

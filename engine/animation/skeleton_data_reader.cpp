@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <optional>
-#include <sstream>
 
+#include "engine/core/data_files.h"
 #include "engine/core/log.h"
 #include "engine/json/json_reader.h"
 
@@ -336,21 +334,12 @@ std::vector<SkeletonData> ParseSkeletons(std::string_view text, const std::strin
 }
 
 std::vector<SkeletonData> ReadSkeletonFile(const std::string& path) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const uintmax_t bytes = fs::file_size(path, ec);
-  if (ec || bytes > kMaxFileBytes) {
-    Error(path, ec ? "cannot be read: " + ec.message() : "cannot be read: larger than 4 MiB");
+  DataFileText file = ReadDataFile(path, kMaxFileBytes);
+  if (!file.error.empty()) {
+    Error(path, file.error);
     return {};
   }
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  if (!in) {
-    Error(path, "cannot be read");
-    return {};
-  }
-  return ParseSkeletons(text.str(), path);
+  return ParseSkeletons(file.text, path);
 }
 
 }  // namespace engine::animation

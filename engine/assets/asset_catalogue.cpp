@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -16,6 +14,8 @@ namespace engine {
 namespace {
 
 using Json = nlohmann::json;
+
+constexpr std::uintmax_t kMaxCatalogueFileBytes = 64u << 20;
 
 enum class Section { Assets, Resources };
 
@@ -162,15 +162,6 @@ void ReadSection(const std::string& origin, const Json& list, Section section, s
   }
 }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
-}
-
 }  // namespace
 
 void AssetCatalogue::LoadFromDataRoot(const std::string& dataRoot) {
@@ -187,12 +178,12 @@ void AssetCatalogue::LoadFromDataRoot(const std::string& dataRoot) {
     files.emplace_back(part);
 
   for (const auto& file : files) {
-    auto text = ReadWholeFile(file);
-    if (!text) {
+    DataFileText text = ReadDataFile(file.string(), kMaxCatalogueFileBytes);
+    if (!text.error.empty()) {
       ReportFile(file.string(), "could not be read; file skipped");
       continue;
     }
-    AddFile(file.string(), *text);
+    AddFile(file.string(), text.text);
   }
 }
 

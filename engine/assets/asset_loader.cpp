@@ -4,10 +4,9 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
+#include "engine/core/data_files.h"
 #include "engine/core/log.h"
 #include "engine/core/template.h"
 #include "engine/core/type_name.h"
@@ -17,23 +16,13 @@ namespace {
 
 constexpr std::uintmax_t kMaximumFileBytes = 64u * 1024u * 1024u;
 
-struct FileText {
-  std::string text;
-  std::string error;
-};
-
-FileText ReadDataFile(const std::filesystem::path& path) {
-  namespace fs = std::filesystem;
+// The file behind a catalogue entry; the error names it.
+DataFileText ReadEntryFile(const std::filesystem::path& path) {
   std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return {{}, "file '" + path.string() + "' does not exist"};
-  const std::uintmax_t size = fs::file_size(path, ec);
-  if (ec) return {{}, "file '" + path.string() + "' cannot be read: " + ec.message()};
-  if (size > kMaximumFileBytes) return {{}, "file '" + path.string() + "' is larger than 64 MiB"};
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  if (in) text << in.rdbuf();
-  if (!in || in.bad()) return {{}, "file '" + path.string() + "' cannot be read"};
-  return {text.str(), {}};
+  if (!std::filesystem::is_regular_file(path, ec)) return {{}, "file '" + path.string() + "' does not exist"};
+  DataFileText file = ReadDataFile(path.string(), kMaximumFileBytes);
+  if (!file.error.empty()) file.error = "file '" + path.string() + "' " + file.error;
+  return file;
 }
 
 // Runs a decoder or builder, turning a throw or a null result into an error.
@@ -243,9 +232,9 @@ AssetLoader::Outcome AssetLoader::ResolveEntry(const CatalogueEntry& entry, cons
     if (it->second.type != std::type_index(type))
       return {nullptr, "builder '" + entry.builder + "' makes a " + it->second.typeName + ", not the " + TypeName(type) +
                            " asked for"};
-    FileText file;
+    DataFileText file;
     if (!entry.file.empty()) {
-      file = ReadDataFile(filePath);
+      file = ReadEntryFile(filePath);
       if (!file.error.empty()) return {nullptr, file.error};
     }
     std::string error;
@@ -257,7 +246,7 @@ AssetLoader::Outcome AssetLoader::ResolveEntry(const CatalogueEntry& entry, cons
   if (decoder == decoders_.end()) return {nullptr, "no decoder is registered for " + TypeName(type)};
   if (!entry.type.empty() && decoder->second.typeName != entry.type)
     return {nullptr, "it holds a " + entry.type + ", not the " + decoder->second.typeName + " asked for"};
-  FileText file = ReadDataFile(filePath);
+  DataFileText file = ReadEntryFile(filePath);
   if (!file.error.empty()) return {nullptr, file.error};
   std::string error;
   auto value = RunMaker(decoder->second.decode, file.text, filePath.string(),

@@ -1,10 +1,6 @@
 #include "engine/audio/audio_system.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <system_error>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_recipe.h"
@@ -53,24 +49,12 @@ int AudioSystem::LoadClipFolder(const std::string& folder) {
 }
 
 int AudioSystem::LoadClipFile(const std::string& path) {
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec) {
-    LogError("Audio: cannot read " + path + ": " + ec.message());
+  DataFileText file = ReadDataFile(path, kMaxClipFileBytes);
+  if (!file.error.empty()) {
+    LogError("Audio: " + path + " " + file.error + "; not loaded");
     return 0;
   }
-  if (size > kMaxClipFileBytes) {
-    LogError("Audio: " + path + " is larger than 4 MiB; not loaded");
-    return 0;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    LogError("Audio: cannot open " + path);
-    return 0;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return LoadClipText(text.str(), path);
+  return LoadClipText(file.text, path);
 }
 
 int AudioSystem::LoadClipText(std::string_view text, std::string_view sourceName) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -23,6 +25,19 @@ std::vector<std::string> ListJsonFiles(const std::string& folder, std::string_vi
   if (ec) LogError(std::string(what) + ": the folder '" + folder + "' could not be listed: " + ec.message());
   std::sort(files.begin(), files.end());
   return files;
+}
+
+DataFileText ReadDataFile(const std::string& path, std::uintmax_t maxBytes) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(path, ec);
+  if (ec) return {{}, "cannot be read: " + ec.message()};
+  if (size > maxBytes) return {{}, "is larger than " + std::to_string(maxBytes / (1024u * 1024u)) + " MiB"};
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  if (in) text << in.rdbuf();
+  if (!in || in.bad()) return {{}, "cannot be read"};
+  return {text.str(), {}};
 }
 
 }  // namespace engine

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/data_files.h"
 #include "engine/core/log.h"
@@ -153,22 +151,13 @@ void SpriteLibrary::LoadDirectory(const std::string& directory) {
 }
 
 int SpriteLibrary::LoadFile(const std::string& path) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const uintmax_t bytes = fs::file_size(path, ec);
-  if (ec || bytes > kMaxFileBytes) {
-    LogError("Sprites: cannot read '" + path + "'" + (ec ? ": " + ec.message() : ": larger than 4 MiB"));
-    return 0;
-  }
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  if (!in) {
-    LogError("Sprites: cannot read '" + path + "'");
+  DataFileText file = ReadDataFile(path, kMaxFileBytes);
+  if (!file.error.empty()) {
+    LogError("Sprites: skipped '" + path + "': " + file.error);
     return 0;
   }
   std::string error;
-  std::optional<JsonValue> doc = ParseJson(text.str(), &error);
+  std::optional<JsonValue> doc = ParseJson(file.text, &error);
   if (!doc) {
     LogError("Sprites: skipped '" + path + "': " + error);
     return 0;
@@ -178,7 +167,7 @@ int SpriteLibrary::LoadFile(const std::string& path) {
     LogError("Sprites: skipped '" + path + "': expected an object with a \"sprites\" object");
     return 0;
   }
-  const std::string set = fs::path(path).stem().string();
+  const std::string set = std::filesystem::path(path).stem().string();
   sets_.insert(set);
   int added = 0;
   for (auto it = sprites->begin(); it != sprites->end(); ++it) {
