@@ -1,13 +1,11 @@
 #include "engine/animation/skeleton_animation.h"
 
-#include <cmath>
-
 #include "engine/animation/skeleton_library.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
-#include "engine/math/mathf.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/sprite_library.h"
 
 namespace engine::animation {
@@ -22,17 +20,8 @@ bool PlacePart(const render::CameraView& view, const Transform& t, const FigureP
   if (!view.InFront(centre.z)) return false;
   const Vector3 ex = view.WorldToScreen(t.TransformPoint({part.center.x + ax.x, part.center.y + ax.y, 0.0f}));
   const Vector3 ey = view.WorldToScreen(t.TransformPoint({part.center.x + ay.x, part.center.y + ay.y, 0.0f}));
-  const Vector2 sx{ex.x - centre.x, ex.y - centre.y};
-  const Vector2 sy{ey.x - centre.x, ey.y - centre.y};
-  const float w = 2.0f * sx.Magnitude();
-  const float h = 2.0f * sy.Magnitude();
-  item.rect = Rect(centre.x - w * 0.5f, centre.y - h * 0.5f, w, h);
-  item.pivot = {centre.x, centre.y};
-  item.rotationDeg = sy.SqrMagnitude() > 0.0f ? std::atan2(sy.y, sy.x) * mathf::kRad2Deg + 90.0f : 0.0f;
-  if (item.rotationDeg > 180.0f) item.rotationDeg -= 360.0f;
-  if (std::fabs(item.rotationDeg) < 1e-3f) item.rotationDeg = 0.0f;
-  if (sx.x * sy.y - sx.y * sy.x > 0.0f) item.flipX = !item.flipX;
-  return w > 0.0f && h > 0.0f;
+  return render::PlaceTurnedQuad({centre.x, centre.y}, {ex.x - centre.x, ex.y - centre.y},
+                                 {ey.x - centre.x, ey.y - centre.y}, item);
 }
 
 }  // namespace
