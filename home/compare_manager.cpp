@@ -10,7 +10,7 @@
 #include "home/current_equipment.h"
 #include "home/equipment_item.h"
 #include "home/gear_panel.h"
-#include "home/home_widgets.h"
+#include "foundation/ui/ui_widgets.h"
 #include "home/new_equipment.h"
 
 engine::Template CompareManager::MakeTemplate() {
@@ -19,7 +19,7 @@ engine::Template CompareManager::MakeTemplate() {
                             auto& popup = frame.root.AddComponent<CompareManager>();
                             LinkPopup(popup, frame);
                             engine::Transform& panel = frame.panel.transform();
-                            home_ui::Label(scene, panel, "Title", {0.5f, 1.0f}, {0.0f, -12.0f}, {400.0f, 44.0f}, "New Gear", 32.0f, true);
+                            widgets::Label(scene, panel, "Title", {0.5f, 1.0f}, {0.0f, -12.0f}, {400.0f, 44.0f}, "New Gear", 32.0f, true);
                             engine::GameObject& oldHalf = scene.CreateObject("Current", &panel);
                             oldHalf.AddComponent<engine::ui::RectTransform>().StretchToParent();
                             auto& current = oldHalf.AddComponent<CurrentEquipment>();
@@ -38,10 +38,10 @@ engine::Template CompareManager::MakeTemplate() {
                             offered.weaponName = newParts.name;
                             offered.weaponNameUnderIcon = newParts.nameUnderIcon;
                             offered.newEquipmentItem = newParts.item;
-                            offered.Exact = home_ui::TextButton(scene, newHalf.transform(), "Exact", {0.5f, 0.0f}, {-124.0f, 24.0f},
+                            offered.Exact = widgets::TextButton(scene, newHalf.transform(), "Exact", {0.5f, 0.0f}, {-124.0f, 24.0f},
                                                                 {220.0f, 84.0f}, "ui_button_gray", "Keep", 30.0f)
                                                 .RefAs<engine::ui::Button>();
-                            offered.Change = home_ui::TextButton(scene, newHalf.transform(), "Change", {0.5f, 0.0f}, {124.0f, 24.0f},
+                            offered.Change = widgets::TextButton(scene, newHalf.transform(), "Change", {0.5f, 0.0f}, {124.0f, 24.0f},
                                                                  {220.0f, 84.0f}, "ui_button_green", "Change", 30.0f)
                                                  .RefAs<engine::ui::Button>();
                             popup.currentEquipment = current.RefAs<CurrentEquipment>();

@@ -8,7 +8,7 @@
 #include "foundation/core/game_data_manager.h"
 #include "foundation/ui/ui_manager.h"
 #include "home/current_equipment.h"
-#include "home/home_widgets.h"
+#include "foundation/ui/ui_widgets.h"
 
 namespace {
 
@@ -34,20 +34,20 @@ engine::Template EquipmentItem::MakeTemplate() {
   return engine::Template{"EquipmentItem", [](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
                             engine::GameObject& root = scene.CreateObject("EquipmentItem", parent);
                             root.AddComponent<engine::ui::RectTransform>().SetSizeDelta({kSlotSize, kSlotSize});
-                            home_ui::AddImage(root, "ui_slot").SetRaycastTarget(false);
+                            widgets::AddImage(root, "ui_slot").SetRaycastTarget(false);
                             auto& item = root.AddComponent<EquipmentItem>();
-                            engine::GameObject& bgObject = home_ui::Stretched(scene, root.transform(), "Bg");
-                            auto& bgImage = home_ui::AddImage(bgObject, "home_slot_bg");
+                            engine::GameObject& bgObject = widgets::Stretched(scene, root.transform(), "Bg");
+                            auto& bgImage = widgets::AddImage(bgObject, "home_slot_bg");
                             bgImage.SetRaycastTarget(false);
                             engine::GameObject& icon =
-                                home_ui::Element(scene, root.transform(), "Icon", {0.5f, 0.5f}, {0.0f, 0.0f}, {80.0f, 80.0f});
-                            auto& iconImage = home_ui::AddImage(icon, "gear_weapon_empty");
+                                widgets::Element(scene, root.transform(), "Icon", {0.5f, 0.5f}, {0.0f, 0.0f}, {80.0f, 80.0f});
+                            auto& iconImage = widgets::AddImage(icon, "gear_weapon_empty");
                             auto& button = icon.AddComponent<engine::ui::Button>();
                             button.SetTargetGraphic(&iconImage);
-                            engine::GameObject& levelObject = home_ui::Element(scene, root.transform(), "Level", {0.5f, 0.0f},
+                            engine::GameObject& levelObject = widgets::Element(scene, root.transform(), "Level", {0.5f, 0.0f},
                                                                                {0.0f, 2.0f}, {kSlotSize - 8.0f, 28.0f});
-                            home_ui::AddImage(levelObject, "home_level_badge").SetRaycastTarget(false);
-                            auto& levelText = home_ui::AddLabel(home_ui::Stretched(scene, levelObject.transform(), "Text"),
+                            widgets::AddImage(levelObject, "home_level_badge").SetRaycastTarget(false);
+                            auto& levelText = widgets::AddLabel(widgets::Stretched(scene, levelObject.transform(), "Text"),
                                                                 "Lv. 1", 20.0f, true);
                             item.gearIcon = iconImage.RefAs<engine::ui::Image>();
                             item.gearLevel = levelText.RefAs<engine::ui::Text>();

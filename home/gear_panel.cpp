@@ -5,13 +5,13 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "home/equipment_item.h"
-#include "home/home_widgets.h"
+#include "foundation/ui/ui_widgets.h"
 
 GearPanelParts BuildGearPanel(engine::Scene& scene, engine::Transform& parent, const std::string& name,
                               engine::Vector2 position, float width) {
   GearPanelParts parts;
-  engine::GameObject& column = home_ui::Element(scene, parent, name, {0.5f, 1.0f}, position, {width, 560.0f});
-  parts.name = home_ui::Label(scene, column.transform(), "WeaponName", {0.5f, 1.0f}, {0.0f, 0.0f}, {width, 40.0f}, "", 26.0f, true)
+  engine::GameObject& column = widgets::Element(scene, parent, name, {0.5f, 1.0f}, position, {width, 560.0f});
+  parts.name = widgets::Label(scene, column.transform(), "WeaponName", {0.5f, 1.0f}, {0.0f, 0.0f}, {width, 40.0f}, "", 26.0f, true)
                    .RefAs<engine::ui::Text>();
   engine::GameObject& item = engine::Instantiate(scene, EquipmentItem::MakeTemplate(), &column.transform());
   auto& itemRect = *item.GetComponent<engine::ui::RectTransform>();
@@ -19,15 +19,15 @@ GearPanelParts BuildGearPanel(engine::Scene& scene, engine::Transform& parent, c
   itemRect.SetPivot({0.5f, 1.0f});
   itemRect.SetAnchoredPosition({0.0f, -48.0f});
   parts.item = item.GetComponent<EquipmentItem>()->RefAs<EquipmentItem>();
-  parts.nameUnderIcon = home_ui::Label(scene, column.transform(), "WeaponNameUnderIcon", {0.5f, 1.0f}, {0.0f, -164.0f},
+  parts.nameUnderIcon = widgets::Label(scene, column.transform(), "WeaponNameUnderIcon", {0.5f, 1.0f}, {0.0f, -164.0f},
                                        {width, 30.0f}, "", 20.0f)
                             .RefAs<engine::ui::Text>();
   for (int i = 0; i < kGearPanelRows; ++i) {
     const float y = -204.0f - 40.0f * static_cast<float>(i);
-    auto& title = home_ui::Label(scene, column.transform(), "Title" + std::to_string(i), {0.0f, 1.0f}, {8.0f, y},
+    auto& title = widgets::Label(scene, column.transform(), "Title" + std::to_string(i), {0.0f, 1.0f}, {8.0f, y},
                                  {width * 0.55f, 36.0f}, "", 20.0f);
     title.SetAlignment(engine::ui::TextAnchor::MiddleLeft);
-    auto& value = home_ui::Label(scene, column.transform(), "Value" + std::to_string(i), {1.0f, 1.0f}, {-8.0f, y},
+    auto& value = widgets::Label(scene, column.transform(), "Value" + std::to_string(i), {1.0f, 1.0f}, {-8.0f, y},
                                  {width * 0.45f, 36.0f}, "", 20.0f, true);
     value.SetAlignment(engine::ui::TextAnchor::MiddleRight);
     parts.titles.push_back(title.RefAs<engine::ui::Text>());

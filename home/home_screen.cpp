@@ -23,7 +23,7 @@
 #include "home/equipment_item.h"
 #include "home/home_battle.h"
 #include "home/home_scene_manager.h"
-#include "home/home_widgets.h"
+#include "foundation/ui/ui_widgets.h"
 #include "home/popup_battle_result.h"
 #include "home/popup_pve.h"
 #include "home/popup_receive_reward.h"
@@ -69,12 +69,12 @@ AnimationController& Figure(Scene& scene, const char* name, const char* skeleton
 }
 
 void CurrencyCounter(Scene& scene, Transform& bar, const char* name, ItemKey key, float x) {
-  GameObject& counter = home_ui::Element(scene, bar, name, {0.0f, 0.5f}, {x, 0.0f}, {140.0f, 52.0f});
-  home_ui::AddImage(counter, "home_counter").SetRaycastTarget(false);
-  GameObject& iconObject = home_ui::Element(scene, counter.transform(), "Icon", {0.0f, 0.5f}, {-6.0f, 0.0f}, {52.0f, 52.0f});
-  auto& icon = home_ui::AddImage(iconObject, "icon_gold");
+  GameObject& counter = widgets::Element(scene, bar, name, {0.0f, 0.5f}, {x, 0.0f}, {140.0f, 52.0f});
+  widgets::AddImage(counter, "home_counter").SetRaycastTarget(false);
+  GameObject& iconObject = widgets::Element(scene, counter.transform(), "Icon", {0.0f, 0.5f}, {-6.0f, 0.0f}, {52.0f, 52.0f});
+  auto& icon = widgets::AddImage(iconObject, "icon_gold");
   icon.SetRaycastTarget(false);
-  auto& amount = home_ui::Label(scene, counter.transform(), "Amount", {1.0f, 0.5f}, {-10.0f, 0.0f}, {84.0f, 44.0f}, "0", 22.0f, true);
+  auto& amount = widgets::Label(scene, counter.transform(), "Amount", {1.0f, 0.5f}, {-10.0f, 0.0f}, {84.0f, 44.0f}, "0", 22.0f, true);
   amount.SetAlignment(ui::TextAnchor::MiddleRight);
   auto& view = counter.AddComponent<CurrencyUI>();
   view.itemKey = key;
@@ -83,11 +83,11 @@ void CurrencyCounter(Scene& scene, Transform& bar, const char* name, ItemKey key
 }
 
 ui::Slider& ExpBar(Scene& scene, Transform& parent) {
-  GameObject& bar = home_ui::Element(scene, parent, "ExpBar", {0.0f, 1.0f}, {130.0f, -84.0f}, {330.0f, 26.0f});
-  home_ui::AddImage(bar, "ui_bar_back").SetRaycastTarget(false);
-  GameObject& area = home_ui::Stretched(scene, bar.transform(), "Fill Area");
-  GameObject& fill = home_ui::Stretched(scene, area.transform(), "Fill");
-  home_ui::AddImage(fill, "ui_bar_fill_blue").SetRaycastTarget(false);
+  GameObject& bar = widgets::Element(scene, parent, "ExpBar", {0.0f, 1.0f}, {130.0f, -84.0f}, {330.0f, 26.0f});
+  widgets::AddImage(bar, "ui_bar_back").SetRaycastTarget(false);
+  GameObject& area = widgets::Stretched(scene, bar.transform(), "Fill Area");
+  GameObject& fill = widgets::Stretched(scene, area.transform(), "Fill");
+  widgets::AddImage(fill, "ui_bar_fill_blue").SetRaycastTarget(false);
   auto& slider = bar.AddComponent<ui::Slider>();
   slider.SetFillRect(fill.GetComponent<ui::RectTransform>());
   slider.SetInteractable(false);
@@ -98,7 +98,7 @@ ui::Slider& ExpBar(Scene& scene, Transform& parent) {
 void StatRow(Scene& scene, Transform& group, IAttribute kind) {
   GameObject& row = scene.CreateObject(std::string("Stat_") + AttributeTitle(kind), &group);
   row.AddComponent<ui::RectTransform>().SetSizeDelta({280.0f, 40.0f});
-  auto& value = home_ui::Label(scene, row.transform(), "Value", {0.0f, 0.5f}, {10.0f, 0.0f}, {270.0f, 36.0f}, "", 19.0f, true);
+  auto& value = widgets::Label(scene, row.transform(), "Value", {0.0f, 0.5f}, {10.0f, 0.0f}, {270.0f, 36.0f}, "", 19.0f, true);
   value.SetAlignment(ui::TextAnchor::MiddleLeft);
   // One line per stat: the longest ("MOVEMENT SPEED: 10.00") must not wrap onto a hidden line.
   value.SetHorizontalOverflow(ui::HorizontalWrapMode::Overflow);
@@ -139,7 +139,7 @@ HomeSceneManager& AddHomeScreen(Scene& scene) {
   auto& manager = canvasObject.AddComponent<HomeSceneManager>();
   manager.impact = impact.RefAs<engine::render::ParticleBurst>();
 
-  GameObject& homeUi = home_ui::Stretched(scene, canvasObject.transform(), "HomeUI");
+  GameObject& homeUi = widgets::Stretched(scene, canvasObject.transform(), "HomeUI");
   Transform& root = homeUi.transform();
 
   // Currency bar.
@@ -148,55 +148,55 @@ HomeSceneManager& AddHomeScreen(Scene& scene) {
   topRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
   topRect.SetPivot({0.5f, 1.0f});
   topRect.SetSizeDelta({0.0f, 84.0f});
-  home_ui::AddImage(topBar, "home_topbar").SetRaycastTarget(false);
+  widgets::AddImage(topBar, "home_topbar").SetRaycastTarget(false);
   CurrencyCounter(scene, topBar.transform(), "Gold", ItemKey::Gold, 30.0f);
   CurrencyCounter(scene, topBar.transform(), "Gem", ItemKey::Gem, 184.0f);
   CurrencyCounter(scene, topBar.transform(), "Food", ItemKey::Food, 338.0f);
   CurrencyCounter(scene, topBar.transform(), "Stone", ItemKey::Stone, 492.0f);
-  ui::Button& settings = home_ui::TextButton(scene, topBar.transform(), "BtnSetting", {1.0f, 0.5f}, {-12.0f, 0.0f},
+  ui::Button& settings = widgets::TextButton(scene, topBar.transform(), "BtnSetting", {1.0f, 0.5f}, {-12.0f, 0.0f},
                                              {60.0f, 60.0f}, "ui_button_gray", "⚙", 30.0f);
 
   // The hero's card.
-  GameObject& card = home_ui::Element(scene, root, "HeroCard", kTop, {0.0f, -96.0f}, {690.0f, 150.0f});
-  home_ui::AddImage(card, "home_card").SetRaycastTarget(false);
-  home_ui::AddImage(home_ui::Element(scene, card.transform(), "HeroIcon", {0.0f, 0.5f}, {16.0f, 0.0f}, {100.0f, 100.0f}),
+  GameObject& card = widgets::Element(scene, root, "HeroCard", kTop, {0.0f, -96.0f}, {690.0f, 150.0f});
+  widgets::AddImage(card, "home_card").SetRaycastTarget(false);
+  widgets::AddImage(widgets::Element(scene, card.transform(), "HeroIcon", {0.0f, 0.5f}, {16.0f, 0.0f}, {100.0f, 100.0f}),
                     "hero_icon")
       .SetRaycastTarget(false);
-  auto& name = home_ui::Label(scene, card.transform(), "UserName", kTopLeft, {130.0f, -14.0f}, {330.0f, 40.0f}, "", 30.0f, true);
+  auto& name = widgets::Label(scene, card.transform(), "UserName", kTopLeft, {130.0f, -14.0f}, {330.0f, 40.0f}, "", 30.0f, true);
   name.SetAlignment(ui::TextAnchor::MiddleLeft);
   name.SetRichText(false);  // a player's name is shown as typed, never as markup
-  home_ui::Label(scene, card.transform(), "LevelCaption", kTopRight, {-120.0f, -14.0f}, {80.0f, 40.0f}, "Lv", 26.0f)
+  widgets::Label(scene, card.transform(), "LevelCaption", kTopRight, {-120.0f, -14.0f}, {80.0f, 40.0f}, "Lv", 26.0f)
       .SetAlignment(ui::TextAnchor::MiddleRight);
-  auto& level = home_ui::Label(scene, card.transform(), "Level", kTopRight, {-30.0f, -10.0f}, {90.0f, 48.0f}, "1", 40.0f, true);
+  auto& level = widgets::Label(scene, card.transform(), "Level", kTopRight, {-30.0f, -10.0f}, {90.0f, 48.0f}, "1", 40.0f, true);
   level.SetColor(engine::Color::FromBytes(255, 214, 90));
   ui::Slider& expBar = ExpBar(scene, card.transform());
-  auto& expText = home_ui::Label(scene, card.transform(), "LevelProcess", kTopRight, {-30.0f, -74.0f}, {200.0f, 40.0f}, "", 22.0f);
-  auto& power = home_ui::Label(scene, card.transform(), "Power", kTopLeft, {130.0f, -106.0f}, {400.0f, 36.0f}, "", 26.0f, true);
+  auto& expText = widgets::Label(scene, card.transform(), "LevelProcess", kTopRight, {-30.0f, -74.0f}, {200.0f, 40.0f}, "", 22.0f);
+  auto& power = widgets::Label(scene, card.transform(), "Power", kTopLeft, {130.0f, -106.0f}, {400.0f, 36.0f}, "", 26.0f, true);
   power.SetAlignment(ui::TextAnchor::MiddleLeft);
 
   // The dummy's level over it; side shortcuts.
-  GameObject& dummyBadge = home_ui::Element(scene, root, "DummyLevel", kTop, {170.0f, -270.0f}, {200.0f, 84.0f});
-  home_ui::AddImage(dummyBadge, "home_level_badge").SetRaycastTarget(false);
-  home_ui::Label(scene, dummyBadge.transform(), "Caption", kTop, {0.0f, -4.0f}, {200.0f, 34.0f}, "Training Dummy", 22.0f);
-  auto& dummyLevel = home_ui::Label(scene, dummyBadge.transform(), "Text", kBottom, {0.0f, 4.0f}, {200.0f, 42.0f}, "Lv. 1", 32.0f, true);
+  GameObject& dummyBadge = widgets::Element(scene, root, "DummyLevel", kTop, {170.0f, -270.0f}, {200.0f, 84.0f});
+  widgets::AddImage(dummyBadge, "home_level_badge").SetRaycastTarget(false);
+  widgets::Label(scene, dummyBadge.transform(), "Caption", kTop, {0.0f, -4.0f}, {200.0f, 34.0f}, "Training Dummy", 22.0f);
+  auto& dummyLevel = widgets::Label(scene, dummyBadge.transform(), "Text", kBottom, {0.0f, 4.0f}, {200.0f, 42.0f}, "Lv. 1", 32.0f, true);
   dummyLevel.SetColor(engine::Color::FromBytes(255, 214, 90));
-  ui::Button& shop = home_ui::TextButton(scene, root, "BtnShop", kTopLeft, {16.0f, -270.0f}, {110.0f, 84.0f}, "home_btn_small", "Shop", 24.0f);
-  ui::Button& detail = home_ui::TextButton(scene, root, "BtnDetailStat", kTopLeft, {16.0f, -366.0f}, {110.0f, 84.0f}, "home_btn_small", "Stats", 24.0f);
-  ui::Button& miniGames = home_ui::TextButton(scene, root, "BtnMiniGame", kTopLeft, {16.0f, -462.0f}, {110.0f, 84.0f},
+  ui::Button& shop = widgets::TextButton(scene, root, "BtnShop", kTopLeft, {16.0f, -270.0f}, {110.0f, 84.0f}, "home_btn_small", "Shop", 24.0f);
+  ui::Button& detail = widgets::TextButton(scene, root, "BtnDetailStat", kTopLeft, {16.0f, -366.0f}, {110.0f, 84.0f}, "home_btn_small", "Stats", 24.0f);
+  ui::Button& miniGames = widgets::TextButton(scene, root, "BtnMiniGame", kTopLeft, {16.0f, -462.0f}, {110.0f, 84.0f},
                                               "home_btn_minigame", "Games", 24.0f);
-  ui::Button& campaign = home_ui::TextButton(scene, root, "BtnPve", kTopLeft, {16.0f, -558.0f}, {110.0f, 84.0f},
+  ui::Button& campaign = widgets::TextButton(scene, root, "BtnPve", kTopLeft, {16.0f, -558.0f}, {110.0f, 84.0f},
                                              "ui_button_red", "Battle", 24.0f);
 
   // Gear grid and stats.
-  GameObject& gearCard = home_ui::Element(scene, root, "GearCard", kBottom, {0.0f, 190.0f}, {690.0f, 400.0f});
-  home_ui::AddImage(gearCard, "home_card").SetRaycastTarget(false);
-  GameObject& content = home_ui::Element(scene, gearCard.transform(), "Content", {0.0f, 0.5f}, {18.0f, 0.0f}, {364.0f, 364.0f});
+  GameObject& gearCard = widgets::Element(scene, root, "GearCard", kBottom, {0.0f, 190.0f}, {690.0f, 400.0f});
+  widgets::AddImage(gearCard, "home_card").SetRaycastTarget(false);
+  GameObject& content = widgets::Element(scene, gearCard.transform(), "Content", {0.0f, 0.5f}, {18.0f, 0.0f}, {364.0f, 364.0f});
   auto& grid = content.AddComponent<ui::GridLayoutGroup>();
   grid.cellSize = {112.0f, 112.0f};
   grid.spacing = {14.0f, 14.0f};
   grid.constraint = ui::GridLayoutGroup::Constraint::FixedColumnCount;
   grid.constraintCount = 3;
-  GameObject& stats = home_ui::Element(scene, gearCard.transform(), "StatGroup", {1.0f, 0.5f}, {-16.0f, 0.0f}, {290.0f, 360.0f});
+  GameObject& stats = widgets::Element(scene, gearCard.transform(), "StatGroup", {1.0f, 0.5f}, {-16.0f, 0.0f}, {290.0f, 360.0f});
   auto& column = stats.AddComponent<ui::VerticalLayoutGroup>();
   column.spacing = 4.0f;
   for (IAttribute kind : {IAttribute::ATK, IAttribute::HP, IAttribute::DEF, IAttribute::ASPEED, IAttribute::CRIT_RATE,
@@ -204,9 +204,9 @@ HomeSceneManager& AddHomeScreen(Scene& scene) {
     StatRow(scene, stats.transform(), kind);
 
   // The two big buttons.
-  ui::Button& attack = home_ui::TextButton(scene, root, "BtnAttack", kBottom, {-100.0f, 36.0f}, {400.0f, 130.0f},
+  ui::Button& attack = widgets::TextButton(scene, root, "BtnAttack", kBottom, {-100.0f, 36.0f}, {400.0f, 130.0f},
                                            "home_btn_attack", "ATTACK", 44.0f);
-  ui::Button& autoButton = home_ui::TextButton(scene, root, "BtnAuto", kBottom, {220.0f, 36.0f}, {200.0f, 130.0f},
+  ui::Button& autoButton = widgets::TextButton(scene, root, "BtnAuto", kBottom, {220.0f, 36.0f}, {200.0f, 130.0f},
                                                "home_btn_auto", "AUTO", 36.0f);
 
   manager.attackBtn = attack.RefAs<ui::Button>();

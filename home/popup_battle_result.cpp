@@ -7,7 +7,7 @@
 #include "engine/ui/text.h"
 #include "foundation/data/user_data_manager.h"
 #include "foundation/ui/popup_frame.h"
-#include "home/home_widgets.h"
+#include "foundation/ui/ui_widgets.h"
 #include "home/reward_item.h"
 
 namespace ui = engine::ui;
@@ -16,10 +16,10 @@ namespace {
 
 engine::GameObject& Panel(engine::Scene& scene, engine::Transform& parent, const char* name, const char* title,
                           engine::Color color, const char* line) {
-  engine::GameObject& panel = home_ui::Stretched(scene, parent, name);
-  home_ui::Label(scene, panel.transform(), "Title", {0.5f, 1.0f}, {0.0f, -36.0f}, {440.0f, 80.0f}, title, 56.0f, true)
+  engine::GameObject& panel = widgets::Stretched(scene, parent, name);
+  widgets::Label(scene, panel.transform(), "Title", {0.5f, 1.0f}, {0.0f, -36.0f}, {440.0f, 80.0f}, title, 56.0f, true)
       .SetColor(color);
-  home_ui::Label(scene, panel.transform(), "Line", {0.5f, 1.0f}, {0.0f, -124.0f}, {440.0f, 40.0f}, line, 26.0f);
+  widgets::Label(scene, panel.transform(), "Line", {0.5f, 1.0f}, {0.0f, -124.0f}, {440.0f, 40.0f}, line, 26.0f);
   return panel;
 }
 
@@ -35,11 +35,11 @@ engine::Template PopupBattleResult::MakeTemplate() {
     engine::GameObject& lose = Panel(scene, panel, "PopupLose", "DEFEAT", engine::Color::FromBytes(235, 90, 80),
                                      "Train your hero and try again");
     lose.SetActive(false);
-    engine::GameObject& group = home_ui::Element(scene, panel, "RewardGroup", {0.5f, 0.5f}, {0.0f, 10.0f}, {440.0f, 110.0f});
+    engine::GameObject& group = widgets::Element(scene, panel, "RewardGroup", {0.5f, 0.5f}, {0.0f, 10.0f}, {440.0f, 110.0f});
     auto& row = group.AddComponent<ui::HorizontalLayoutGroup>();
     row.spacing = 12.0f;
     row.childAlignment = ui::TextAnchor::MiddleCenter;
-    home_ui::TextButton(scene, panel, "BtnContinue", {0.5f, 0.0f}, {0.0f, 40.0f}, {240.0f, 76.0f}, "ui_button_green",
+    widgets::TextButton(scene, panel, "BtnContinue", {0.5f, 0.0f}, {0.0f, 40.0f}, {240.0f, 76.0f}, "ui_button_green",
                         "Continue", 30.0f)
         .onClick.Subscribe([&popup] { popup.Disappear(); });
     popup.popupWin = win.ref();

@@ -17,7 +17,7 @@
 #include "foundation/data/user_data_manager.h"
 #include "foundation/ui/popup_frame.h"
 #include "foundation/ui/ui_manager.h"
-#include "home/home_widgets.h"
+#include "foundation/ui/ui_widgets.h"
 #include "home/popup_battle_result.h"
 #include "home/reward_item.h"
 
@@ -29,29 +29,29 @@ engine::Template PopupPvE::MakeTemplate() {
     auto& popup = frame.root.AddComponent<PopupPvE>();
     LinkPopup(popup, frame);
     engine::Transform& panel = frame.panel.transform();
-    home_ui::Label(scene, panel, "Title", {0.5f, 1.0f}, {0.0f, -30.0f}, {400.0f, 50.0f}, "Campaign", 34.0f, true);
-    auto& chapter = home_ui::Label(scene, panel, "ChapterName", {0.5f, 1.0f}, {0.0f, -92.0f}, {440.0f, 56.0f}, "", 40.0f, true);
+    widgets::Label(scene, panel, "Title", {0.5f, 1.0f}, {0.0f, -30.0f}, {400.0f, 50.0f}, "Campaign", 34.0f, true);
+    auto& chapter = widgets::Label(scene, panel, "ChapterName", {0.5f, 1.0f}, {0.0f, -92.0f}, {440.0f, 56.0f}, "", 40.0f, true);
     chapter.SetColor(engine::Color::FromBytes(255, 214, 90));
 
     // The opponent: its look and its power.
-    engine::GameObject& opponent = home_ui::Element(scene, panel, "Opponent", {0.5f, 1.0f}, {0.0f, -160.0f}, {440.0f, 150.0f});
-    home_ui::AddImage(opponent, "home_card").SetRaycastTarget(false);
-    home_ui::AddImage(home_ui::Element(scene, opponent.transform(), "Icon", {0.0f, 0.5f}, {20.0f, 0.0f}, {110.0f, 110.0f}),
+    engine::GameObject& opponent = widgets::Element(scene, panel, "Opponent", {0.5f, 1.0f}, {0.0f, -160.0f}, {440.0f, 150.0f});
+    widgets::AddImage(opponent, "home_card").SetRaycastTarget(false);
+    widgets::AddImage(widgets::Element(scene, opponent.transform(), "Icon", {0.0f, 0.5f}, {20.0f, 0.0f}, {110.0f, 110.0f}),
                       "icon_power")
         .SetRaycastTarget(false);
-    home_ui::Label(scene, opponent.transform(), "Caption", {0.0f, 1.0f}, {146.0f, -22.0f}, {270.0f, 40.0f}, "Stage opponent", 24.0f)
+    widgets::Label(scene, opponent.transform(), "Caption", {0.0f, 1.0f}, {146.0f, -22.0f}, {270.0f, 40.0f}, "Stage opponent", 24.0f)
         .SetAlignment(ui::TextAnchor::MiddleLeft);
-    auto& power = home_ui::Label(scene, opponent.transform(), "CombatPower", {0.0f, 0.0f}, {146.0f, 26.0f}, {280.0f, 48.0f}, "", 30.0f, true);
+    auto& power = widgets::Label(scene, opponent.transform(), "CombatPower", {0.0f, 0.0f}, {146.0f, 26.0f}, {280.0f, 48.0f}, "", 30.0f, true);
     power.SetAlignment(ui::TextAnchor::MiddleLeft);
 
     // What a win pays.
-    home_ui::Label(scene, panel, "RewardCaption", {0.5f, 1.0f}, {0.0f, -330.0f}, {400.0f, 40.0f}, "Rewards per win", 26.0f);
-    engine::GameObject& rewards = home_ui::Element(scene, panel, "RewardContent", {0.5f, 1.0f}, {0.0f, -376.0f}, {460.0f, 110.0f});
+    widgets::Label(scene, panel, "RewardCaption", {0.5f, 1.0f}, {0.0f, -330.0f}, {400.0f, 40.0f}, "Rewards per win", 26.0f);
+    engine::GameObject& rewards = widgets::Element(scene, panel, "RewardContent", {0.5f, 1.0f}, {0.0f, -376.0f}, {460.0f, 110.0f});
     auto& row = rewards.AddComponent<ui::HorizontalLayoutGroup>();
     row.spacing = 12.0f;
     row.childAlignment = ui::TextAnchor::MiddleCenter;
 
-    ui::Button& challenge = home_ui::TextButton(scene, panel, "BtnChallenge", {0.5f, 0.0f}, {0.0f, 30.0f}, {300.0f, 86.0f},
+    ui::Button& challenge = widgets::TextButton(scene, panel, "BtnChallenge", {0.5f, 0.0f}, {0.0f, 30.0f}, {300.0f, 86.0f},
                                                 "ui_button_red", "CHALLENGE", 34.0f);
     AddCloseButton(scene, frame.panel, popup);
 

@@ -9,7 +9,7 @@
 #include "foundation/core/game_constants.h"
 #include "foundation/data/user_data_manager.h"
 #include "foundation/ui/popup_frame.h"
-#include "home/home_widgets.h"
+#include "foundation/ui/ui_widgets.h"
 #include "home/reward_item.h"
 
 engine::Template PopupReceiveReward::MakeTemplate() {
@@ -17,15 +17,15 @@ engine::Template PopupReceiveReward::MakeTemplate() {
     PopupFrame frame = BuildPopupFrame(scene, parent, "PopupReceiveReward", {560.0f, 420.0f});
     auto& popup = frame.root.AddComponent<PopupReceiveReward>();
     LinkPopup(popup, frame);
-    auto& title = home_ui::Label(scene, frame.panel.transform(), "Title", {0.5f, 1.0f}, {0.0f, -40.0f}, {500.0f, 60.0f},
+    auto& title = widgets::Label(scene, frame.panel.transform(), "Title", {0.5f, 1.0f}, {0.0f, -40.0f}, {500.0f, 60.0f},
                                  "Rewards", 34.0f, true);
     title.SetAlignment(engine::ui::TextAnchor::MiddleCenter);
-    engine::GameObject& group = home_ui::Element(scene, frame.panel.transform(), "RewardGroup", {0.5f, 0.5f},
+    engine::GameObject& group = widgets::Element(scene, frame.panel.transform(), "RewardGroup", {0.5f, 0.5f},
                                                  {0.0f, 10.0f}, {520.0f, 120.0f});
     auto& layout = group.AddComponent<engine::ui::HorizontalLayoutGroup>();
     layout.spacing = 12.0f;
     layout.childAlignment = engine::ui::TextAnchor::MiddleCenter;
-    home_ui::TextButton(scene, frame.panel.transform(), "BtnClaim", {0.5f, 0.0f}, {0.0f, 50.0f}, {220.0f, 70.0f},
+    widgets::TextButton(scene, frame.panel.transform(), "BtnClaim", {0.5f, 0.0f}, {0.0f, 50.0f}, {220.0f, 70.0f},
                         "ui_button_green", "Claim", 28.0f)
         .onClick.Subscribe([&popup] { popup.Disappear(); });
     popup.rewardGroup = group.ref();

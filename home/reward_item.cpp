@@ -9,22 +9,22 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/core/game_data_manager.h"
-#include "home/home_widgets.h"
+#include "foundation/ui/ui_widgets.h"
 
 engine::Template RewardItem::MakeTemplate() {
   return engine::Template{"RewardItem", [](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
     engine::GameObject& cell = scene.CreateObject("RewardItem", parent);
     cell.AddComponent<engine::ui::RectTransform>().SetSizeDelta({110.0f, 110.0f});
-    home_ui::AddImage(cell, "home_card").SetRaycastTarget(false);
-    engine::GameObject& iconObject = home_ui::Element(scene, cell.transform(), "Icon", {0.5f, 0.5f}, {0.0f, 10.0f}, {72.0f, 72.0f});
-    auto& icon = home_ui::AddImage(iconObject, "icon_gold");
+    widgets::AddImage(cell, "home_card").SetRaycastTarget(false);
+    engine::GameObject& iconObject = widgets::Element(scene, cell.transform(), "Icon", {0.5f, 0.5f}, {0.0f, 10.0f}, {72.0f, 72.0f});
+    auto& icon = widgets::AddImage(iconObject, "icon_gold");
     icon.SetRaycastTarget(false);
-    auto& amount = home_ui::Label(scene, cell.transform(), "Amount", {0.5f, 0.0f}, {0.0f, 2.0f}, {106.0f, 34.0f}, "0", 22.0f, true);
-    engine::GameObject& lock = home_ui::Stretched(scene, cell.transform(), "Lock");
-    home_ui::AddImage(lock, "ui_lock").SetRaycastTarget(false);
+    auto& amount = widgets::Label(scene, cell.transform(), "Amount", {0.5f, 0.0f}, {0.0f, 2.0f}, {106.0f, 34.0f}, "0", 22.0f, true);
+    engine::GameObject& lock = widgets::Stretched(scene, cell.transform(), "Lock");
+    widgets::AddImage(lock, "ui_lock").SetRaycastTarget(false);
     lock.SetActive(false);
-    engine::GameObject& tick = home_ui::Element(scene, cell.transform(), "Tick", {1.0f, 1.0f}, {4.0f, 4.0f}, {40.0f, 40.0f});
-    home_ui::AddImage(tick, "ui_tick").SetRaycastTarget(false);
+    engine::GameObject& tick = widgets::Element(scene, cell.transform(), "Tick", {1.0f, 1.0f}, {4.0f, 4.0f}, {40.0f, 40.0f});
+    widgets::AddImage(tick, "ui_tick").SetRaycastTarget(false);
     tick.SetActive(false);
     auto& item = cell.AddComponent<RewardItem>();
     item.rewardIcon = icon.RefAs<engine::ui::Image>();

@@ -8,7 +8,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "foundation/ui/popup_frame.h"
-#include "home/home_widgets.h"
+#include "foundation/ui/ui_widgets.h"
 #include "home/settings_links.h"
 #include "home/settings_manager.h"
 
@@ -25,11 +25,11 @@ struct SwitchParts {
 };
 
 SwitchParts SwitchRow(engine::Scene& scene, engine::Transform& panel, const char* name, const char* caption, float y) {
-  engine::GameObject& row = home_ui::Element(scene, panel, name, kTop, {0.0f, y}, {440.0f, 80.0f});
-  home_ui::Label(scene, row.transform(), "Caption", {0.0f, 0.5f}, {0.0f, 0.0f}, {240.0f, 60.0f}, caption, 30.0f, true)
+  engine::GameObject& row = widgets::Element(scene, panel, name, kTop, {0.0f, y}, {440.0f, 80.0f});
+  widgets::Label(scene, row.transform(), "Caption", {0.0f, 0.5f}, {0.0f, 0.0f}, {240.0f, 60.0f}, caption, 30.0f, true)
       .SetAlignment(ui::TextAnchor::MiddleLeft);
-  engine::GameObject& toggle = home_ui::Element(scene, row.transform(), "Button", {1.0f, 0.5f}, {0.0f, 0.0f}, {150.0f, 64.0f});
-  auto& image = home_ui::AddImage(toggle, SettingManager::kInactiveSprite);
+  engine::GameObject& toggle = widgets::Element(scene, row.transform(), "Button", {1.0f, 0.5f}, {0.0f, 0.0f}, {150.0f, 64.0f});
+  auto& image = widgets::AddImage(toggle, SettingManager::kInactiveSprite);
   auto& button = toggle.AddComponent<ui::Button>();
   button.SetTargetGraphic(&image);
   return {button, image};
@@ -47,19 +47,19 @@ engine::Template SettingManager::MakeTemplate() {
     popup.termsUrl = links.termsUrl;
     engine::Transform& panel = frame.panel.transform();
 
-    home_ui::Label(scene, panel, "Title", kTop, {0.0f, -14.0f}, {400.0f, 50.0f}, "Settings", 38.0f, true);
-    popup.btnExit = home_ui::TextButton(scene, panel, "BtnExit", {1.0f, 1.0f}, {-12.0f, -12.0f}, {60.0f, 60.0f},
+    widgets::Label(scene, panel, "Title", kTop, {0.0f, -14.0f}, {400.0f, 50.0f}, "Settings", 38.0f, true);
+    popup.btnExit = widgets::TextButton(scene, panel, "BtnExit", {1.0f, 1.0f}, {-12.0f, -12.0f}, {60.0f, 60.0f},
                                         "ui_close", "", 30.0f)
                         .RefAs<ui::Button>();
 
-    engine::GameObject& nameRow = home_ui::Element(scene, panel, "NameRow", kTop, {0.0f, -90.0f}, {440.0f, 70.0f});
-    home_ui::AddImage(nameRow, "settings_name_back").SetRaycastTarget(false);
-    auto& nameLabel = home_ui::Label(scene, nameRow.transform(), "Name", {0.0f, 0.5f}, {16.0f, 0.0f}, {260.0f, 56.0f},
+    engine::GameObject& nameRow = widgets::Element(scene, panel, "NameRow", kTop, {0.0f, -90.0f}, {440.0f, 70.0f});
+    widgets::AddImage(nameRow, "settings_name_back").SetRaycastTarget(false);
+    auto& nameLabel = widgets::Label(scene, nameRow.transform(), "Name", {0.0f, 0.5f}, {16.0f, 0.0f}, {260.0f, 56.0f},
                                      "Player", 28.0f, true);
     nameLabel.SetAlignment(ui::TextAnchor::MiddleLeft);
     nameLabel.SetRichText(false);  // a typed name is shown as typed, never as markup
     popup.name = nameLabel.RefAs<ui::Text>();
-    popup.btnChangeName = home_ui::TextButton(scene, nameRow.transform(), "BtnChangeName", {1.0f, 0.5f}, {-8.0f, 0.0f},
+    popup.btnChangeName = widgets::TextButton(scene, nameRow.transform(), "BtnChangeName", {1.0f, 0.5f}, {-8.0f, 0.0f},
                                               {140.0f, 56.0f}, "ui_button_green", "Change", 24.0f)
                               .RefAs<ui::Button>();
 
@@ -74,42 +74,42 @@ engine::Template SettingManager::MakeTemplate() {
     popup.vibrate = vibrateParts.image.RefAs<ui::Image>();
 
     // Links and actions; the editor binds these, so they are wired here rather than at start.
-    ui::Button& policy = home_ui::TextButton(scene, panel, "BtnPolicy", kTop, {-112.0f, -470.0f}, {210.0f, 70.0f},
+    ui::Button& policy = widgets::TextButton(scene, panel, "BtnPolicy", kTop, {-112.0f, -470.0f}, {210.0f, 70.0f},
                                              "ui_button_gray", "Privacy Policy", 22.0f);
-    ui::Button& terms = home_ui::TextButton(scene, panel, "BtnTerms", kTop, {112.0f, -470.0f}, {210.0f, 70.0f},
+    ui::Button& terms = widgets::TextButton(scene, panel, "BtnTerms", kTop, {112.0f, -470.0f}, {210.0f, 70.0f},
                                             "ui_button_gray", "Terms of Use", 22.0f);
-    popup.restore = home_ui::TextButton(scene, panel, "BtnRestore", kTop, {0.0f, -560.0f}, {434.0f, 70.0f},
+    popup.restore = widgets::TextButton(scene, panel, "BtnRestore", kTop, {0.0f, -560.0f}, {434.0f, 70.0f},
                                         "ui_button_gray", "Restore Purchases", 24.0f)
                         .RefAs<ui::Button>();
-    ui::Button& apply = home_ui::TextButton(scene, panel, "BtnApply", {0.5f, 0.0f}, {0.0f, 30.0f}, {260.0f, 84.0f},
+    ui::Button& apply = widgets::TextButton(scene, panel, "BtnApply", {0.5f, 0.0f}, {0.0f, 30.0f}, {260.0f, 84.0f},
                                             "ui_button_green", "Apply", 32.0f);
     policy.onClick.Subscribe([&popup] { popup.Policy(); });
     terms.onClick.Subscribe([&popup] { popup.TermOfUse(); });
     apply.onClick.Subscribe([&popup] { popup.Apply(); });
 
     // The name panel, over the rest of the window while it is shown.
-    engine::GameObject& namePanel = home_ui::Stretched(scene, panel, "PopupChangeName");
-    home_ui::AddImage(namePanel, "ui_blocker");
-    engine::GameObject& box = home_ui::Element(scene, namePanel.transform(), "Box", {0.5f, 0.5f}, {0.0f, 0.0f}, {460.0f, 300.0f});
-    home_ui::AddImage(box, "settings_name_box");
-    home_ui::Label(scene, box.transform(), "Title", kTop, {0.0f, -14.0f}, {400.0f, 44.0f}, "Change Name", 30.0f, true);
-    engine::GameObject& inputObject = home_ui::Element(scene, box.transform(), "InputField", kTop, {0.0f, -80.0f}, {400.0f, 70.0f});
-    home_ui::AddImage(inputObject, "ui_input");
+    engine::GameObject& namePanel = widgets::Stretched(scene, panel, "PopupChangeName");
+    widgets::AddImage(namePanel, "ui_blocker");
+    engine::GameObject& box = widgets::Element(scene, namePanel.transform(), "Box", {0.5f, 0.5f}, {0.0f, 0.0f}, {460.0f, 300.0f});
+    widgets::AddImage(box, "settings_name_box");
+    widgets::Label(scene, box.transform(), "Title", kTop, {0.0f, -14.0f}, {400.0f, 44.0f}, "Change Name", 30.0f, true);
+    engine::GameObject& inputObject = widgets::Element(scene, box.transform(), "InputField", kTop, {0.0f, -80.0f}, {400.0f, 70.0f});
+    widgets::AddImage(inputObject, "ui_input");
     auto& field = inputObject.AddComponent<ui::InputField>();
-    auto& typed = home_ui::Label(scene, inputObject.transform(), "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, {380.0f, 60.0f}, "", 28.0f);
+    auto& typed = widgets::Label(scene, inputObject.transform(), "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, {380.0f, 60.0f}, "", 28.0f);
     typed.SetRichText(false);
     typed.SetColor(engine::Color::FromBytes(28, 36, 56));
     field.SetTextComponent(&typed);
-    auto& hint = home_ui::Label(scene, inputObject.transform(), "Placeholder", {0.5f, 0.5f}, {0.0f, 0.0f}, {380.0f, 60.0f},
+    auto& hint = widgets::Label(scene, inputObject.transform(), "Placeholder", {0.5f, 0.5f}, {0.0f, 0.0f}, {380.0f, 60.0f},
                                 "Enter a name", 26.0f);
     hint.SetColor(engine::Color::FromBytes(150, 160, 180));
     field.SetPlaceholder(&hint);
     field.SetCharacterLimit(kNameCharacterLimit);
     popup.inputField = field.RefAs<ui::InputField>();
-    popup.btnConfirmChangename = home_ui::TextButton(scene, box.transform(), "BtnConfirm", {0.5f, 0.0f}, {100.0f, 24.0f},
+    popup.btnConfirmChangename = widgets::TextButton(scene, box.transform(), "BtnConfirm", {0.5f, 0.0f}, {100.0f, 24.0f},
                                                      {180.0f, 72.0f}, "ui_button_green", "Confirm", 28.0f)
                                      .RefAs<ui::Button>();
-    ui::Button& cancel = home_ui::TextButton(scene, box.transform(), "BtnClose", {0.5f, 0.0f}, {-100.0f, 24.0f},
+    ui::Button& cancel = widgets::TextButton(scene, box.transform(), "BtnClose", {0.5f, 0.0f}, {-100.0f, 24.0f},
                                              {180.0f, 72.0f}, "ui_button_gray", "Close", 28.0f);
     cancel.onClick.Subscribe([&popup] { popup.CloseChangeName(); });
     namePanel.SetActive(false);

@@ -24,35 +24,13 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/ui/popup_frame.h"
+#include "foundation/ui/ui_widgets.h"
 
 using engine::GameObject;
 using engine::Scene;
-using engine::Vector2;
 namespace ui = engine::ui;
 
 namespace {
-
-GameObject& Element(Scene& scene, GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position,
-                    Vector2 size) {
-  GameObject& object = scene.CreateObject(name, &parent.transform());
-  auto& rect = object.AddComponent<ui::RectTransform>();
-  rect.SetAnchors(anchor, anchor);
-  rect.SetPivot(anchor);
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(position);
-  return object;
-}
-
-ui::Text& Label(Scene& scene, GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position,
-                Vector2 size, const std::string& text, float fontSize) {
-  GameObject& object = Element(scene, parent, name, anchor, position, size);
-  auto& label = object.AddComponent<ui::Text>();
-  label.SetText(text);
-  label.SetFontSize(fontSize);
-  label.SetAlignment(ui::TextAnchor::MiddleCenter);
-  label.SetRaycastTarget(false);
-  return label;
-}
 
 template <typename T>
 Communication::CommsListener& Add(GameObject& object) {
@@ -87,8 +65,7 @@ engine::Template MiniGamePopup::MakeTemplate() {
     LinkPopup(popup, frame);
     AddCloseButton(scene, frame.panel, popup);
     auto& api = frame.root.AddComponent<Communication::APIInput>();
-    Label(scene, frame.panel, "Title", {0.5f, 1.0f}, {0.0f, -24.0f}, {420.0f, 50.0f}, "Mini Games", 30.0f)
-        .SetBold(true);
+    widgets::Label(scene, frame.panel.transform(), "Title", {0.5f, 1.0f}, {0.0f, -24.0f}, {420.0f, 50.0f}, "Mini Games", 30.0f, true);
 
     std::shared_ptr<Communication::CommsChannels> channels =
         Communication::CommsChannels::Load(scene.engine().Get<engine::AssetLoader>());
@@ -96,7 +73,7 @@ engine::Template MiniGamePopup::MakeTemplate() {
       engine::LogError("MiniGamePopup: the game channels are missing; no launch buttons");
       return frame.root;
     }
-    GameObject& grid = Element(scene, frame.panel, "Games", {0.5f, 0.5f}, {0.0f, -26.0f}, {480.0f, 672.0f});
+    GameObject& grid = widgets::Element(scene, frame.panel.transform(), "Games", {0.5f, 0.5f}, {0.0f, -26.0f}, {480.0f, 672.0f});
     auto& layout = grid.AddComponent<ui::GridLayoutGroup>();
     layout.cellSize = {152.0f, 212.0f};
     layout.spacing = {12.0f, 12.0f};
@@ -116,14 +93,14 @@ GameObject& BuildLaunchButton(Scene& scene, GameObject& parent, const std::strin
                               CommsListener& (*addListener)(GameObject&), MiniGameType type,
                               const CommsChannels& channels, APIInput& api) {
   engine::BuildScope scope(scene);  // the listener's set-up runs once its links are in
-  GameObject& object = Element(scene, parent, "Btn" + name, {0.5f, 0.5f}, {0.0f, 0.0f}, {152.0f, 212.0f});
+  GameObject& object = widgets::Element(scene, parent.transform(), "Btn" + name, {0.5f, 0.5f}, {0.0f, 0.0f}, {152.0f, 212.0f});
   auto& image = object.AddComponent<ui::Image>();
   image.SetSprite("minigame_launch_button");
   auto& button = object.AddComponent<ui::Button>();
   button.SetTargetGraphic(&image);
-  Label(scene, object, "Title", {0.5f, 1.0f}, {0.0f, -16.0f}, {144.0f, 48.0f}, name, 19.0f).SetBold(true);
-  auto& levelText = Label(scene, object, "LevelText", {0.5f, 0.5f}, {0.0f, 0.0f}, {146.0f, 48.0f}, "", 15.0f);
-  GameObject& loading = Element(scene, object, "Loading", {0.5f, 0.0f}, {0.0f, 20.0f}, {130.0f, 18.0f});
+  widgets::Label(scene, object.transform(), "Title", {0.5f, 1.0f}, {0.0f, -16.0f}, {144.0f, 48.0f}, name, 19.0f, true);
+  auto& levelText = widgets::Label(scene, object.transform(), "LevelText", {0.5f, 0.5f}, {0.0f, 0.0f}, {146.0f, 48.0f}, "", 15.0f);
+  GameObject& loading = widgets::Element(scene, object.transform(), "Loading", {0.5f, 0.0f}, {0.0f, 20.0f}, {130.0f, 18.0f});
   auto& track = loading.AddComponent<ui::Image>();
   track.SetSprite("minigame_loading_track");
   track.SetRaycastTarget(false);

@@ -1,5 +1,5 @@
 #pragma once
-// Small builders the home screen and its windows share, so each layout reads as a list of parts.
+// Small builders the screens and windows share, so each layout reads as a list of parts.
 #include <string>
 
 #include "engine/math/vector2.h"
@@ -16,7 +16,7 @@ class RectTransform;
 class Text;
 }  // namespace engine::ui
 
-namespace home_ui {
+namespace widgets {
 
 // An element anchored at `anchor` (both corners) with its pivot there too.
 engine::GameObject& Element(engine::Scene& scene, engine::Transform& parent, const std::string& name, engine::Vector2 anchor,
@@ -33,4 +33,4 @@ engine::ui::Button& TextButton(engine::Scene& scene, engine::Transform& parent, 
                                engine::Vector2 position, engine::Vector2 size, const std::string& sprite,
                                const std::string& caption, float fontSize);
 
-}  // namespace home_ui
+}  // namespace widgets

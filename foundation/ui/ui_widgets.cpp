@@ -1,4 +1,4 @@
-#include "home/home_widgets.h"
+#include "foundation/ui/ui_widgets.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -7,7 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
-namespace home_ui {
+namespace widgets {
 
 engine::GameObject& Element(engine::Scene& scene, engine::Transform& parent, const std::string& name, engine::Vector2 anchor,
                             engine::Vector2 position, engine::Vector2 size) {
@@ -58,4 +58,4 @@ engine::ui::Button& TextButton(engine::Scene& scene, engine::Transform& parent, 
   return button;
 }
 
-}  // namespace home_ui
+}  // namespace widgets
