@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +15,7 @@
 
 #include "engine/json/json_reader.h"
 #include "tests/foundation/foundation_test_support.h"
+#include "tests/support/temp_dir.h"
 
 extern char** environ;
 
@@ -26,12 +26,6 @@ std::string ReadFile(const std::filesystem::path& path) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
-}
-
-std::filesystem::path MakeTempDir(const char* stem) {
-  std::string pattern = (std::filesystem::temp_directory_path() / (std::string(stem) + "-XXXXXX")).string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
-  return pattern;
 }
 
 // Runs the program with its output in `logFile`; the exit status, or -1 when it did not exit.
@@ -69,8 +63,10 @@ TEST(FirstRunCli, AHeadlessRunOnAnEmptyDataDirectoryStoresTheDefaultRecord) {
   // hero-trainer is built beside the test binary.
   const std::filesystem::path game = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "hero-trainer";
   ASSERT_TRUE(std::filesystem::exists(game)) << game << " is not built";
-  const std::filesystem::path data = MakeTempDir("ht-cli-data");
-  const std::filesystem::path logs = MakeTempDir("ht-cli-log");
+  const test_support::TempDir dataDir("ht-cli-data");
+  const test_support::TempDir logDir("ht-cli-log");
+  const std::filesystem::path& data = dataDir.path();
+  const std::filesystem::path& logs = logDir.path();
 
   const int status =
       RunProgram({game.string(), "--headless", "--frames", "120", "--data-dir", data.string()}, logs / "output.txt");
@@ -100,9 +96,6 @@ TEST(FirstRunCli, AHeadlessRunOnAnEmptyDataDirectoryStoresTheDefaultRecord) {
   }
   EXPECT_EQ(stored, expected);
   EXPECT_FALSE(prefs->contains("USER_DATA_BACKUP"));
-
-  std::filesystem::remove_all(data);
-  std::filesystem::remove_all(logs);
 }
 
 }  // namespace

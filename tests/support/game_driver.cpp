@@ -1,10 +1,8 @@
 #include "tests/support/game_driver.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <system_error>
 #include <vector>
 
 #include "engine/core/scene.h"
@@ -28,14 +26,6 @@ using engine::Transform;
 using engine::Vector2;
 
 namespace {
-
-std::string MakeTempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "hero-trainer-test-XXXXXX").string();
-  std::vector<char> buffer(pattern.begin(), pattern.end());
-  buffer.push_back('\0');
-  if (!mkdtemp(buffer.data())) throw std::runtime_error("GameDriver: cannot make a temporary directory at " + pattern);
-  return std::string(buffer.data());
-}
 
 bool NameMatches(const GameObject& go, std::string_view name) {
   const std::string& n = go.name();
@@ -72,14 +62,14 @@ engine::ui::Text* LabelOf(GameObject& go) {
 
 GameDriver::GameDriver() : GameDriver(Options{}) {}
 
-GameDriver::GameDriver(Options options) : dataDir_(MakeTempDir()) {
+GameDriver::GameDriver(Options options) : dataDir_("hero-trainer-test") {
   if (!options.prefsFile.empty()) {
-    std::ofstream out(dataDir_ + "/prefs.json", std::ios::binary);
+    std::ofstream out(dataDir_.path() / "prefs.json", std::ios::binary);
     out << options.prefsFile;
-    if (!out) throw std::runtime_error("GameDriver: cannot write the earlier run's preferences into " + dataDir_);
+    if (!out) throw std::runtime_error("GameDriver: cannot write the earlier run's preferences into " + dataDir_.string());
   }
   engine::EngineConfig config;
-  config.saveDir = dataDir_;
+  config.saveDir = dataDir_.string();
   config.seed = options.seed;
   engine_ = std::make_unique<engine::Engine>(config);
   host_ = std::make_unique<engine::HeadlessHost>(*engine_, options.frameSeconds);
@@ -90,12 +80,10 @@ GameDriver::GameDriver(Options options) : dataDir_(MakeTempDir()) {
 GameDriver::~GameDriver() {
   host_.reset();
   engine_.reset();
-  std::error_code ignored;
-  std::filesystem::remove_all(dataDir_, ignored);
 }
 
 std::string GameDriver::SavedPrefs() const {
-  std::ifstream in(dataDir_ + "/prefs.json", std::ios::binary);
+  std::ifstream in(dataDir_.path() / "prefs.json", std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 

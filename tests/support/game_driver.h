@@ -19,6 +19,7 @@
 #include "engine/input/input.h"
 #include "engine/math/vector2.h"
 #include "engine/platform/headless_host.h"
+#include "tests/support/temp_dir.h"
 
 namespace test_support {
 
@@ -42,7 +43,7 @@ class GameDriver {
   engine::Scene& scene() { return engine_->scene(); }
   engine::HeadlessHost& host() { return *host_; }
   engine::Input& input();
-  const std::string& dataDir() const { return dataDir_; }
+  std::string dataDir() const { return dataDir_.string(); }
   // The preferences file as this run has stored it so far (empty when none was written).
   std::string SavedPrefs() const;
 
@@ -96,7 +97,7 @@ class GameDriver {
   bool IsInteractable(std::string_view path);
 
  private:
-  std::string dataDir_;
+  TempDir dataDir_;  // first, so the engine and host are gone before it is removed
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::HeadlessHost> host_;
 };

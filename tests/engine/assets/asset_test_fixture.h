@@ -2,7 +2,6 @@
 // A temporary data root with its own catalogue, and an engine reading it. Tests write the
 // catalogue files first, then call StartEngine().
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include "engine/assets/asset_loader.h"
 #include "engine/core/engine.h"
 #include "engine/platform/headless_host.h"
+#include "tests/support/temp_dir.h"
 
 namespace asset_test {
 
@@ -28,22 +28,13 @@ struct Sprite {
 
 class AssetFixture : public ::testing::Test {
  protected:
-  AssetFixture() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root = std::filesystem::temp_directory_path() /
-           (std::string("ht_assets_") + info->test_suite_name() + "_" + info->name() + "_" + std::to_string(getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
-  }
   ~AssetFixture() override {
     host.reset();
     engine.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
   }
 
   void Write(const std::string& relative, const std::string& text) {
-    const auto path = root / relative;
+    const auto path = root.path() / relative;
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
   }
@@ -71,7 +62,7 @@ class AssetFixture : public ::testing::Test {
 
   void Step(int frames = 1) { host->Step(frames); }
 
-  std::filesystem::path root;
+  test_support::TempDir root{"ht-assets"};  // first, so it outlives the engine reading it
   std::unique_ptr<engine::Engine> engine;
   std::unique_ptr<engine::HeadlessHost> host;
   engine::AssetLoader* loader = nullptr;

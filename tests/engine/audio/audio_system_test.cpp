@@ -8,7 +8,6 @@
 #include <vector>
 
 #include <SDL.h>
-#include <unistd.h>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
@@ -18,6 +17,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/headless_host.h"
 #include "tests/engine/audio/scoped_env.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -42,19 +42,14 @@ int CountErrors(const LogCapture& log, const std::string& text) {
 // A data root of the test's own, removed afterwards.
 class TempDataRoot {
  public:
-  TempDataRoot() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = fs::temp_directory_path() /
-            ("ht-audio-" + std::string(info->name()) + "-" + std::to_string(static_cast<long>(getpid())));
-    fs::remove_all(path_);
-    fs::create_directories(path_ / "audio");
+  TempDataRoot() { fs::create_directories(dir_.path() / "audio"); }
+  void Write(const std::string& name, const std::string& text) const {
+    std::ofstream(dir_.path() / "audio" / name) << text;
   }
-  ~TempDataRoot() { fs::remove_all(path_); }
-  void Write(const std::string& name, const std::string& text) const { std::ofstream(path_ / "audio" / name) << text; }
-  std::string root() const { return path_.string(); }
+  std::string root() const { return dir_.string(); }
 
  private:
-  fs::path path_;
+  test_support::TempDir dir_{"ht-audio"};
 };
 
 // Rough character of a sound: how long, how high, how loud.

@@ -4,15 +4,13 @@
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite_library.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::Color;
 using engine::Engine;
 using engine::LogCapture;
@@ -22,16 +20,9 @@ using engine::render::SpriteShape;
 
 class SpriteLibraryTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("ht-sprites-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  void Write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
+  void Write(const std::string& name, const std::string& text) { std::ofstream(dir.path() / name) << text; }
 
-  fs::path dir;
+  test_support::TempDir dir{"ht-sprites"};
   Engine engine;
 };
 

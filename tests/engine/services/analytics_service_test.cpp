@@ -1,7 +1,6 @@
 #include "engine/services/analytics_service.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,18 +11,13 @@
 #include "engine/json/json_reader.h"
 #include "engine/platform/headless_host.h"
 #include "engine/time/clock.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
-std::filesystem::path TempDir(const char* name) {
-  auto dir = std::filesystem::temp_directory_path() / (std::string("ht_analytics_") + name + "_" + std::to_string(getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
 TEST(AnalyticsService, AppendsOneJsonLinePerEventToTheSaveDirectory) {
-  const auto dir = TempDir("lines");
+  const test_support::TempDir temp("ht-analytics");
+  const std::filesystem::path& dir = temp.path();
   {
     engine::EngineConfig config;
     config.saveDir = dir.string();
@@ -43,7 +37,6 @@ TEST(AnalyticsService, AppendsOneJsonLinePerEventToTheSaveDirectory) {
   auto parsed = engine::ParseJson(second);
   ASSERT_TRUE(parsed);
   EXPECT_EQ((*parsed)["value"], "say \"hi\"\n");
-  std::filesystem::remove_all(dir);
 }
 
 TEST(AnalyticsService, WithoutASaveDirectoryOnlyTheSinksHearIt) {

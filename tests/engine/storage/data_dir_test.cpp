@@ -1,7 +1,6 @@
 #include "engine/storage/data_dir.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -55,8 +55,8 @@ TEST_F(DataDirTest, ResolvesInTheDocumentedOrder) {
 }
 
 TEST_F(DataDirTest, EnsureDirectoryCreatesParentsAndRefusesFiles) {
-  const fs::path root = fs::temp_directory_path() / ("hero-datadir-" + std::to_string(::getpid()));
-  fs::remove_all(root);
+  const test_support::TempDir temp("hero-datadir");
+  const fs::path root = temp.path() / "root";  // not there yet: EnsureDirectory makes every level
   const fs::path nested = root / "a" / "b" / "c";
   EXPECT_TRUE(EnsureDirectory(nested.string()));
   EXPECT_TRUE(fs::is_directory(nested));
@@ -68,7 +68,6 @@ TEST_F(DataDirTest, EnsureDirectoryCreatesParentsAndRefusesFiles) {
   EXPECT_FALSE(EnsureDirectory((root / "file" / "sub").string()));
   EXPECT_TRUE(log.ContainsError((root / "file").string()));
   EXPECT_FALSE(EnsureDirectory(""));
-  fs::remove_all(root);
 }
 
 }  // namespace

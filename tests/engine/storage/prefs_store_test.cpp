@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -39,19 +40,10 @@ std::vector<std::string> DirEntries(const fs::path& dir) {
 
 class PrefsStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() /
-           ("hero-prefs-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  fs::path PrefsPath() const { return dir_ / "prefs.json"; }
+  fs::path PrefsPath() const { return dir_.path() / "prefs.json"; }
   PrefsStore Open() const { return PrefsStore(dir_.string(), clock_); }
 
-  fs::path dir_;
+  test_support::TempDir dir_{"hero-prefs"};
   ManualClock clock_{DateTime(2026, 12, 30, 6, 50, 22, DateTimeKind::Utc)};
 };
 
@@ -83,7 +75,7 @@ TEST_F(PrefsStoreTest, ValuesSurviveAReopen) {
   reopened.SetInt("only", 1);
   ASSERT_TRUE(reopened.Save());
   EXPECT_EQ(ReadFile(PrefsPath()), R"({"only":1})");
-  EXPECT_EQ(DirEntries(dir_), std::vector<std::string>{"prefs.json"});
+  EXPECT_EQ(DirEntries(dir_.path()), std::vector<std::string>{"prefs.json"});
 }
 
 TEST_F(PrefsStoreTest, SaveWritesOnlyWhenSomethingChanged) {
@@ -128,14 +120,14 @@ TEST_F(PrefsStoreTest, AKilledSaveLeavesTheOldFile) {
   ASSERT_EQ(WEXITSTATUS(status), 42);
 
   EXPECT_EQ(ReadFile(PrefsPath()), oldText);
-  ASSERT_TRUE(fs::exists(dir_ / "prefs.json.tmp"));  // the dead writer's leftover
+  ASSERT_TRUE(fs::exists(dir_.path() / "prefs.json.tmp"));  // the dead writer's leftover
 
   LogCapture log;
   PrefsStore reopened = Open();
   EXPECT_EQ(reopened.GetString("USER_DATA"), "old");
   EXPECT_EQ(reopened.GetInt("level"), 3);
   EXPECT_FALSE(log.ContainsError(""));  // no error of any kind
-  EXPECT_EQ(DirEntries(dir_), std::vector<std::string>{"prefs.json"});
+  EXPECT_EQ(DirEntries(dir_.path()), std::vector<std::string>{"prefs.json"});
 }
 
 TEST_F(PrefsStoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
@@ -148,12 +140,12 @@ TEST_F(PrefsStoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
                         {"[1,2,3]", "not a JSON object"},
                         {"\"text\"", "not a JSON object"}};
   for (const Case& c : cases) {
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    fs::remove_all(dir_.path());
+    fs::create_directories(dir_.path());
     WriteFile(PrefsPath(), c.text);
     LogCapture log;
     PrefsStore store = Open();
-    const fs::path aside = dir_ / "prefs.json.corrupt-20261230T065022Z";
+    const fs::path aside = dir_.path() / "prefs.json.corrupt-20261230T065022Z";
     EXPECT_TRUE(log.ContainsError(c.problem)) << c.text;
     EXPECT_TRUE(log.ContainsError(PrefsPath().string())) << c.text;
     EXPECT_TRUE(log.ContainsError(aside.string())) << c.text;
@@ -165,7 +157,7 @@ TEST_F(PrefsStoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
     WriteFile(PrefsPath(), "garbage");
     PrefsStore again = Open();
     EXPECT_EQ(ReadFile(aside), c.text);
-    EXPECT_EQ(ReadFile(dir_ / "prefs.json.corrupt-20261230T065022Z-2"), "garbage");
+    EXPECT_EQ(ReadFile(dir_.path() / "prefs.json.corrupt-20261230T065022Z-2"), "garbage");
   }
 }
 
@@ -180,12 +172,12 @@ TEST_F(PrefsStoreTest, ValuesOfOtherKindsAreSkippedByName) {
     EXPECT_FALSE(store.HasKey(key)) << key;
     EXPECT_TRUE(log.ContainsError(std::string("key \"") + key + "\"")) << key;
   }
-  EXPECT_FALSE(fs::exists(dir_ / "prefs.json.corrupt-20261230T065022Z"));
+  EXPECT_FALSE(fs::exists(dir_.path() / "prefs.json.corrupt-20261230T065022Z"));
 }
 
 TEST_F(PrefsStoreTest, AFailedWriteIsReportedAndKeepsTheValues) {
   // Root may write anywhere, so the directory is made unusable by being a file.
-  const fs::path notADir = dir_ / "plain-file";
+  const fs::path notADir = dir_.path() / "plain-file";
   WriteFile(notADir, "x");
   PrefsStore store(notADir.string(), clock_);
   store.SetString("USER_DATA", "precious");
@@ -199,7 +191,7 @@ TEST_F(PrefsStoreTest, AFailedWriteIsReportedAndKeepsTheValues) {
   EXPECT_FALSE(store.Save());
   EXPECT_TRUE(log.ContainsError("cannot create"));
 
-  PrefsStore missing((dir_ / "no-such-dir").string(), clock_);
+  PrefsStore missing((dir_.path() / "no-such-dir").string(), clock_);
   missing.SetInt("a", 1);
   EXPECT_FALSE(missing.Save());
   EXPECT_TRUE(log.ContainsError("No such file or directory"));

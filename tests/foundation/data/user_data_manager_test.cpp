@@ -4,7 +4,6 @@
 #include "foundation/data/user_data_manager.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -27,6 +26,7 @@
 #include "foundation/core/game_config_manager.h"
 #include "foundation/data/user_data_json.h"
 #include "tests/foundation/foundation_test_support.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -67,17 +67,8 @@ int SavesIn(const engine::LogCapture& log) {
 
 class UserDataManagerTest : public ::testing::Test {
  protected:
-  UserDataManagerTest() { MakeDir(); }
-  ~UserDataManagerTest() override {
-    Shutdown();
-    std::filesystem::remove_all(dir);
-  }
+  ~UserDataManagerTest() override { Shutdown(); }
 
-  void MakeDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ht-record-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
-    dir = pattern;
-  }
   void Shutdown() {
     host.reset();
     engine.reset();
@@ -116,7 +107,7 @@ class UserDataManagerTest : public ::testing::Test {
 
   // prefs.json as it is on disk.
   std::string StoredFile() const {
-    std::ifstream in(dir / "prefs.json", std::ios::binary);
+    std::ifstream in(dir.path() / "prefs.json", std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -135,7 +126,7 @@ class UserDataManagerTest : public ::testing::Test {
     return reading.record ? *reading.record : UserData();
   }
 
-  std::filesystem::path dir;
+  test_support::TempDir dir{"ht-record"};  // first, so it outlives the engine saving into it
   std::filesystem::path dataRoot;  // empty: the shipped data
   std::unique_ptr<engine::Engine> engine;
   std::unique_ptr<engine::HeadlessHost> host;
@@ -186,7 +177,7 @@ class FirstEnableListener : public engine::Component {
 
 TEST_F(UserDataManagerTest, ABrokenDefaultRecordIsReportedAndTheGameStillStarts) {
   // A copy of the shipped data whose default record lacks its sound switches.
-  dataRoot = dir / "data";
+  dataRoot = dir.path() / "data";
   const std::filesystem::path shipped = std::filesystem::path(HT_SOURCE_DIR) / "data";
   std::filesystem::create_directories(dataRoot);
   for (const char* folder : {"catalog", "config", "characters", "gear", "items"})
@@ -194,7 +185,7 @@ TEST_F(UserDataManagerTest, ABrokenDefaultRecordIsReportedAndTheGameStillStarts)
   std::ofstream(dataRoot / "config/default_user_data.json")
       << DefaultWith(",\"sound\":{\"music\":true,\"sound\":true,\"SoundStatus\":true,\"MusicStatus\":true}", "");
   engine::LogCapture log;
-  Boot(std::nullopt, {}, dir / "save");
+  Boot(std::nullopt, {}, dir.path() / "save");
   Load();
   EXPECT_EQ(loadedCount, 1);
   EXPECT_TRUE(log.ContainsError("Resource 'Foundation/DefaultUserData' failed to load"));
@@ -289,8 +280,8 @@ TEST_F(UserDataManagerTest, AStoredTextThatCannotBeUsedWholeIsKeptAndReportedOnc
   for (const Case& theCase : cases) {
     SCOPED_TRACE(theCase.name);
     Shutdown();
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    std::filesystem::remove_all(dir.path());
+    std::filesystem::create_directories(dir.path());
     engine::LogCapture log;
     Boot(theCase.stored);
     Load();
