@@ -2,7 +2,6 @@
 // the hero's character asset follows the record, and a bad configuration stops the start-up with
 // its problems logged instead of crashing.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -20,6 +19,7 @@
 #include "foundation/core/game_data_manager.h"
 #include "foundation/data/user_data_manager.h"
 #include "tests/foundation/foundation_test_support.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -143,22 +143,18 @@ TEST_F(FoundationStartup, AHeroWithoutACharacterAssetLoadsNothing) {
 class FoundationBadConfiguration : public FoundationStartup {
  protected:
   FoundationBadConfiguration() {
-    root = std::filesystem::temp_directory_path() /
-           ("ht_foundation_config_" + std::to_string(getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
     const std::filesystem::path shipped = std::filesystem::path(HT_SOURCE_DIR) / "data";
     for (const char* folder : {"catalog", "config", "characters", "gear", "items"})
       std::filesystem::copy(shipped / folder, root / folder, std::filesystem::copy_options::recursive);
   }
   ~FoundationBadConfiguration() override {
+    // The engine reads from the folder, which goes with the members, after this.
     host.reset();
     engine.reset();
-    std::filesystem::remove_all(root);
   }
   void WriteConfig(const std::string& text) { std::ofstream(root / "config/game_config.json") << text; }
-  std::filesystem::path root;
+  test_support::TempDir temp{"ht_foundation_config"};
+  const std::filesystem::path& root = temp.path();
 };
 
 TEST_F(FoundationBadConfiguration, StaysAtHomeWithWhatIsWrongLogged) {
