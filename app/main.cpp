@@ -7,7 +7,7 @@
 #include "app/game_scene.h"
 #include "app/options.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/platform/headless_host.h"
 #include "engine/platform/sdl_window_host.h"
 #include "engine/render/font_library.h"

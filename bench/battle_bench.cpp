@@ -16,7 +16,7 @@
 #include "battle/flow/battle_ui_template.h"
 #include "battle/flow/battle_unit_templates.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/platform/headless_host.h"
 #include "engine/render/camera.h"
 #include "foundation/data/game_config.h"

@@ -40,7 +40,7 @@ BENCHMARK(BM_GearGeneration)->Arg(1)->Arg(50);
 
 // A level-50 hero wearing all nine pieces.
 UserCharacterData GearedHero(const GameConfig& config) {
-  auto asset = DecodeCharacterSO(Shipped("characters/hero.json"), "characters/hero.json");
+  auto asset = DecodeCharacterAsset(Shipped("characters/hero.json"), "characters/hero.json");
   UserCharacterData hero;
   hero.level = 50;
   hero.viewAtrribute = asset->Data()[0].attributes;
@@ -63,7 +63,7 @@ void BM_HeroAttributesAndPower(benchmark::State& state) {
   UserCharacterData hero = GearedHero(*config);
   const Attribute& factors = config->PowerConfig().attributeFactor;
   for (auto _ : state) {
-    hero.CaculateCurrentAttribute();
+    hero.CalculateCurrentAttribute();
     benchmark::DoNotOptimize(hero.CombatPowerWith(factors));
   }
 }

@@ -70,7 +70,7 @@ void CompareManager::FillData2(const Gear& currrentEquip, const Gear& newEquip) 
   if (currentEquipment) currentEquipment->FillData(currrentEquip);
   if (!newEquipment) return;
   NewEquipment& half = *newEquipment;
-  const GearSO* entry = Singleton<GameDataManager>::Instance().GetGearSO(newEquip.id);
+  const GearAsset* entry = Singleton<GameDataManager>::Instance().GetGearAsset(newEquip.id);
   const std::string name = entry ? entry->GetName(newEquip.tier) : std::string();
   if (half.weaponName) half.weaponName->SetText(name);
   if (half.weaponNameUnderIcon) half.weaponNameUnderIcon->SetText(name);

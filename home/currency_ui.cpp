@@ -23,7 +23,7 @@ void CurrencyUI::Start() {
 
 void CurrencyUI::Init(ItemKey key) {
   itemKey = key;
-  const InventoryItem* entry = Singleton<GameDataManager>::Instance().Inventory().GetInventotyItem(key);
+  const InventoryItem* entry = Singleton<GameDataManager>::Instance().Inventory().GetInventoryItem(key);
   if (icon && entry) icon->SetSprite(entry->icon);
 }
 

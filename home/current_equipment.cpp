@@ -48,7 +48,7 @@ void CurrentEquipment::FillData(const Gear& item) {
     currentEquipNumber[i]->SetText(entries[i].GetNumber(false));
   }
   ClearRowsFrom(currentEquip, currentEquipNumber, rows);
-  const GearSO* entry = Singleton<GameDataManager>::Instance().GetGearSO(item.id);
+  const GearAsset* entry = Singleton<GameDataManager>::Instance().GetGearAsset(item.id);
   const std::string name = entry ? entry->GetName(item.tier) : std::string();
   if (weaponName) weaponName->SetText(name);
   if (weaponNameUnderIcon) weaponNameUnderIcon->SetText(name);

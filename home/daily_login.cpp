@@ -1,6 +1,6 @@
 #include "home/daily_login.h"
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 
 LoginKind CheckDailyLogin(const std::optional<std::string>& stored, const engine::DateTime& utcNow) {
   if (!stored || stored->empty()) return LoginKind::FirstLogin;

@@ -1,6 +1,6 @@
 #include "home/dummy_tier_roll.h"
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/core/random.h"
 
 float TotalRate(const std::vector<float>& rates) {

@@ -14,10 +14,10 @@ namespace {
 
 constexpr float kSlotSize = 112.0f;
 
-const GearSO* CatalogueEntry(int id) {
+const GearAsset* CatalogueEntry(int id) {
   GameDataManager* data = Singleton<GameDataManager>::Existing();
   if (!data) data = &Singleton<GameDataManager>::Instance();
-  return data->GetGearSO(id);
+  return data->GetGearAsset(id);
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ void EquipmentItem::Awake() {
 }
 
 void EquipmentItem::SetData(const Gear* gear, int id) {
-  const GearSO* entry = CatalogueEntry(gear ? gear->id : id);
+  const GearAsset* entry = CatalogueEntry(gear ? gear->id : id);
   if (gear) {
     if (gearIcon) gearIcon->SetRaycastTarget(true);
     itemId = gear->id;

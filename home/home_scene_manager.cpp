@@ -6,7 +6,7 @@
 #include "battle/units/animation_controller.h"
 #include "engine/render/particle_burst.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/time/clock.h"
@@ -84,7 +84,7 @@ void HomeSceneManager::SaveTimeLogin() {
       userData.sound.SetMusicStatus(true);
       userData.sound.SetSoundStatus(true);
       manager.TimeLoginChange(now);
-      Singleton<SoundManager>::Instance().PlayMusic(SoundName::BGM_Main, GameConstants::BGM_VOLUMNE);
+      Singleton<SoundManager>::Instance().PlayMusic(SoundName::BGM_Main, GameConstants::BGM_VOLUME);
       engine::LogInfo("First time Login");
       return;
     case LoginKind::SameDay:
@@ -116,7 +116,7 @@ void HomeSceneManager::SetUserData() {
     userData.Character.OnValueChange.Subscribe(this, &HomeSceneManager::UpdateUserGear);
     userData.OnPowerChange.Subscribe(this, &HomeSceneManager::SaveCombatPower);
   }
-  Singleton<SoundManager>::Instance().PlayMusic(SoundName::BGM_Main, GameConstants::BGM_VOLUMNE);
+  Singleton<SoundManager>::Instance().PlayMusic(SoundName::BGM_Main, GameConstants::BGM_VOLUME);
 }
 
 void HomeSceneManager::SetUserGear() {
@@ -171,7 +171,7 @@ void HomeSceneManager::UpdateUserGear() {
 }
 
 void HomeSceneManager::PlayUIButtonSound() {
-  Singleton<SoundManager>::Instance().PlaySound(SoundName::UI_Button_Click, GameConstants::UI_BTN_CLICK_VOLUMNE);
+  Singleton<SoundManager>::Instance().PlaySound(SoundName::UI_Button_Click, GameConstants::UI_BTN_CLICK_VOLUME);
 }
 
 void HomeSceneManager::OnClickMiniGame() {

@@ -53,15 +53,15 @@ engine::Template PopupBattleResult::MakeTemplate() {
 void PopupBattleResult::Result(bool isWin, const std::vector<GameItem>& rewards) {
   if (popupWin) popupWin->SetActive(isWin);
   if (popupLose) popupLose->SetActive(!isWin);
-  ClearDara();
-  if (isWin) CLaimReward(rewards);
+  ClearData();
+  if (isWin) ClaimReward(rewards);
 }
 
-void PopupBattleResult::CLaimReward(const std::vector<GameItem>& rewards) {
+void PopupBattleResult::ClaimReward(const std::vector<GameItem>& rewards) {
   if (engine::GameObject* group = rewardGroup.Get()) AddRewardCells(scene(), reward, *group, rewards);
   Singleton<UserDataManager>::Instance().ItemChange(rewards);
 }
 
-void PopupBattleResult::ClearDara() {
+void PopupBattleResult::ClearData() {
   if (engine::GameObject* group = rewardGroup.Get()) scene().DestroyChildren(group->transform());
 }

@@ -21,7 +21,7 @@ class PopupBattleResult : public Popup {
   // Shows the panel of the result; a win lists and credits the rewards (each item saves).
   // Callers call it once per battle.
   void Result(bool isWin, const std::vector<GameItem>& rewards);
-  void CLaimReward(const std::vector<GameItem>& rewards);
-  void ClearDara();
+  void ClaimReward(const std::vector<GameItem>& rewards);
+  void ClearData();
   void InitUI() {}
 };

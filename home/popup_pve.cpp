@@ -5,7 +5,7 @@
 #include <string>
 
 #include "battle/flow/battle_controller.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/core/scene.h"
 #include "engine/math/mathf.h"
 #include "engine/ui/button.h"
@@ -98,7 +98,7 @@ void PopupPvE::Start() {
 
 void PopupPvE::GetUserData() {
   powerConfig = Singleton<GameConfigManager>::Instance().PowerConfig();
-  pvPSOs = Singleton<GameDataManager>::Instance().PvESO();
+  pvpBuilds = Singleton<GameDataManager>::Instance().PveBuilds();
 }
 
 void PopupPvE::SetChapterData() {
@@ -113,8 +113,8 @@ void PopupPvE::GeneratePvEMob() {
   pveUserCharacterData.id = stage % 10;
   const int32_t power = StageCombatPower(stage);
   pveUserCharacterData.combatPower = power;
-  auto build = std::find_if(pvPSOs.begin(), pvPSOs.end(), [&](const PvPSO& entry) { return entry.id == pveUserCharacterData.id; });
-  if (build == pvPSOs.end()) {
+  auto build = std::find_if(pvpBuilds.begin(), pvpBuilds.end(), [&](const PvpBuild& entry) { return entry.id == pveUserCharacterData.id; });
+  if (build == pvpBuilds.end()) {
     engine::LogError("PopupPvE: the campaign opponents have no build with id " + std::to_string(pveUserCharacterData.id) +
                      "; stage " + std::to_string(stage) + " cannot be fought");
     opponentReady_ = false;

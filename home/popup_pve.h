@@ -36,7 +36,7 @@ class PopupPvE : public Popup {
   engine::Template reward;  // the RewardItem cell
   PowerConfig powerConfig;
   UserCharacterData pveUserCharacterData;  // the stage's opponent
-  std::vector<PvPSO> pvPSOs;               // the campaign opponents' builds
+  std::vector<PvpBuild> pvpBuilds;               // the campaign opponents' builds
   CampaignConfig mCampaignConfig;
   UserData* userData = nullptr;
   int userCurrentStage = 0;

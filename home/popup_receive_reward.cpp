@@ -35,16 +35,16 @@ engine::Template PopupReceiveReward::MakeTemplate() {
 }
 
 void PopupReceiveReward::SetRewardData(const std::vector<GameItem>& rewards) {
-  Singleton<SoundManager>::Instance().PlaySound(SoundName::UI_Collect_Item, GameConstants::CLAIM_REWARD_VOLUMNE);
-  ClearDara();
-  CLaimReward(rewards);
+  Singleton<SoundManager>::Instance().PlaySound(SoundName::UI_Collect_Item, GameConstants::CLAIM_REWARD_VOLUME);
+  ClearData();
+  ClaimReward(rewards);
 }
 
-void PopupReceiveReward::CLaimReward(const std::vector<GameItem>& rewards) {
+void PopupReceiveReward::ClaimReward(const std::vector<GameItem>& rewards) {
   if (engine::GameObject* group = rewardGroup.Get()) AddRewardCells(scene(), reward, *group, rewards);
   Singleton<UserDataManager>::Instance().ItemChange(rewards);
 }
 
-void PopupReceiveReward::ClearDara() {
+void PopupReceiveReward::ClearData() {
   if (engine::GameObject* group = rewardGroup.Get()) scene().DestroyChildren(group->transform());
 }

@@ -18,6 +18,6 @@ class PopupReceiveReward : public Popup {
   // Plays the claim sound, rebuilds the cells and credits every item (which saves the record).
   // Opening the window twice with one list credits it twice: callers open it once per reward.
   void SetRewardData(const std::vector<GameItem>& rewards);
-  void CLaimReward(const std::vector<GameItem>& rewards);
-  void ClearDara();
+  void ClaimReward(const std::vector<GameItem>& rewards);
+  void ClearData();
 };

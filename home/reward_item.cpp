@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/ui/image.h"
@@ -37,7 +37,7 @@ engine::Template RewardItem::MakeTemplate() {
 
 void RewardItem::SetData(const GameItem& item) {
   if (itemLock) itemLock->SetActive(isLock);
-  const InventoryItem* entry = Singleton<GameDataManager>::Instance().Inventory().GetInventotyItem(item.key);
+  const InventoryItem* entry = Singleton<GameDataManager>::Instance().Inventory().GetInventoryItem(item.key);
   if (!entry) engine::LogError("RewardItem: no catalogue icon for item " + ItemKeyName(item.key));
   else if (rewardIcon) rewardIcon->SetSprite(entry->icon);
   if (amount) amount->SetText(std::to_string(item.amount));

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "engine/assets/asset_loader.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/json/json_reader.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "home/settings_manager.h"
 
 #include "engine/assets/asset_loader.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/core/scene.h"
 #include "engine/platform/url_opener.h"
 #include "engine/ui/button.h"

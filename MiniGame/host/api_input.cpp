@@ -3,7 +3,7 @@
 #include <string>
 
 #include "MiniGame/host/playable_game.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "foundation/data/user_data_manager.h"
 
 namespace Communication {

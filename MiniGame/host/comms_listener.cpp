@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/assets/asset_loader.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/core/scene.h"
 #include "engine/math/mathf.h"
 #include "engine/ui/button.h"

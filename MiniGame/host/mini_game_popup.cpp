@@ -16,7 +16,7 @@
 #include "MiniGame/host/listeners/zembrio_comms_listener.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

@@ -4,7 +4,7 @@
 
 #include "MiniGame/host/comms_listener.h"
 #include "MiniGame/host/playable_game.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/core/scene.h"
 
 namespace Communication {

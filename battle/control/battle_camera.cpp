@@ -1,7 +1,7 @@
 #include "battle/control/battle_camera.h"
 
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/core/transform.h"
 
 void BattleCamera::EnterPvp() {

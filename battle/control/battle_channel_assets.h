@@ -1,9 +1,9 @@
 #pragma once
 // The channel assets of the battles, as built-in resources: each path is one shared channel for
 // the run, so every component that loads the same path meets on the same channel.
-//   "Channels/HeroMove", "Channels/ChallengerMove"      Vector3EventChannelSO
-//   "Channels/HeroWeapon", "Channels/ChallengerWeapon"  WeaponEventChannelSO
-//   "BattleEventChannelSO"                              BattleEventChannelSO
+//   "Channels/HeroMove", "Channels/ChallengerMove"      Vector3EventChannel
+//   "Channels/HeroWeapon", "Channels/ChallengerWeapon"  WeaponEventChannel
+//   "BattleEventChannelSO"                              BattleEventChannel
 // Listed in data/catalog/battle_stage.json.
 namespace engine {
 class AssetLoader;

@@ -16,7 +16,7 @@ class EnemyMover : public engine::Component, public IMover {
   engine::Vector3 destination;  // kept between battles
   engine::Ref<engine::physics3d::CharacterController3D> controller;
   engine::Vector3 initialPosition;
-  std::shared_ptr<Vector3EventChannelSO> enemyMovementEventChannel;
+  std::shared_ptr<Vector3EventChannel> enemyMovementEventChannel;
   MoveState currentState = MoveState::IDLE;
 
   void SetSpeed(float value) { speed = value; }

@@ -13,32 +13,32 @@
 
 class ITarget;
 
-class BoolEventChannelSO {
+class BoolEventChannel {
  public:
   engine::Event<bool> BoolEvent;
   void RaiseEvent(bool value) { BoolEvent.Invoke(value); }
 };
 
-class IntEventChannelSO {
+class IntEventChannel {
  public:
   engine::Event<int> IntEvent;
   void RaiseEvent(int value) { IntEvent.Invoke(value); }
 };
 
-class Vector3EventChannelSO {
+class Vector3EventChannel {
  public:
   engine::Event<engine::Vector3> Vector3Event;
   void RaiseEvent(engine::Vector3 value) { Vector3Event.Invoke(value); }
 };
 
-class VoidEventChannelSO {
+class VoidEventChannel {
  public:
   engine::Event<> VoidEvent;
   void RaiseEvent() { VoidEvent.Invoke(); }
 };
 
 // A unit's weapon has opened: the action releases the shot, the target is who it is aimed at.
-class WeaponEventChannelSO {
+class WeaponEventChannel {
  public:
   using Action = std::function<void()>;
   engine::Event<Action, ITarget*> WeaponStartEvent;

@@ -2,7 +2,7 @@
 
 #include "battle/control/battle_camera.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 
 void JoyStickInputReader::Start() {
   if (auto* found = GetComponent<engine::ui::Joystick>()) joystick = found->RefAs<engine::ui::Joystick>();
@@ -13,7 +13,7 @@ void JoyStickInputReader::Update() {
   if (!joystick) return;
   const float horizontal = joystick->Horizontal();
   const float vertical = joystick->Vertical();
-  if (moveVectorSO && !moveVectorSO->Vector3Event.Empty())
-    moveVectorSO->Vector3Event.Invoke(engine::Vector3(horizontal, 0.0f, vertical));
+  if (moveVectorChannel && !moveVectorChannel->Vector3Event.Empty())
+    moveVectorChannel->Vector3Event.Invoke(engine::Vector3(horizontal, 0.0f, vertical));
   BattleCamera::Instance().MoveCamera(engine::Vector3(horizontal, 0.0f, 0.0f));
 }

@@ -10,7 +10,7 @@
 
 class JoyStickInputReader : public engine::Component {
  public:
-  std::shared_ptr<Vector3EventChannelSO> moveVectorSO;
+  std::shared_ptr<Vector3EventChannel> moveVectorChannel;
   engine::Ref<engine::ui::Joystick> joystick;  // the stick on the same object, found at start
 
  protected:

@@ -9,7 +9,7 @@
 class KeyInputReader : public engine::Component {
  public:
   engine::Vector3 direction;
-  std::shared_ptr<Vector3EventChannelSO> moveVectorSO;
+  std::shared_ptr<Vector3EventChannel> moveVectorChannel;
 
   void CheckMoveInput() {}
 };

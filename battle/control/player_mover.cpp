@@ -3,11 +3,11 @@
 #include "engine/core/engine.h"
 
 void PlayerMover::OnEnable() {
-  if (moveVectorSO) moveVectorSO->Vector3Event.Subscribe(this, &PlayerMover::HandleMovementChange);
+  if (moveVectorChannel) moveVectorChannel->Vector3Event.Subscribe(this, &PlayerMover::HandleMovementChange);
 }
 
 void PlayerMover::OnDisable() {
-  if (moveVectorSO) moveVectorSO->Vector3Event.Unsubscribe(this, &PlayerMover::HandleMovementChange);
+  if (moveVectorChannel) moveVectorChannel->Vector3Event.Unsubscribe(this, &PlayerMover::HandleMovementChange);
   // The stick may still have been held when the battle ended; a campaign battle has no joystick
   // to overwrite it, so the hero would walk on by itself.
   moveVector = engine::Vector3::Zero();

@@ -14,7 +14,7 @@ class PlayerMover : public engine::Component, public IMover {
  public:
   float movementSpeed = 5.0f;
   engine::Ref<engine::physics3d::CharacterController3D> controller;
-  std::shared_ptr<Vector3EventChannelSO> moveVectorSO;
+  std::shared_ptr<Vector3EventChannel> moveVectorChannel;
   engine::Vector3 moveVector;
   MoveState currentState = MoveState::IDLE;
 

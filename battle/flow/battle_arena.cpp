@@ -46,8 +46,8 @@ BattleArena BuildBattleArena(engine::Scene& scene, const std::shared_ptr<BattleA
   effects.UIFX = numbersCanvas.RefAs<engine::ui::Canvas>();
 
   auto& controller = scene.CreateObject("BattleController").AddComponent<BattleController>();
-  controller.battleEventChannelSo = std::make_shared<BattleEventChannelSO>();
-  controller.enemyMoveEventChannelSO = assets->challengerMove;
+  controller.battleEventChannelSo = std::make_shared<BattleEventChannel>();
+  controller.enemyMoveEventChannel = assets->challengerMove;
   controller.bulletHolder = bullets.ref();
   controller.battleUi = ui.GetComponent<BattleUI>()->RefAs<BattleUI>();
   controller.battleCamera = battleCamera.RefAs<BattleCamera>();

@@ -11,12 +11,12 @@
 #include "battle/units/animation_controller_wrapper.h"
 #include "battle/units/character_controller.h"
 #include "battle/weapons/bullet.h"
-#include "battle/weapons/bullet_holder_so.h"
+#include "battle/weapons/bullet_holder.h"
 #include "battle/weapons/weapon_user.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/physics3d/character_controller_3d.h"
 #include "foundation/data/attribute.h"
 #include "foundation/data/user_character_data.h"
@@ -35,10 +35,10 @@ void BattleController::Awake() {
   engine::LogInfo(std::string("battleEventChannelSO state: ") + (battleEventChannelSo ? "BattleEventChannelSO" : ""));
   if (!battleEventChannelSo) {
     try {
-      battleEventChannelSo = engine().Get<engine::AssetLoader>().LoadResource<BattleEventChannelSO>("BattleEventChannelSO");
-      if (battleEventChannelSo) engine::LogInfo("Loaded channel: BattleEventChannelSO");
+      battleEventChannelSo = engine().Get<engine::AssetLoader>().LoadResource<BattleEventChannel>("BattleEventChannelSO");
+      if (battleEventChannelSo) engine::LogInfo("Loaded channel: BattleEventChannel");
     } catch (const std::exception& e) {
-      engine::LogError(std::string("BattleController: loading BattleEventChannelSO threw: ") + e.what());
+      engine::LogError(std::string("BattleController: loading BattleEventChannel threw: ") + e.what());
     }
   }
   // The channel's raise operations reach this controller through its starter.
@@ -149,8 +149,8 @@ void BattleController::CreateChallenger(UserCharacterData& challenger, bool isPv
   unit->Dead.Subscribe(this, &BattleController::WinGame);
   // The challenger's difficulty from its arena rank comes with its planner.
   if (mover) mover->SetEnabled(isPvP);
-  if (enemyMoveEventChannelSO && !enemyMoveEventChannelSO->Vector3Event.Empty())
-    enemyMoveEventChannelSO->RaiseEvent(engine::Vector3::Zero());
+  if (enemyMoveEventChannel && !enemyMoveEventChannel->Vector3Event.Empty())
+    enemyMoveEventChannel->RaiseEvent(engine::Vector3::Zero());
 }
 
 void BattleController::CreatePlayer(UserCharacterData& newPlayer) {
@@ -216,8 +216,8 @@ void BattleController::ReturnBulletsInFlight() {
   if (!bulletHolder) return;
   for (Bullet* bullet : bulletHolder->GetComponentsInChildren<Bullet>()) {
     if (bullet->gameObject().transform().parent() != &bulletHolder->transform()) continue;
-    bullet->OnBehitEnd.Unsubscribe(bullet->shotReport);
-    if (bullet->bulletHolderSO) bullet->bulletHolderSO->Remove(bullet);
+    bullet->OnTakeHitEnd.Unsubscribe(bullet->shotReport);
+    if (bullet->liveBullets) bullet->liveBullets->Remove(bullet);
     bullet->StopFlight();
     SimplePool::Despawn(bullet->gameObject());
   }

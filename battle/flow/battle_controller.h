@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "battle/control/battle_event_channel_so.h"
+#include "battle/control/battle_event_channel.h"
 #include "battle/control/event_channels.h"
 #include "engine/core/ref.h"
 #include "engine/core/template.h"
@@ -23,8 +23,8 @@ class UserCharacterData;
 class BattleController : public Singleton<BattleController>, public BattleStarter {
  public:
   engine::Ref<HideObjectController> hideObjectController;
-  std::shared_ptr<BattleEventChannelSO> battleEventChannelSo;
-  std::shared_ptr<Vector3EventChannelSO> enemyMoveEventChannelSO;
+  std::shared_ptr<BattleEventChannel> battleEventChannelSo;
+  std::shared_ptr<Vector3EventChannel> enemyMoveEventChannel;
   engine::Ref<engine::GameObject> bulletHolder;
   engine::Ref<BattleUI> battleUi;
   engine::Template map;

@@ -6,7 +6,7 @@
 #include "battle/flow/map_points_holder.h"
 #include "engine/core/data_files.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/core/scene.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics3d/shape_colliders.h"

@@ -29,7 +29,7 @@ RectTransform& Rect(GameObject& go, Vector2 anchor, Vector2 position, Vector2 si
 
 }  // namespace
 
-engine::Template MakeBattleUITemplate(std::shared_ptr<Vector3EventChannelSO> heroMove) {
+engine::Template MakeBattleUITemplate(std::shared_ptr<Vector3EventChannel> heroMove) {
   return {"BattleUI", [heroMove](engine::Scene& scene, engine::Transform* parent) -> GameObject& {
             GameObject& root = scene.CreateObject("BattleUI", parent);
             root.AddComponent<RectTransform>();
@@ -49,7 +49,7 @@ engine::Template MakeBattleUITemplate(std::shared_ptr<Vector3EventChannelSO> her
             auto& joystick = stick.AddComponent<engine::ui::Joystick>();
             joystick.SetHandle(&knobRect);
             auto& reader = stick.AddComponent<JoyStickInputReader>();
-            reader.moveVectorSO = heroMove;
+            reader.moveVectorChannel = heroMove;
             reader.joystick = joystick.RefAs<engine::ui::Joystick>();
             ui.joyStick = stick.ref();
 

@@ -6,4 +6,4 @@
 #include "battle/control/event_channels.h"
 #include "engine/core/template.h"
 
-engine::Template MakeBattleUITemplate(std::shared_ptr<Vector3EventChannelSO> heroMove);
+engine::Template MakeBattleUITemplate(std::shared_ptr<Vector3EventChannel> heroMove);

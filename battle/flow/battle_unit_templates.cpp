@@ -6,13 +6,13 @@
 #include "battle/units/animation_controller.h"
 #include "battle/units/animation_controller_wrapper.h"
 #include "battle/units/character_controller.h"
-#include "battle/units/heath_controller.h"
+#include "battle/units/health_controller.h"
 #include "battle/weapons/bullet.h"
-#include "battle/weapons/bullet_holder_so.h"
-#include "battle/weapons/target_choose_so.h"
+#include "battle/weapons/bullet_holder.h"
+#include "battle/weapons/target_chooser.h"
 #include "battle/weapons/target_holder.h"
 #include "battle/weapons/unit_targets.h"
-#include "battle/weapons/weapon_so.h"
+#include "battle/weapons/weapon.h"
 #include "battle/weapons/weapon_user.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/core/game_object.h"
@@ -32,12 +32,12 @@ using engine::Transform;
 
 std::shared_ptr<BattleAssets> Fresh() {
   auto assets = std::make_shared<BattleAssets>();
-  assets->bullets = std::make_shared<BulletHolderSO>();
+  assets->bullets = std::make_shared<BulletHolder>();
   assets->targets = std::make_shared<TargetHolder>();
-  assets->heroMove = std::make_shared<Vector3EventChannelSO>();
-  assets->challengerMove = std::make_shared<Vector3EventChannelSO>();
-  assets->heroWeapon = std::make_shared<WeaponEventChannelSO>();
-  assets->challengerWeapon = std::make_shared<WeaponEventChannelSO>();
+  assets->heroMove = std::make_shared<Vector3EventChannel>();
+  assets->challengerMove = std::make_shared<Vector3EventChannel>();
+  assets->heroWeapon = std::make_shared<WeaponEventChannel>();
+  assets->challengerWeapon = std::make_shared<WeaponEventChannel>();
   return assets;
 }
 
@@ -52,13 +52,13 @@ AnimationController& Skeleton(Scene& scene, Transform& parent, const char* name,
 }
 
 // A bar over the unit's head, on a small world canvas.
-HeathController& HealthBar(Scene& scene, Transform& parent, bool isPlayer) {
+HealthController& HealthBar(Scene& scene, Transform& parent, bool isPlayer) {
   GameObject& health = scene.CreateObject("Health", &parent);
   health.transform().SetLocalPosition({0.0f, 2.6f, 0.0f});
   health.transform().SetLocalScale({0.01f, 0.01f, 0.01f});
   health.AddComponent<engine::ui::RectTransform>().SetSizeDelta({120.0f, 16.0f});
   health.AddComponent<engine::ui::Canvas>().SetRenderMode(engine::ui::RenderMode::WorldSpace);
-  auto& heath = health.AddComponent<HeathController>();
+  auto& healthBar = health.AddComponent<HealthController>();
   GameObject& bar = scene.CreateObject("Bar", &health.transform());
   bar.AddComponent<engine::ui::RectTransform>().SetSizeDelta({120.0f, 16.0f});
   bar.AddComponent<engine::ui::Image>().SetSprite("hp_bar_back");
@@ -66,9 +66,9 @@ HeathController& HealthBar(Scene& scene, Transform& parent, bool isPlayer) {
   fill.AddComponent<engine::ui::RectTransform>().SetSizeDelta({116.0f, 12.0f});
   auto& image = fill.AddComponent<engine::ui::Image>();
   image.SetFilled(engine::ui::Image::FillMethod::Horizontal);
-  heath.imgHp = image.RefAs<engine::ui::Image>();
-  heath.SetRole(isPlayer);
-  return heath;
+  healthBar.imgHp = image.RefAs<engine::ui::Image>();
+  healthBar.SetRole(isPlayer);
+  return healthBar;
 }
 
 CharacterController& UnitBody(Scene& scene, Transform* parent, const char* name, bool isPlayer,
@@ -83,7 +83,7 @@ CharacterController& UnitBody(Scene& scene, Transform* parent, const char* name,
   unit.multiAttack = 1;
   unit.eventAttack = "fire";
   root.AddComponent<CounterBehavior>();
-  unit.heathController = HealthBar(scene, root.transform(), isPlayer).RefAs<HeathController>();
+  unit.healthController = HealthBar(scene, root.transform(), isPlayer).RefAs<HealthController>();
   AnimationController& front = Skeleton(scene, root.transform(), "Front", skeleton);
   AnimationController& back = Skeleton(scene, root.transform(), "Back", skeleton + "_back");
   back.gameObject().SetActive(false);
@@ -95,14 +95,14 @@ CharacterController& UnitBody(Scene& scene, Transform* parent, const char* name,
 }
 
 void Arm(CharacterController& unit, const std::shared_ptr<BattleAssets>& assets,
-         std::shared_ptr<TargetChooseSO> chooser, std::shared_ptr<WeaponEventChannelSO> channel) {
-  auto weapon = std::make_shared<WeaponSO>();  // one per unit: the battle changes its conditions
-  weapon->targetChooseSO = std::move(chooser);
+         std::shared_ptr<TargetChooser> chooser, std::shared_ptr<WeaponEventChannel> channel) {
+  auto weapon = std::make_shared<Weapon>();  // one per unit: the battle changes its conditions
+  weapon->targetChooser = std::move(chooser);
   weapon->bullet = MakeBulletTemplate(assets->bullets);
-  weapon->holderSO = assets->bullets;
+  weapon->liveBullets = assets->bullets;
   auto& shooter = unit.gameObject().AddComponent<WeaponUser>();
   shooter.weapon = weapon;
-  shooter.bulletHolderSO = assets->bullets;
+  shooter.liveBullets = assets->bullets;
   shooter.weaponShootEventChannel = channel;
   shooter.isPlayer = unit.isPlayer;
   unit.GetComponent<AnimationControllerWrapper>()->weaponShootEventChannel = std::move(channel);
@@ -112,14 +112,14 @@ void Arm(CharacterController& unit, const std::shared_ptr<BattleAssets>& assets,
 
 std::shared_ptr<BattleAssets> BattleAssets::Make() { return Fresh(); }
 
-engine::Template MakeBulletTemplate(std::shared_ptr<BulletHolderSO> bullets) {
+engine::Template MakeBulletTemplate(std::shared_ptr<BulletHolder> bullets) {
   return {"Bullet", [bullets](Scene& scene, Transform* parent) -> GameObject& {
             GameObject& root = scene.CreateObject("Bullet", parent);
             auto& sphere = root.AddComponent<engine::physics3d::SphereCollider>();
             sphere.isTrigger = true;
             sphere.radius = 1.0f;  // 0.2 once spawned at its 0.2 scale
             auto& bullet = root.AddComponent<Bullet>();
-            bullet.bulletHolderSO = bullets;
+            bullet.liveBullets = bullets;
             GameObject& look = scene.CreateObject("Look", &root.transform());
             auto& sprite = look.AddComponent<engine::render::SpriteRenderer>();
             sprite.SetSprite("battle_bullet");
@@ -135,10 +135,10 @@ engine::Template MakeHeroUnitTemplate(std::shared_ptr<BattleAssets> assets) {
             auto& mover = root.AddComponent<PlayerMover>();
             mover.controller = root.GetComponent<engine::physics3d::CharacterController3D>()
                                    ->RefAs<engine::physics3d::CharacterController3D>();
-            mover.moveVectorSO = assets->heroMove;
-            root.GetComponent<AnimationControllerWrapper>()->moveVectorSO = assets->heroMove;
+            mover.moveVectorChannel = assets->heroMove;
+            root.GetComponent<AnimationControllerWrapper>()->moveVectorChannel = assets->heroMove;
             root.AddComponent<PlayerTarget>().targetHolder = assets->targets;
-            auto chooser = std::make_shared<ClosestTargetSO>();
+            auto chooser = std::make_shared<ClosestTargetChooser>();
             chooser->targets = assets->targets;
             Arm(unit, assets, chooser, assets->heroWeapon);
             return root;
@@ -153,9 +153,9 @@ engine::Template MakeChallengerUnitTemplate(std::shared_ptr<BattleAssets> assets
             mover.controller = root.GetComponent<engine::physics3d::CharacterController3D>()
                                    ->RefAs<engine::physics3d::CharacterController3D>();
             mover.enemyMovementEventChannel = assets->challengerMove;
-            root.GetComponent<AnimationControllerWrapper>()->moveVectorSO = assets->challengerMove;
+            root.GetComponent<AnimationControllerWrapper>()->moveVectorChannel = assets->challengerMove;
             root.AddComponent<EnemyTarget>().targetHolder = assets->targets;
-            auto chooser = std::make_shared<PlayerTargetSO>();
+            auto chooser = std::make_shared<PlayerTargetChooser>();
             chooser->targets = assets->targets;
             Arm(unit, assets, chooser, assets->challengerWeapon);
             return root;

@@ -7,21 +7,21 @@
 #include "battle/control/event_channels.h"
 #include "engine/core/template.h"
 
-class BulletHolderSO;
+class BulletHolder;
 class TargetHolder;
 
 struct BattleAssets {
-  std::shared_ptr<BulletHolderSO> bullets;
+  std::shared_ptr<BulletHolder> bullets;
   std::shared_ptr<TargetHolder> targets;
-  std::shared_ptr<Vector3EventChannelSO> heroMove;
-  std::shared_ptr<Vector3EventChannelSO> challengerMove;
-  std::shared_ptr<WeaponEventChannelSO> heroWeapon;
-  std::shared_ptr<WeaponEventChannelSO> challengerWeapon;
+  std::shared_ptr<Vector3EventChannel> heroMove;
+  std::shared_ptr<Vector3EventChannel> challengerMove;
+  std::shared_ptr<WeaponEventChannel> heroWeapon;
+  std::shared_ptr<WeaponEventChannel> challengerWeapon;
 
   static std::shared_ptr<BattleAssets> Make();
 };
 
-engine::Template MakeBulletTemplate(std::shared_ptr<BulletHolderSO> bullets);
+engine::Template MakeBulletTemplate(std::shared_ptr<BulletHolder> bullets);
 // The hero: tag "PlayerCharacter", joystick mover, aims at the nearest challenger.
 engine::Template MakeHeroUnitTemplate(std::shared_ptr<BattleAssets> assets);
 // The challenger: tag "EnemyCharacter", walks to its destination, aims at the hero.

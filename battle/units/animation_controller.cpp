@@ -1,6 +1,6 @@
 #include "battle/units/animation_controller.h"
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 
 bool AnimationController::HasSkeleton(const char* call) const {
   if (mAnimation) return true;

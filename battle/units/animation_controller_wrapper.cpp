@@ -5,13 +5,13 @@
 #include "engine/core/transform.h"
 
 void AnimationControllerWrapper::OnEnable() {
-  if (moveVectorSO) moveVectorSO->Vector3Event.Subscribe(this, &AnimationControllerWrapper::HandleMovementChange);
+  if (moveVectorChannel) moveVectorChannel->Vector3Event.Subscribe(this, &AnimationControllerWrapper::HandleMovementChange);
   if (weaponShootEventChannel)
     weaponShootEventChannel->WeaponStartEvent.Subscribe(this, &AnimationControllerWrapper::HandleWeaponStartShoot);
 }
 
 void AnimationControllerWrapper::OnDisable() {
-  if (moveVectorSO) moveVectorSO->Vector3Event.Unsubscribe(this, &AnimationControllerWrapper::HandleMovementChange);
+  if (moveVectorChannel) moveVectorChannel->Vector3Event.Unsubscribe(this, &AnimationControllerWrapper::HandleMovementChange);
   if (weaponShootEventChannel)
     weaponShootEventChannel->WeaponStartEvent.Unsubscribe(this, &AnimationControllerWrapper::HandleWeaponStartShoot);
   // A movement left over from the last battle would keep the unit running in the next one.
@@ -42,7 +42,7 @@ void AnimationControllerWrapper::ApplyDirection(engine::Vector3 look) {
   }
 }
 
-void AnimationControllerWrapper::HandleWeaponStartShoot(WeaponEventChannelSO::Action action, ITarget* target) {
+void AnimationControllerWrapper::HandleWeaponStartShoot(WeaponEventChannel::Action action, ITarget* target) {
   if (!registeredWeaponEvent) RegisterWeaponEvent(action);
   if (backAnimController) backAnimController->PlayAnimation(ATTACK, false, aSpeed);
   if (frontAnimController) frontAnimController->PlayAnimation(ATTACK, false, aSpeed);
@@ -59,7 +59,7 @@ void AnimationControllerWrapper::HandleShootDirection() {
   ApplyDirection(look);
 }
 
-void AnimationControllerWrapper::RegisterWeaponEvent(WeaponEventChannelSO::Action action) {
+void AnimationControllerWrapper::RegisterWeaponEvent(WeaponEventChannel::Action action) {
   registeredWeaponEvent = true;
   // Attached once for good: the units and their weapons are reused for every battle, so the first
   // shot's action keeps firing at the same opponent.

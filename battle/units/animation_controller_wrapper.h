@@ -13,8 +13,8 @@
 
 class AnimationControllerWrapper : public engine::Component {
  public:
-  std::shared_ptr<Vector3EventChannelSO> moveVectorSO;
-  std::shared_ptr<WeaponEventChannelSO> weaponShootEventChannel;
+  std::shared_ptr<Vector3EventChannel> moveVectorChannel;
+  std::shared_ptr<WeaponEventChannel> weaponShootEventChannel;
   engine::Vector3 moveVector;
   engine::Ref<AnimationController> frontAnimController;
   engine::Ref<AnimationController> backAnimController;
@@ -34,11 +34,11 @@ class AnimationControllerWrapper : public engine::Component {
 
   void SetASpeed(float newASpeed) { aSpeed = newASpeed; }
   void HandleMovementChange(engine::Vector3 v) { moveVector = v; }
-  void HandleWeaponStartShoot(WeaponEventChannelSO::Action action, ITarget* target);
+  void HandleWeaponStartShoot(WeaponEventChannel::Action action, ITarget* target);
 
   void HandleAnimation();
   void HandleShootDirection();
-  void RegisterWeaponEvent(WeaponEventChannelSO::Action action);
+  void RegisterWeaponEvent(WeaponEventChannel::Action action);
   void SwitchToFront();
   void SwitchToBack();
   void SwitchToLeft();

@@ -15,13 +15,13 @@
 class AnimationController;
 class Bullet;
 class CounterBehavior;
-class HeathController;
+class HealthController;
 
 class CharacterController : public engine::Component, public engine::physics3d::CollisionListener3D {
  public:
   int32_t multiAttack = 1;
   std::string eventAttack = "fire";
-  engine::Ref<HeathController> heathController;
+  engine::Ref<HealthController> healthController;
   engine::Ref<engine::GameObject> posFire;
   engine::Template prefabBullet;  // no builder: melee
   bool isPlayer = false;
@@ -39,12 +39,12 @@ class CharacterController : public engine::Component, public engine::physics3d::
 
   void SetData(const Attribute& newAttribute, bool isReset);
   // The damage dealt, 0 for a miss. Every hit taken counts, misses included.
-  float Behit(Bullet& bullet);
-  float Behit(Hit hit);
+  float TakeHit(Bullet& bullet);
+  float TakeHit(Hit hit);
 
   Attribute& GetAttribute() { return attribute; }
   const std::string& GetBulletLayer() const { return mLayer; }
-  HeathController* GetHealthController() const;
+  HealthController* GetHealthController() const;
   bool IsPlayer() const { return isPlayer; }
   void SetTarget(CharacterController* target) { mTarget = target; }
   bool GetTarget() const { return mTarget != nullptr; }

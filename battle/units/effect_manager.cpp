@@ -5,7 +5,7 @@
 #include "battle/units/text_damage.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/math/quaternion.h"
 #include "engine/render/renderer.h"
 #include "foundation/pool/simple_pool.h"

@@ -10,6 +10,6 @@ void EnemyTempAnimationControllerWrapper::OnDisable() {
     enemyWeaponEventChannel->WeaponStartEvent.Unsubscribe(this, &EnemyTempAnimationControllerWrapper::HandleWeaponStart);
 }
 
-void EnemyTempAnimationControllerWrapper::HandleWeaponStart(WeaponEventChannelSO::Action action, ITarget*) {
+void EnemyTempAnimationControllerWrapper::HandleWeaponStart(WeaponEventChannel::Action action, ITarget*) {
   if (action) action();
 }

@@ -8,9 +8,9 @@
 
 class EnemyTempAnimationControllerWrapper : public engine::Component {
  public:
-  std::shared_ptr<WeaponEventChannelSO> enemyWeaponEventChannel;
+  std::shared_ptr<WeaponEventChannel> enemyWeaponEventChannel;
 
-  void HandleWeaponStart(WeaponEventChannelSO::Action action, ITarget* target);
+  void HandleWeaponStart(WeaponEventChannel::Action action, ITarget* target);
 
  protected:
   void OnEnable() override;

@@ -1,7 +1,7 @@
 #include "battle/weapons/bullet.h"
 
 #include "battle/units/character_controller.h"
-#include "battle/weapons/bullet_holder_so.h"
+#include "battle/weapons/bullet_holder.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/math/quaternion.h"
@@ -66,14 +66,14 @@ void Bullet::HandleContact(engine::physics3d::Collider3D& other) {
 void Bullet::CompleteMove(bool hit) {
   live_ = false;
   isUpdateMove = false;
-  if (bulletHolderSO) bulletHolderSO->Remove(this);
+  if (liveBullets) liveBullets->Remove(this);
   if (!hit) {
     mHit.accuracy = 0.0f;
     mHit.hitBound = true;
   }
-  if (mTarget && !OnBehitEnd.Empty()) {
-    const float dealt = mTarget->Behit(*this);
-    OnBehitEnd.Invoke(dealt, this, true);
+  if (mTarget && !OnTakeHitEnd.Empty()) {
+    const float dealt = mTarget->TakeHit(*this);
+    OnTakeHitEnd.Invoke(dealt, this, true);
   }
 }
 

@@ -13,7 +13,7 @@
 #include "engine/math/vector3.h"
 #include "engine/physics3d/contact_listeners_3d.h"
 
-class BulletHolderSO;
+class BulletHolder;
 class CharacterController;
 
 namespace engine::render {
@@ -24,13 +24,13 @@ class Bullet : public engine::Component, public engine::physics3d::TriggerListen
  public:
   float maximumHitDistance = 0.02f;  // nothing reads it
   float despawnTimer = 2.0f;         // nothing reads it
-  std::shared_ptr<BulletHolderSO> bulletHolderSO;
+  std::shared_ptr<BulletHolder> liveBullets;
   engine::Vector3 source;
   engine::Ref<CharacterController> mTarget;
   float mSpeed = 0.0f;
   Hit mHit;
   std::vector<engine::Ref<engine::render::WorldDrawable>> renderers;
-  engine::Event<float, Bullet*, bool> OnBehitEnd;
+  engine::Event<float, Bullet*, bool> OnTakeHitEnd;
   engine::EventToken shotReport{};  // the handler of the shot that fired it, detached by its shooter
   bool isHoming = false;
   bool isUpdateMove = false;

@@ -6,7 +6,7 @@
 #include "battle/weapons/i_entity.h"
 
 class Attribute;
-class HeathController;
+class HealthController;
 
 namespace engine {
 class Transform;
@@ -17,7 +17,7 @@ class IShootActor : public virtual IEntity {
   virtual MoveState GetActorState() = 0;
   virtual const Attribute& GetAttribute() = 0;
   virtual std::string GetBulletLayer() = 0;
-  virtual HeathController* GetHealthController() = 0;
+  virtual HealthController* GetHealthController() = 0;
   virtual engine::Transform* GetBulletHolder() = 0;
   virtual void SetBulletHolder(engine::Transform* newHolder) = 0;
   virtual void SetASpeed(float value) = 0;

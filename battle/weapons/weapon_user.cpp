@@ -2,12 +2,12 @@
 
 #include "battle/ai/planning/counter_behavior.h"
 #include "battle/units/character_controller.h"
-#include "battle/units/heath_controller.h"
+#include "battle/units/health_controller.h"
 #include "battle/weapons/bullet.h"
-#include "battle/weapons/bullet_holder_so.h"
+#include "battle/weapons/bullet_holder.h"
 #include "battle/weapons/i_mover.h"
-#include "battle/weapons/shoot_condition_so.h"
-#include "battle/weapons/weapon_so.h"
+#include "battle/weapons/shoot_condition.h"
+#include "battle/weapons/weapon.h"
 #include "engine/core/game_object.h"
 #include "foundation/pool/simple_pool.h"
 
@@ -25,9 +25,9 @@ void WeaponUser::Update() {
   weapon->CheckAndShoot(
       *this,
       [self](float dmg, Bullet* bullet, bool hit) {
-        if (self) self->OnBehitEnd(dmg, bullet, hit);
+        if (self) self->OnTakeHitEnd(dmg, bullet, hit);
       },
-      [self](WeaponSO::FireAction action, ITarget* target) {
+      [self](Weapon::FireAction action, ITarget* target) {
         if (!self || !self->weaponShootEventChannel) return;
         if (self->weaponShootEventChannel->WeaponStartEvent.Empty()) return;
         self->weaponShootEventChannel->RaiseStartEvent(std::move(action), target);
@@ -52,9 +52,9 @@ std::string WeaponUser::GetBulletLayer() {
   return controller ? controller->mLayer : std::string();
 }
 
-HeathController* WeaponUser::GetHealthController() {
+HealthController* WeaponUser::GetHealthController() {
   FindParts();
-  return controller ? controller->heathController.Get() : nullptr;
+  return controller ? controller->healthController.Get() : nullptr;
 }
 
 engine::Transform* WeaponUser::GetBulletHolder() { return bulletHolder ? &bulletHolder->transform() : nullptr; }
@@ -66,7 +66,7 @@ void WeaponUser::SetBulletHolder(engine::Transform* newHolder) {
 void WeaponUser::SetASpeed(float value) {
   if (!weapon) return;
   if (aSpeedCondition) weapon->EjectCondition(aSpeedCondition);
-  aSpeedCondition = TimerShootConditionSO::CreateInstance(value);
+  aSpeedCondition = TimerShootCondition::CreateInstance(value);
   weapon->InjectCondition(aSpeedCondition);
 }
 
@@ -80,10 +80,10 @@ void WeaponUser::IncreaseAttackCounter() {
   if (counter) counter->attackTime += 1;
 }
 
-void WeaponUser::OnBehitEnd(float dmg, Bullet* bullet, bool) {
-  if (HeathController* health = GetHealthController()) health->LifeSteel(dmg);
+void WeaponUser::OnTakeHitEnd(float dmg, Bullet* bullet, bool) {
+  if (HealthController* health = GetHealthController()) health->LifeSteal(dmg);
   if (!bullet) return;
-  bullet->OnBehitEnd.Unsubscribe(bullet->shotReport);
-  if (bulletHolderSO) bulletHolderSO->Remove(bullet);
+  bullet->OnTakeHitEnd.Unsubscribe(bullet->shotReport);
+  if (liveBullets) liveBullets->Remove(bullet);
   SimplePool::Despawn(bullet->gameObject());
 }

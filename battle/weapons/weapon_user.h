@@ -10,23 +10,23 @@
 #include "engine/core/ref.h"
 
 class Bullet;
-class BulletHolderSO;
+class BulletHolder;
 class CharacterController;
 class CounterBehavior;
 class IMover;
-class TimerShootConditionSO;
-class WeaponSO;
+class TimerShootCondition;
+class Weapon;
 
 class WeaponUser : public engine::Component, public IShootActor {
  public:
   engine::Ref<engine::GameObject> bulletHolder;
-  std::shared_ptr<BulletHolderSO> bulletHolderSO;
-  std::shared_ptr<WeaponSO> weapon;
-  std::shared_ptr<WeaponEventChannelSO> weaponShootEventChannel;
+  std::shared_ptr<BulletHolder> liveBullets;
+  std::shared_ptr<Weapon> weapon;
+  std::shared_ptr<WeaponEventChannel> weaponShootEventChannel;
   bool isPlayer = false;  // nothing reads it
   IMover* mover = nullptr;
   CharacterController* controller = nullptr;
-  std::shared_ptr<TimerShootConditionSO> aSpeedCondition;
+  std::shared_ptr<TimerShootCondition> aSpeedCondition;
   CounterBehavior* counter = nullptr;
 
   engine::Vector3 GetPosition() override;
@@ -34,7 +34,7 @@ class WeaponUser : public engine::Component, public IShootActor {
   MoveState GetActorState() override;
   const Attribute& GetAttribute() override;
   std::string GetBulletLayer() override;
-  HeathController* GetHealthController() override;
+  HealthController* GetHealthController() override;
   engine::Transform* GetBulletHolder() override;
   void SetBulletHolder(engine::Transform* newHolder) override;
   // A second call without UnsetASpeed replaces the first condition instead of leaving it behind.
@@ -42,7 +42,7 @@ class WeaponUser : public engine::Component, public IShootActor {
   void UnsetASpeed() override;
   void IncreaseAttackCounter() override;
 
-  void OnBehitEnd(float dmg, Bullet* bullet, bool hit);
+  void OnTakeHitEnd(float dmg, Bullet* bullet, bool hit);
 
  protected:
   void Start() override;

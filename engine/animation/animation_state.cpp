@@ -5,7 +5,7 @@
 #include <exception>
 #include <span>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 
 namespace engine::animation {
 namespace {

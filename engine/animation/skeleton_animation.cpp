@@ -3,7 +3,7 @@
 #include "engine/animation/skeleton_library.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/core/transform.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite_library.h"

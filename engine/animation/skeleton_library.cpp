@@ -5,7 +5,7 @@
 
 #include "engine/animation/skeleton_data_reader.h"
 #include "engine/core/data_files.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 
 namespace engine::animation {
 

@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "engine/core/data_files.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/core/template.h"
 #include "engine/core/type_name.h"
 

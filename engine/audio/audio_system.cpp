@@ -8,7 +8,7 @@
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/audio/sdl_mixer_backend.h"
 #include "engine/core/data_files.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 
 namespace engine {
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/json/json_reader.h"
 
 namespace engine {

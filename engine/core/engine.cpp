@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/storage/data_dir.h"
 #include "engine/storage/prefs_store.h"
 

@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/core/type_name.h"
 #include "engine/time/routine_scheduler.h"
 

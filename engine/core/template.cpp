@@ -1,6 +1,6 @@
 #include "engine/core/template.h"
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/core/scene.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/core/transform.h"
 #include "engine/physics3d/contact_notify.h"
 #include "engine/physics3d/physics_world_3d.h"

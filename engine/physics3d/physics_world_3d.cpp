@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/physics3d/character_controller_3d.h"
 #include "engine/physics3d/collider_3d.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/render/font_library.h"
 #include "engine/render/offscreen_canvas.h"
 #include "engine/render/renderer.h"

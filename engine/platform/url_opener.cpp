@@ -4,7 +4,7 @@
 
 #include <cctype>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/math/mathf.h"
 
 namespace engine::render {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/render/font_library.h"
 
 namespace engine::render {

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "engine/core/data_files.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/json/json_reader.h"
 
 namespace engine::render {

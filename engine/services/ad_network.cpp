@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/services/ad_placeholder.h"
 
 namespace engine {

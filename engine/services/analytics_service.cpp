@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/json/json_writer.h"
 
 namespace engine {

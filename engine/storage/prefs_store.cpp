@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <system_error>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/json/json_reader.h"
 #include "engine/json/json_writer.h"
 

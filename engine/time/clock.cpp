@@ -3,7 +3,7 @@
 #include <chrono>
 #include <ctime>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 
 namespace engine::detail {
 namespace {

@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/core/transform.h"
 #include "engine/tween/sequence_state.h"
 

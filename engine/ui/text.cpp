@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/render/font_library.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/rect_transform.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 
 namespace engine::ui {
 

@@ -3,7 +3,7 @@
 #include "engine/assets/asset_loader.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/core/scene.h"
 #include "foundation/data/user_data.h"
 #include "foundation/data/user_data_manager.h"

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/assets/asset_loader.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "foundation/data/foundation_assets.h"
 
 void GameConfigManager::Awake() {

@@ -1,18 +1,18 @@
 #include "foundation/core/game_data_manager.h"
 
 #include "engine/assets/asset_loader.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "foundation/data/foundation_assets.h"
 #include "foundation/data/number_text.h"
 #include "foundation/data/user_data_manager.h"
 
 GameDataManager::GameDataManager(GameDataManagerData editorData)
-    : characterSORef(std::move(editorData.characterSORef)),
+    : characterAssetRef(std::move(editorData.characterAssetRef)),
       inventory(std::move(editorData.inventory)),
       assetLabelReference(std::move(editorData.assetLabelReference)),
-      gearSO(std::move(editorData.gearSO)),
-      pvPSOs(std::move(editorData.pvPSOs)),
-      pvESOs(std::move(editorData.pvESOs)) {}
+      gearAsset(std::move(editorData.gearAsset)),
+      pvpBuilds(std::move(editorData.pvpBuilds)),
+      pveBuilds(std::move(editorData.pveBuilds)) {}
 
 std::optional<GameDataManagerData> GameDataManager::LoadEditorData(engine::AssetLoader& loader,
                                                                   const std::string& path) {
@@ -20,19 +20,19 @@ std::optional<GameDataManagerData> GameDataManager::LoadEditorData(engine::Asset
   auto sources = loader.LoadResource<GameDataManagerSources>(path);
   if (!sources) return std::nullopt;
   auto items = loader.LoadResource<::Inventory>(sources->inventory);
-  auto gear = loader.LoadResource<GearCatalogue>(sources->gearSO);
-  auto arena = loader.LoadResource<PvPSOList>(sources->pvPSOs);
-  auto campaign = loader.LoadResource<PvPSOList>(sources->pvESOs);
+  auto gear = loader.LoadResource<GearCatalogue>(sources->gearAsset);
+  auto arena = loader.LoadResource<PvpBuildList>(sources->pvpBuilds);
+  auto campaign = loader.LoadResource<PvpBuildList>(sources->pveBuilds);
   if (!items || !gear || !arena || !campaign) {
     engine::LogError("GameDataManager: its editor data '" + path + "' names a resource that did not load");
     return std::nullopt;
   }
   GameDataManagerData data;
-  data.characterSORef = sources->characterSORef;
+  data.characterAssetRef = sources->characterAssetRef;
   data.inventory = *items;
-  data.gearSO = gear->entries;
-  data.pvPSOs = arena->entries;
-  data.pvESOs = campaign->entries;
+  data.gearAsset = gear->entries;
+  data.pvpBuilds = arena->entries;
+  data.pveBuilds = campaign->entries;
   data.assetLabelReference = sources->assetLabelReference;
   return data;
 }
@@ -40,56 +40,56 @@ std::optional<GameDataManagerData> GameDataManager::LoadEditorData(engine::Asset
 void GameDataManager::Awake() {
   auto self = RefAs<GameDataManager>();
   Singleton<UserDataManager>::Instance().OnDataLoaded.Subscribe([self] {
-    if (self) self->LoadUserCharacterSO();
+    if (self) self->LoadUserCharacterAsset();
   });
 }
 
-void GameDataManager::LoadUserCharacterSO() {
+void GameDataManager::LoadUserCharacterAsset() {
   const int32_t heroId = Singleton<UserDataManager>::Instance().Hero().id;
-  for (const auto& ref : characterSORef) {
+  for (const auto& ref : characterAssetRef) {
     if (ref.id != heroId) continue;
     const std::string address = ref.assetReference;
-    auto handle = engine().Get<engine::AssetLoader>().LoadAsync<CharacterSO>(address);
+    auto handle = engine().Get<engine::AssetLoader>().LoadAsync<CharacterAsset>(address);
     auto self = RefAs<GameDataManager>();
-    handle.Completed().Subscribe([self, address](const engine::AssetHandle<CharacterSO>& done) {
+    handle.Completed().Subscribe([self, address](const engine::AssetHandle<CharacterAsset>& done) {
       if (!self) return;
       if (done.Status() != engine::AsyncOperationStatus::Succeeded || !done.Result()) {
         engine::LogError("Cannot load Asset: " + address + " (" + done.OperationException() + ")");
         return;
       }
-      self->characterSO.push_back(done.Result());
-      self->userCharacterSO = done.Result();
-      self->OnCharacterSOLoaded.Invoke();
+      self->characterAsset.push_back(done.Result());
+      self->userCharacterAsset = done.Result();
+      self->OnCharacterAssetLoaded.Invoke();
     });
     return;
   }
   engine::LogError("GameDataManager: no character asset is listed for the hero's id " + FormatInt(heroId));
 }
 
-const GearSO* GameDataManager::GetGearSO(int id) const {
-  for (const auto& entry : gearSO)
+const GearAsset* GameDataManager::GetGearAsset(int id) const {
+  for (const auto& entry : gearAsset)
     if (entry.ID() == id) return &entry;
   return nullptr;
 }
 
-const CharacterSO* GameDataManager::GetCharacterSO(int id) const {
-  for (const auto& entry : characterSO)
+const CharacterAsset* GameDataManager::GetCharacterAsset(int id) const {
+  for (const auto& entry : characterAsset)
     if (entry->id == id) return entry.get();
   return nullptr;
 }
 
-void GameDataManager::GetCharacterSO(int id, std::function<void(const CharacterSO&)> callback) {
-  if (const CharacterSO* loaded = GetCharacterSO(id)) {
+void GameDataManager::GetCharacterAsset(int id, std::function<void(const CharacterAsset&)> callback) {
+  if (const CharacterAsset* loaded = GetCharacterAsset(id)) {
     if (callback) callback(*loaded);
     return;
   }
-  for (const auto& ref : characterSORef) {
+  for (const auto& ref : characterAssetRef) {
     if (ref.id != id) continue;
-    auto handle = engine().Get<engine::AssetLoader>().LoadAsync<CharacterSO>(ref.assetReference);
+    auto handle = engine().Get<engine::AssetLoader>().LoadAsync<CharacterAsset>(ref.assetReference);
     auto self = RefAs<GameDataManager>();
-    handle.Completed().Subscribe([self, callback](const engine::AssetHandle<CharacterSO>& done) {
+    handle.Completed().Subscribe([self, callback](const engine::AssetHandle<CharacterAsset>& done) {
       if (!self || done.Status() != engine::AsyncOperationStatus::Succeeded || !done.Result()) return;
-      self->characterSO.push_back(done.Result());
+      self->characterAsset.push_back(done.Result());
       if (callback) callback(*done.Result());
     });
   }

@@ -1,8 +1,8 @@
 #pragma once
 // The registry of the game's data assets: the character assets (loaded by address), the item
-// catalogue, the gear catalogue (one GearSO per slot) and the opponent builds of the arena and
+// catalogue, the gear catalogue (one GearAsset per slot) and the opponent builds of the arena and
 // the campaign. Its lists are editor data (see LoadEditorData). When the player record has
-// loaded it loads the hero's character asset and raises OnCharacterSOLoaded.
+// loaded it loads the hero's character asset and raises OnCharacterAssetLoaded.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,17 +19,17 @@ namespace engine {
 class AssetLoader;
 }
 
-struct CharacterSORef {
+struct CharacterAssetRef {
   int32_t id = 0;
-  std::string assetReference;  // the address of that character's CharacterSO
+  std::string assetReference;  // the address of that character's CharacterAsset
 };
 
 struct GameDataManagerData {
-  std::vector<CharacterSORef> characterSORef;
+  std::vector<CharacterAssetRef> characterAssetRef;
   Inventory inventory;
-  std::vector<GearSO> gearSO;
-  std::vector<PvPSO> pvPSOs;  // arena opponent builds
-  std::vector<PvPSO> pvESOs;  // campaign opponent builds
+  std::vector<GearAsset> gearAsset;
+  std::vector<PvpBuild> pvpBuilds;  // arena opponent builds
+  std::vector<PvpBuild> pveBuilds;  // campaign opponent builds
   std::string assetLabelReference;
 };
 
@@ -47,35 +47,35 @@ class GameDataManager : public Singleton<GameDataManager> {
 
   const ::Inventory& Inventory() const { return inventory; }
   // None until the hero's asset has loaded.
-  const CharacterSO* UserCharacterSO() const { return userCharacterSO.get(); }
-  const std::vector<::GearSO>& GearSO() const { return gearSO; }
-  const std::vector<::PvPSO>& PvPSO() const { return pvPSOs; }
-  const std::vector<::PvPSO>& PvESO() const { return pvESOs; }
-  const std::vector<CharacterSORef>& CharacterReferences() const { return characterSORef; }
+  const CharacterAsset* UserCharacterAsset() const { return userCharacterAsset.get(); }
+  const std::vector<::GearAsset>& GearAsset() const { return gearAsset; }
+  const std::vector<::PvpBuild>& PvpBuild() const { return pvpBuilds; }
+  const std::vector<::PvpBuild>& PveBuilds() const { return pveBuilds; }
+  const std::vector<CharacterAssetRef>& CharacterReferences() const { return characterAssetRef; }
 
   // The first catalogue entry with the id, or none.
-  const ::GearSO* GetGearSO(int id) const;
+  const ::GearAsset* GetGearAsset(int id) const;
   // The first loaded character asset with the id, or none.
-  const CharacterSO* GetCharacterSO(int id) const;
+  const CharacterAsset* GetCharacterAsset(int id) const;
   // At once when loaded; otherwise loads every matching reference and calls back for each.
-  void GetCharacterSO(int id, std::function<void(const CharacterSO&)> callback);
+  void GetCharacterAsset(int id, std::function<void(const CharacterAsset&)> callback);
 
-  engine::Event<> OnCharacterSOLoaded;
-  std::function<void(const CharacterSO&)> OnGetCharacterSOcallback;  // not used
+  engine::Event<> OnCharacterAssetLoaded;
+  std::function<void(const CharacterAsset&)> OnGetCharacterAssetCallback;  // not used
 
  protected:
   // Own creation step: waits for the player record to load the hero's asset.
   void Awake() override;
 
  private:
-  void LoadUserCharacterSO();
+  void LoadUserCharacterAsset();
 
-  std::vector<CharacterSORef> characterSORef;
+  std::vector<CharacterAssetRef> characterAssetRef;
   ::Inventory inventory;
-  std::vector<std::shared_ptr<CharacterSO>> characterSO;
-  std::shared_ptr<CharacterSO> userCharacterSO;
+  std::vector<std::shared_ptr<CharacterAsset>> characterAsset;
+  std::shared_ptr<CharacterAsset> userCharacterAsset;
   std::string assetLabelReference;
-  std::vector<::GearSO> gearSO;
-  std::vector<::PvPSO> pvPSOs;
-  std::vector<::PvPSO> pvESOs;
+  std::vector<::GearAsset> gearAsset;
+  std::vector<::PvpBuild> pvpBuilds;
+  std::vector<::PvpBuild> pveBuilds;
 };

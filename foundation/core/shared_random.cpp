@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 
 engine::Random& SharedRandom() {
   engine::Engine* engine = engine::Engine::Current();

@@ -15,7 +15,7 @@
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
 #include "engine/core/type_name.h"

@@ -2,7 +2,7 @@
 
 #include "foundation/data/game_config.h"
 
-Attribute EnemySO::GetAttribute(int level, const CharacterAttributeConfig& config) const {
+Attribute EnemyAsset::GetAttribute(int level, const CharacterAttributeConfig& config) const {
   Attribute result(data.attributes, config.GetCurrentAttribute(level));
   result.OutPut();
   return result;

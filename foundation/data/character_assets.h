@@ -1,6 +1,6 @@
 #pragma once
-// The editor-made character templates: a playable character (CharacterSO), an enemy (EnemySO)
-// and an opponent build (PvPSO). Templates and pictures are referenced by name.
+// The editor-made character templates: a playable character (CharacterAsset), an enemy (EnemyAsset)
+// and an opponent build (PvpBuild). Templates and pictures are referenced by name.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,7 +17,7 @@ struct Character {
   const IAttributeItem* GetAttribute(IAttribute kind) const { return attributes.GetAttribute(kind); }
 };
 
-class CharacterSO {
+class CharacterAsset {
  public:
   int32_t id = 0;
   std::string fullName;
@@ -26,8 +26,8 @@ class CharacterSO {
   std::string characterObjUI;           // skeletal animation data for the home screen
   std::vector<std::string> objBullets;  // projectile templates
 
-  CharacterSO() = default;
-  explicit CharacterSO(std::vector<Character> datas) : datas_(std::move(datas)) {}
+  CharacterAsset() = default;
+  explicit CharacterAsset(std::vector<Character> datas) : datas_(std::move(datas)) {}
 
   const std::vector<Character>& Data() const { return datas_; }
   std::vector<Character>& Data() { return datas_; }
@@ -36,7 +36,7 @@ class CharacterSO {
   std::vector<Character> datas_;
 };
 
-class EnemySO {
+class EnemyAsset {
  public:
   int32_t id = 0;
   std::string fullName;
@@ -50,7 +50,7 @@ class EnemySO {
 };
 
 // An opponent build: the relative weight of each attribute kind in a generated opponent.
-struct PvPSO {
+struct PvpBuild {
   int32_t id = 0;
   Attribute attributePercentageBuild;
 };

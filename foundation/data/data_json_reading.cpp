@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "foundation/data/number_text.h"
 
 namespace data_json {

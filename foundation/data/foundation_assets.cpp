@@ -23,12 +23,12 @@ Character ReadCharacter(const JsonValue& value, const std::string& path, Report&
   return c;
 }
 
-std::vector<PvPSO> ReadBuilds(const ObjectReader& root) {
-  std::vector<PvPSO> builds;
+std::vector<PvpBuild> ReadBuilds(const ObjectReader& root) {
+  std::vector<PvpBuild> builds;
   std::set<int32_t> ids;
   for (const auto& [element, where] : data_json::ArrayOf(root, "entries")) {
     ObjectReader r(*element, where, root.report());
-    PvPSO build;
+    PvpBuild build;
     r.WarnUnknownKeys({"id", "attributePercentageBuild"});
     r.Int("id", build.id);
     r.AttributeSet("attributePercentageBuild", build.attributePercentageBuild);
@@ -42,8 +42,8 @@ std::vector<PvPSO> ReadBuilds(const ObjectReader& root) {
 
 }  // namespace
 
-std::shared_ptr<CharacterSO> DecodeCharacterSO(const std::string& text, const std::string& path) {
-  return data_json::Decode<CharacterSO>(text, path, "Character asset", [](const ObjectReader& r, CharacterSO& out) {
+std::shared_ptr<CharacterAsset> DecodeCharacterAsset(const std::string& text, const std::string& path) {
+  return data_json::Decode<CharacterAsset>(text, path, "Character asset", [](const ObjectReader& r, CharacterAsset& out) {
     r.WarnUnknownKeys({"id", "fullName", "icon", "characterObj", "characterObjUI", "objBullets", "datas"});
     r.Int("id", out.id);
     r.String("fullName", out.fullName);
@@ -65,12 +65,12 @@ std::shared_ptr<Inventory> DecodeInventory(const std::string& text, const std::s
       entry.WarnUnknownKeys({"item", "icon"});
       entry.Item("item", item.item);
       entry.String("icon", item.icon);
-      if (out.GetInventotyItem(item.item.key))
+      if (out.GetInventoryItem(item.item.key))
         r.report().Error(where, ItemKeyName(item.item.key) + " is listed twice");
-      out.AddInventotyItem(item);
+      out.AddInventoryItem(item);
     }
     for (int k = 0; k < kItemKeyCount; ++k)
-      if (!out.GetInventotyItem(static_cast<ItemKey>(k)))
+      if (!out.GetInventoryItem(static_cast<ItemKey>(k)))
         r.report().Error("items", ItemKeyName(static_cast<ItemKey>(k)) + " has no entry (its icon is shown)");
   });
 }
@@ -107,8 +107,8 @@ std::shared_ptr<GearCatalogue> DecodeGearCatalogue(const std::string& text, cons
   });
 }
 
-std::shared_ptr<PvPSOList> DecodePvPSOList(const std::string& text, const std::string& path) {
-  return data_json::Decode<PvPSOList>(text, path, "Opponent builds", [](const ObjectReader& r, PvPSOList& out) {
+std::shared_ptr<PvpBuildList> DecodePvpBuildList(const std::string& text, const std::string& path) {
+  return data_json::Decode<PvpBuildList>(text, path, "Opponent builds", [](const ObjectReader& r, PvpBuildList& out) {
     r.WarnUnknownKeys({"entries"});
     out.entries = ReadBuilds(r);
   });
@@ -120,25 +120,25 @@ std::shared_ptr<GameDataManagerSources> DecodeGameDataManagerSources(const std::
         r.WarnUnknownKeys({"characterSORef", "inventory", "gearSO", "pvPSOs", "pvESOs", "assetLabelReference"});
         for (const auto& [element, where] : data_json::ArrayOf(r, "characterSORef")) {
           ObjectReader ref(*element, where, r.report());
-          CharacterSORef entry;
+          CharacterAssetRef entry;
           ref.WarnUnknownKeys({"id", "assetReference"});
           ref.Int("id", entry.id);
           ref.String("assetReference", entry.assetReference);
-          out.characterSORef.push_back(std::move(entry));
+          out.characterAssetRef.push_back(std::move(entry));
         }
         r.String("inventory", out.inventory);
-        r.String("gearSO", out.gearSO);
-        r.String("pvPSOs", out.pvPSOs);
-        r.String("pvESOs", out.pvESOs);
+        r.String("gearSO", out.gearAsset);
+        r.String("pvPSOs", out.pvpBuilds);
+        r.String("pvESOs", out.pveBuilds);
         r.String("assetLabelReference", out.assetLabelReference, Need::Optional);
       });
 }
 
 void RegisterFoundationDecoders(engine::AssetLoader& loader) {
   loader.RegisterDecoder<GameConfig>("GameConfig", DecodeGameConfig);
-  loader.RegisterDecoder<CharacterSO>("CharacterSO", DecodeCharacterSO);
+  loader.RegisterDecoder<CharacterAsset>("CharacterSO", DecodeCharacterAsset);
   loader.RegisterDecoder<Inventory>("Inventory", DecodeInventory);
   loader.RegisterDecoder<GearCatalogue>("GearCatalogue", DecodeGearCatalogue);
-  loader.RegisterDecoder<PvPSOList>("PvPSOList", DecodePvPSOList);
+  loader.RegisterDecoder<PvpBuildList>("PvPSOList", DecodePvpBuildList);
   loader.RegisterDecoder<GameDataManagerSources>("GameDataManagerData", DecodeGameDataManagerSources);
 }

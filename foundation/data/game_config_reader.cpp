@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "foundation/data/data_json_reading.h"
 #include "foundation/data/number_text.h"
 

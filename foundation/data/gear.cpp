@@ -1,6 +1,6 @@
 #include "foundation/data/gear.h"
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "foundation/data/number_text.h"
 
 void Gear::Upgrade(const Attribute& a, float) {
@@ -8,20 +8,20 @@ void Gear::Upgrade(const Attribute& a, float) {
   level = level + 1;
 }
 
-const Item* GearSO::Entry(int tier) const {
+const Item* GearAsset::Entry(int tier) const {
   if (tier >= 0 && static_cast<size_t>(tier) < icons_.size()) return &icons_[static_cast<size_t>(tier)];
   engine::LogError("GearSO " + FormatInt(id_) + " (" + fullName_ + "): no icon entry for tier " + FormatInt(tier) +
                    "; showing the empty slot");
   return icons_.empty() ? nullptr : &icons_.front();
 }
 
-const std::string& GearSO::GetIcon(int level) const {
+const std::string& GearAsset::GetIcon(int level) const {
   static const std::string none;
   const Item* entry = Entry(level);
   return entry ? entry->icon : none;
 }
 
-const std::string& GearSO::GetName(int tier) const {
+const std::string& GearAsset::GetName(int tier) const {
   static const std::string none;
   const Item* entry = Entry(tier);
   return entry ? entry->name : none;

@@ -1,6 +1,6 @@
 #pragma once
 // Gear: the hero wears up to nine pieces, one per slot id (0 to 8), each with its own
-// attributes. GearSO is the catalogue entry of a slot: its name and one icon and name per tier.
+// attributes. GearAsset is the catalogue entry of a slot: its name and one icon and name per tier.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,7 +16,7 @@ inline constexpr int kGearSlotCount = 9;
 inline constexpr int kGearTierCount = 6;
 
 struct Gear {
-  int32_t id = 0;     // the slot, 0 to 8; also the key of its GearSO
+  int32_t id = 0;     // the slot, 0 to 8; also the key of its GearAsset
   int32_t level = 0;
   int32_t tier = 0;   // counted from 1
   Attribute itemAttribute;
@@ -35,10 +35,10 @@ struct Item {
   std::string name;
 };
 
-class GearSO {
+class GearAsset {
  public:
-  GearSO() = default;
-  GearSO(int32_t id, std::string fullName, std::vector<Item> icons)
+  GearAsset() = default;
+  GearAsset(int32_t id, std::string fullName, std::vector<Item> icons)
       : id_(id), fullName_(std::move(fullName)), icons_(std::move(icons)) {}
 
   int32_t ID() const { return id_; }

@@ -17,8 +17,8 @@ class Inventory {
   explicit Inventory(std::vector<InventoryItem> entries) : items_(std::move(entries)) {}
 
   // The first entry of the kind, or none.
-  const InventoryItem* GetInventotyItem(ItemKey id) const;
-  void AddInventotyItem(const InventoryItem& item);
+  const InventoryItem* GetInventoryItem(ItemKey id) const;
+  void AddInventoryItem(const InventoryItem& item);
 
   const std::vector<InventoryItem>& items() const { return items_; }
 

@@ -4,7 +4,7 @@
 // double with halves to even.
 #include <cmath>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/math/mathf.h"
 #include "foundation/data/number_text.h"
 #include "foundation/data/user_character_data.h"

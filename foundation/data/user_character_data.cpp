@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/math/mathf.h"
 #include "foundation/core/game_config_manager.h"
 #include "foundation/data/game_config.h"
@@ -22,11 +22,11 @@ const Attribute& UserCharacterData::CurrentAttribute() {
   }
   attribute = Attribute(viewAtrribute, mConfig->upgradeConfig.GetCurrentAttribute(level));
   currentAttribute = Attribute();
-  CaculateCurrentAttribute();
+  CalculateCurrentAttribute();
   return currentAttribute;
 }
 
-void UserCharacterData::CaculateCurrentAttribute() {
+void UserCharacterData::CalculateCurrentAttribute() {
   currentAttribute = attribute;
   for (const auto& gear : gears) currentAttribute.AddValue(gear.itemAttribute);
   currentAttribute.OutPut();
@@ -69,7 +69,7 @@ void UserCharacterData::Upgrade(const Attribute& attributeIncrease) {
   if (level < INT32_MAX) level = level + 1;
   exp = 0;
   attribute.AddValue(attributeIncrease);
-  CaculateCurrentAttribute();
+  CalculateCurrentAttribute();
   OnValueChange.Invoke();
 }
 
@@ -77,7 +77,7 @@ void UserCharacterData::ChangeGear(const Gear& newGear) {
   EnsureBuilt();
   std::erase_if(gears, [&](const Gear& g) { return g.id == newGear.id; });
   gears.push_back(newGear);
-  CaculateCurrentAttribute();
+  CalculateCurrentAttribute();
   OnValueChange.Invoke();
 }
 

@@ -37,7 +37,7 @@ class UserCharacterData {
   // The cached set when there is one; otherwise builds the hero's set. Building needs SetConfig
   // (std::logic_error, with an error log, without it).
   const Attribute& CurrentAttribute();
-  void CaculateCurrentAttribute();
+  void CalculateCurrentAttribute();
   // The current set one level higher.
   Attribute GetNextAttribute() const;
   // The base set with the gear merged in, without the increases applied.

@@ -32,8 +32,8 @@ class UserDataSaveAuto {
 
 // Chapter-reward and mission claim progress.
 struct ClaimRewardProcess {
-  int32_t currentChapterRewardCLaimed = 0;
-  int32_t currentChapterBonusRewardCLaimed = 0;
+  int32_t currentChapterRewardClaimed = 0;
+  int32_t currentChapterBonusRewardClaimed = 0;
   bool isClaimQuestUpgrade1 = false;
   bool isClaimQuestUpgrade2 = false;
 };

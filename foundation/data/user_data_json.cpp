@@ -93,8 +93,8 @@ void WriteMiniGameData(JsonWriter& w, const MiniGameData& m) {
 
 void WriteClaimProcess(JsonWriter& w, const ClaimRewardProcess& p) {
   w.BeginObject();
-  w.Key("currentChapterRewardCLaimed").Int(p.currentChapterRewardCLaimed);
-  w.Key("currentChapterBonusRewardCLaimed").Int(p.currentChapterBonusRewardCLaimed);
+  w.Key("currentChapterRewardCLaimed").Int(p.currentChapterRewardClaimed);
+  w.Key("currentChapterBonusRewardCLaimed").Int(p.currentChapterBonusRewardClaimed);
   w.Key("isClaimQuestUpgrade1").Bool(p.isClaimQuestUpgrade1);
   w.Key("isClaimQuestUpgrade2").Bool(p.isClaimQuestUpgrade2);
   w.EndObject();
@@ -583,9 +583,9 @@ class RecordReader {
       const JsonValue& v = *it;
       const Path at = where.Member(key);
       if (key == "currentChapterRewardCLaimed")
-        Field(v, at, out.currentChapterRewardCLaimed, fb ? &fb->currentChapterRewardCLaimed : nullptr);
+        Field(v, at, out.currentChapterRewardClaimed, fb ? &fb->currentChapterRewardClaimed : nullptr);
       else if (key == "currentChapterBonusRewardCLaimed")
-        Field(v, at, out.currentChapterBonusRewardCLaimed, fb ? &fb->currentChapterBonusRewardCLaimed : nullptr);
+        Field(v, at, out.currentChapterBonusRewardClaimed, fb ? &fb->currentChapterBonusRewardClaimed : nullptr);
       else if (key == "isClaimQuestUpgrade1")
         Field(v, at, out.isClaimQuestUpgrade1, fb ? &fb->isClaimQuestUpgrade1 : nullptr);
       else if (key == "isClaimQuestUpgrade2")

@@ -19,7 +19,7 @@
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/core/ref.h"
 #include "engine/core/template.h"
 #include "engine/math/quaternion.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/assets/asset_loader.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/core/scene.h"
 #include "foundation/data/data_json_reading.h"
 #include "foundation/data/number_text.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 
 namespace {
 void NotImplemented(const std::string& callback) {

@@ -1,6 +1,6 @@
 #include "foundation/services/tracking_manager.h"
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/services/analytics_service.h"
 #include "foundation/data/number_text.h"
 

@@ -1,6 +1,6 @@
 #include "foundation/ui/popup.h"
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/core/transform.h"
 #include "foundation/audio/sound_manager.h"
 #include "foundation/core/game_constants.h"
@@ -15,7 +15,7 @@ void Popup::Appear() {
 
 void Popup::Disappear() {
   if (engine::GameObject* body = content()) body->SetActive(false);
-  Singleton<SoundManager>::Instance().PlaySound(SoundName::UI_Button_Click, GameConstants::UI_BTN_CLICK_VOLUMNE);
+  Singleton<SoundManager>::Instance().PlaySound(SoundName::UI_Button_Click, GameConstants::UI_BTN_CLICK_VOLUME);
 }
 
 bool Popup::IsShown() const {

@@ -1,6 +1,6 @@
 #include "foundation/ui/popup_confirm_yes_no.h"
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
 #include "engine/ui/rect_transform.h"

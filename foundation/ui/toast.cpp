@@ -1,6 +1,6 @@
 #include "foundation/ui/toast.h"
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
 #include "engine/tween/tween_manager.h"

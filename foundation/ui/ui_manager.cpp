@@ -1,7 +1,7 @@
 #include "foundation/ui/ui_manager.h"
 
 #include "engine/assets/asset_loader.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
 #include "engine/ui/canvas.h"

@@ -53,14 +53,14 @@ double Edge(const Attribute& hero, const Attribute& opponent) {
   return TimeToKill(opponent, hero) / TimeToKill(hero, opponent);
 }
 
-const PvPSO& BuildOf(const std::vector<PvPSO>& builds, int id) {
+const PvpBuild& BuildOf(const std::vector<PvpBuild>& builds, int id) {
   for (const auto& b : builds)
     if (b.id == id) return b;
   throw std::runtime_error("no build with that id");
 }
 
 // The campaign's stage opponent, as the campaign window makes it.
-Attribute StageOpponent(int stage, const std::vector<PvPSO>& builds, const Attribute& factors) {
+Attribute StageOpponent(int stage, const std::vector<PvpBuild>& builds, const Attribute& factors) {
   UserCharacterData opponent;
   opponent.SetAttributeWithFactorPvE(BuildOf(builds, stage % 10).attributePercentageBuild,
                                      PopupPvE::StageCombatPower(stage), factors);
@@ -71,7 +71,7 @@ int ArenaPower(int rank) {
   return engine::mathf::TruncToInt(2400.0f / std::sqrt(static_cast<float>(rank) * 100.0f) * 10000.0f);
 }
 
-Attribute ArenaOpponent(int rank, int power, const std::vector<PvPSO>& builds, const Attribute& factors) {
+Attribute ArenaOpponent(int rank, int power, const std::vector<PvpBuild>& builds, const Attribute& factors) {
   UserCharacterData opponent;
   opponent.SetAttributeWithFactor(BuildOf(builds, rank % 10).attributePercentageBuild, power, factors);
   return opponent.CurrentAttribute();
@@ -83,9 +83,9 @@ class FoundationBalance : public ::testing::Test {
     GameConfigProblems problems;
     config = ReadGameConfig(ShippedFile("config/game_config.json"), problems);
     ASSERT_NE(config, nullptr) << ::testing::PrintToString(problems.errors);
-    campaign = DecodePvPSOList(ShippedFile("characters/campaign_opponents.json"), "campaign")->entries;
-    arena = DecodePvPSOList(ShippedFile("characters/arena_opponents.json"), "arena")->entries;
-    heroAsset = DecodeCharacterSO(ShippedFile("characters/hero.json"), "hero");
+    campaign = DecodePvpBuildList(ShippedFile("characters/campaign_opponents.json"), "campaign")->entries;
+    arena = DecodePvpBuildList(ShippedFile("characters/arena_opponents.json"), "arena")->entries;
+    heroAsset = DecodeCharacterAsset(ShippedFile("characters/hero.json"), "hero");
   }
   const Attribute& Factors() const { return config->PowerConfig().attributeFactor; }
 
@@ -100,8 +100,8 @@ class FoundationBalance : public ::testing::Test {
 
   engine::Engine engine{SeededConfig(7)};
   std::shared_ptr<GameConfig> config;
-  std::vector<PvPSO> campaign, arena;
-  std::shared_ptr<CharacterSO> heroAsset;
+  std::vector<PvpBuild> campaign, arena;
+  std::shared_ptr<CharacterAsset> heroAsset;
 };
 
 TEST_F(FoundationBalance, AFreshHeroWinsTheFirstStageAndSoonNeedsTraining) {

@@ -150,7 +150,7 @@ TEST_F(FoundationShippedData, GiftsPassAndMissionsPayAndCostNothingNegative) {
 TEST_F(FoundationShippedData, CataloguesCoverEveryKindSlotAndOpponentId) {
   auto items = DecodeInventory(ShippedFile("items/items.json"), "items/items.json");
   for (int k = 0; k < kItemKeyCount; ++k) {
-    const InventoryItem* entry = items->GetInventotyItem(static_cast<ItemKey>(k));
+    const InventoryItem* entry = items->GetInventoryItem(static_cast<ItemKey>(k));
     ASSERT_NE(entry, nullptr) << k;
     EXPECT_FALSE(entry->icon.empty());
   }
@@ -161,7 +161,7 @@ TEST_F(FoundationShippedData, CataloguesCoverEveryKindSlotAndOpponentId) {
     EXPECT_EQ(gear->entries[slot].icons().size(), 7u);  // the empty slot and six tiers
   }
   for (const char* file : {"characters/arena_opponents.json", "characters/campaign_opponents.json"}) {
-    auto builds = DecodePvPSOList(ShippedFile(file), file);
+    auto builds = DecodePvpBuildList(ShippedFile(file), file);
     std::set<int> ids;
     for (const auto& b : builds->entries) {
       ids.insert(b.id);
@@ -172,10 +172,10 @@ TEST_F(FoundationShippedData, CataloguesCoverEveryKindSlotAndOpponentId) {
     }
     EXPECT_EQ(ids, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9})) << file;
   }
-  auto hero = DecodeCharacterSO(ShippedFile("characters/hero.json"), "characters/hero.json");
+  auto hero = DecodeCharacterAsset(ShippedFile("characters/hero.json"), "characters/hero.json");
   auto sources = DecodeGameDataManagerSources(ShippedFile("config/game_data_manager.json"), "game_data_manager.json");
-  ASSERT_EQ(sources->characterSORef.size(), 1u);
-  EXPECT_EQ(sources->characterSORef[0].id, hero->id);
+  ASSERT_EQ(sources->characterAssetRef.size(), 1u);
+  EXPECT_EQ(sources->characterAssetRef[0].id, hero->id);
   ASSERT_EQ(hero->Data().size(), 1u);
   // What the battle reads of every fighter.
   for (IAttribute kind : {IAttribute::ATK, IAttribute::DEF, IAttribute::HP, IAttribute::ASPEED, IAttribute::MSPEED})

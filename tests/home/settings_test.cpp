@@ -9,7 +9,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/recording_audio_backend.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/render/sprite_library.h"
 #include "engine/storage/prefs_store.h"
 #include "engine/ui/image.h"
@@ -82,13 +82,13 @@ TEST_F(Settings, SoundSwitchSilencesEffectsAndVibrateTouchesNothingStored) {
   EXPECT_FALSE(Singleton<SoundManager>::Instance().isSoundOn());
   EXPECT_EQ(SwitchPicture("Sound"), SettingManager::kInactiveSprite);
   const int before = Plays("UI_Collect_Coin");
-  Singleton<SoundManager>::Instance().PlaySound(SoundName::UI_Collect_Coin, GameConstants::CLAIM_REWARD_VOLUMNE);
+  Singleton<SoundManager>::Instance().PlaySound(SoundName::UI_Collect_Coin, GameConstants::CLAIM_REWARD_VOLUME);
   driver.Step(5);
   EXPECT_EQ(Plays("UI_Collect_Coin"), before) << "effects off plays nothing";
 
   ASSERT_TRUE(driver.Click(At("Sound/Button")));
   EXPECT_TRUE(Record().sound.sound);
-  Singleton<SoundManager>::Instance().PlaySound(SoundName::UI_Collect_Coin, GameConstants::CLAIM_REWARD_VOLUMNE);
+  Singleton<SoundManager>::Instance().PlaySound(SoundName::UI_Collect_Coin, GameConstants::CLAIM_REWARD_VOLUME);
   driver.Step(5);
   EXPECT_EQ(Plays("UI_Collect_Coin"), before + 1);
 

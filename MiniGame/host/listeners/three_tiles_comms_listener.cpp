@@ -1,6 +1,6 @@
 #include "MiniGame/host/listeners/three_tiles_comms_listener.h"
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 
 namespace ThreeTiles {
 

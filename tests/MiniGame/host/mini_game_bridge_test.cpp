@@ -14,7 +14,7 @@
 #include "MiniGame/host/listeners/block_puzzle_comms_listener.h"
 #include "MiniGame/host/mini_game_popup.h"
 #include "engine/assets/asset_loader.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/core/scene.h"
 #include "engine/storage/prefs_store.h"
 #include "engine/ui/image.h"

@@ -7,7 +7,7 @@
 #include "battle/control/event_channels.h"
 #include "battle/control/joy_stick_input_reader.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/ui/joystick.h"
@@ -78,7 +78,7 @@ TEST_F(BattleCameraTest, EnteringTheBattleViewTwiceKeepsTheHomePose) {
 }
 
 TEST_F(BattleCameraTest, TheJoystickDrivesTheHeroChannelAndSlidesTheCameraSideways) {
-  auto heroMove = std::make_shared<Vector3EventChannelSO>();
+  auto heroMove = std::make_shared<Vector3EventChannel>();
   std::vector<Vector3> published;
   heroMove->Vector3Event.Subscribe([&](Vector3 v) { published.push_back(v); });
   GameObject& canvas = ui_test::MakeCanvas(scene, "BattleUI");
@@ -87,7 +87,7 @@ TEST_F(BattleCameraTest, TheJoystickDrivesTheHeroChannelAndSlidesTheCameraSidewa
     engine::BuildScope build(scene);
     stickObject = &ui_test::MakeImage(scene, canvas, "Joystick", {0, -300}, {200, 200});
     stickObject->AddComponent<engine::ui::Joystick>();
-    stickObject->AddComponent<JoyStickInputReader>().moveVectorSO = heroMove;
+    stickObject->AddComponent<JoyStickInputReader>().moveVectorChannel = heroMove;
   }
   battleCamera->movementSpeed = 6.0f;
   battleCamera->EnterPvp();

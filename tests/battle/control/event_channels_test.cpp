@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "battle/control/battle_channel_assets.h"
-#include "battle/control/battle_event_channel_so.h"
+#include "battle/control/battle_event_channel.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "foundation/data/user_character_data.h"
 #include "tests/battle/fake_target.h"
 
@@ -24,7 +24,7 @@ struct Listener {
 };
 
 TEST(BattleEventChannelsTest, RaiseCallsSubscribersInOrderAndTwiceForADoubleSubscription) {
-  Vector3EventChannelSO channel;
+  Vector3EventChannel channel;
   channel.RaiseEvent(Vector3(1, 0, 0));  // nobody listens: nothing happens
 
   std::vector<std::string> calls;
@@ -45,7 +45,7 @@ TEST(BattleEventChannelsTest, RaiseCallsSubscribersInOrderAndTwiceForADoubleSubs
 }
 
 TEST(BattleEventChannelsTest, ChangesMadeDuringARaiseTakeEffectFromTheNextRaise) {
-  VoidEventChannelSO channel;
+  VoidEventChannel channel;
   std::vector<std::string> calls;
   engine::EventToken second = 0;
   engine::EventToken first = channel.VoidEvent.Subscribe([&] {
@@ -64,9 +64,9 @@ TEST(BattleEventChannelsTest, ChangesMadeDuringARaiseTakeEffectFromTheNextRaise)
 }
 
 TEST(BattleEventChannelsTest, ValueAndWeaponChannelsCarryTheirPayload) {
-  BoolEventChannelSO boolChannel;
-  IntEventChannelSO intChannel;
-  WeaponEventChannelSO weaponChannel;
+  BoolEventChannel boolChannel;
+  IntEventChannel intChannel;
+  WeaponEventChannel weaponChannel;
   bool seenBool = false;
   int seenInt = 0;
   battle_test::FakeTarget target;
@@ -74,7 +74,7 @@ TEST(BattleEventChannelsTest, ValueAndWeaponChannelsCarryTheirPayload) {
   int fired = 0;
   boolChannel.BoolEvent.Subscribe([&](bool v) { seenBool = v; });
   intChannel.IntEvent.Subscribe([&](int v) { seenInt = v; });
-  weaponChannel.WeaponStartEvent.Subscribe([&](WeaponEventChannelSO::Action action, ITarget* target) {
+  weaponChannel.WeaponStartEvent.Subscribe([&](WeaponEventChannel::Action action, ITarget* target) {
     seenTarget = target;
     action();
   });
@@ -100,7 +100,7 @@ struct RecordingStarter : BattleStarter {
 };
 
 TEST(BattleEventChannelsTest, BattleChannelLogsAndHandsTheBattleToTheController) {
-  BattleEventChannelSO channel;
+  BattleEventChannel channel;
   UserCharacterData hero, challenger;
   std::vector<bool> results;
   auto record = [&](bool won) { results.push_back(won); };
@@ -136,17 +136,17 @@ TEST(BattleEventChannelsTest, ChannelAssetsAreSharedPerPathForTheRun) {
   engine::Engine engine;
   auto& loader = engine.Get<engine::AssetLoader>();
   RegisterBattleChannelAssets(loader);
-  auto heroMove = loader.LoadResource<Vector3EventChannelSO>("Channels/HeroMove");
-  auto challengerMove = loader.LoadResource<Vector3EventChannelSO>("Channels/ChallengerMove");
+  auto heroMove = loader.LoadResource<Vector3EventChannel>("Channels/HeroMove");
+  auto challengerMove = loader.LoadResource<Vector3EventChannel>("Channels/ChallengerMove");
   ASSERT_NE(heroMove, nullptr);
   ASSERT_NE(challengerMove, nullptr);
-  EXPECT_EQ(loader.LoadResource<Vector3EventChannelSO>("Channels/HeroMove"), heroMove) << "one asset, two users";
+  EXPECT_EQ(loader.LoadResource<Vector3EventChannel>("Channels/HeroMove"), heroMove) << "one asset, two users";
   EXPECT_NE(heroMove, challengerMove);
-  auto heroWeapon = loader.LoadResource<WeaponEventChannelSO>("Channels/HeroWeapon");
-  auto challengerWeapon = loader.LoadResource<WeaponEventChannelSO>("Channels/ChallengerWeapon");
+  auto heroWeapon = loader.LoadResource<WeaponEventChannel>("Channels/HeroWeapon");
+  auto challengerWeapon = loader.LoadResource<WeaponEventChannel>("Channels/ChallengerWeapon");
   ASSERT_NE(heroWeapon, nullptr);
   EXPECT_NE(heroWeapon, challengerWeapon);
-  EXPECT_NE(loader.LoadResource<BattleEventChannelSO>("BattleEventChannelSO"), nullptr);
+  EXPECT_NE(loader.LoadResource<BattleEventChannel>("BattleEventChannelSO"), nullptr);
 }
 
 }  // namespace

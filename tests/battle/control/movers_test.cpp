@@ -37,7 +37,7 @@ class MoversTest : public ::testing::Test {
     auto& mover = body.gameObject().AddComponent<PlayerMover>();
     mover.movementSpeed = 5.0f;
     mover.controller = body.RefAs<CharacterController3D>();
-    mover.moveVectorSO = heroMove;
+    mover.moveVectorChannel = heroMove;
     return mover;
   }
   EnemyMover& Challenger(Vector3 at) {
@@ -58,8 +58,8 @@ class MoversTest : public ::testing::Test {
 
   engine::Engine engine;
   engine::HeadlessHost host{engine, kStep};
-  std::shared_ptr<Vector3EventChannelSO> heroMove = std::make_shared<Vector3EventChannelSO>();
-  std::shared_ptr<Vector3EventChannelSO> enemyMove = std::make_shared<Vector3EventChannelSO>();
+  std::shared_ptr<Vector3EventChannel> heroMove = std::make_shared<Vector3EventChannel>();
+  std::shared_ptr<Vector3EventChannel> enemyMove = std::make_shared<Vector3EventChannel>();
 };
 
 TEST_F(MoversTest, PlayerMoverIsIdleOnlyForTheExactZeroVector) {

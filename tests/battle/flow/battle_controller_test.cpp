@@ -12,10 +12,10 @@
 #include "battle/flow/hide_object_controller.h"
 #include "battle/flow/map_points_holder.h"
 #include "battle/weapons/bullet.h"
-#include "battle/weapons/bullet_holder_so.h"
-#include "battle/weapons/target_choose_so.h"
+#include "battle/weapons/bullet_holder.h"
+#include "battle/weapons/target_chooser.h"
 #include "battle/weapons/unit_targets.h"
-#include "battle/weapons/weapon_so.h"
+#include "battle/weapons/weapon.h"
 #include "battle/weapons/weapon_user.h"
 #include "engine/physics3d/character_controller_3d.h"
 #include "engine/physics3d/shape_colliders.h"
@@ -97,9 +97,9 @@ class BattleControllerTest : public ::testing::Test, protected battle_test::Comb
               unit.isPlayer = isPlayer;
               root.AddComponent<CounterBehavior>();
               GameObject& health = s.CreateObject("Health", &root.transform());
-              unit.heathController = health.AddComponent<HeathController>().RefAs<HeathController>();
-              auto weapon = std::make_shared<WeaponSO>();
-              weapon->holderSO = holder;
+              unit.healthController = health.AddComponent<HealthController>().RefAs<HealthController>();
+              auto weapon = std::make_shared<Weapon>();
+              weapon->liveBullets = holder;
               weapon->bullet = {"ControllerTestBullet", [](engine::Scene& bs, engine::Transform* bp) -> GameObject& {
                                   GameObject& b = bs.CreateObject("Bullet", bp);
                                   auto& sphere = b.AddComponent<engine::physics3d::SphereCollider>();
@@ -108,17 +108,17 @@ class BattleControllerTest : public ::testing::Test, protected battle_test::Comb
                                   return b;
                                 }};
               if (isPlayer) {
-                auto chooser = std::make_shared<ClosestTargetSO>();
+                auto chooser = std::make_shared<ClosestTargetChooser>();
                 chooser->targets = targets;
-                weapon->targetChooseSO = chooser;
+                weapon->targetChooser = chooser;
                 root.AddComponent<PlayerTarget>().targetHolder = targets;
                 root.AddComponent<PlayerMover>().controller =
                     root.GetComponent<engine::physics3d::CharacterController3D>()
                         ->RefAs<engine::physics3d::CharacterController3D>();
               } else {
-                auto chooser = std::make_shared<PlayerTargetSO>();
+                auto chooser = std::make_shared<PlayerTargetChooser>();
                 chooser->targets = targets;
-                weapon->targetChooseSO = chooser;
+                weapon->targetChooser = chooser;
                 root.AddComponent<EnemyTarget>().targetHolder = targets;
                 root.AddComponent<EnemyMover>().controller =
                     root.GetComponent<engine::physics3d::CharacterController3D>()
@@ -126,9 +126,9 @@ class BattleControllerTest : public ::testing::Test, protected battle_test::Comb
               }
               auto& shooter = root.AddComponent<WeaponUser>();
               shooter.weapon = weapon;
-              shooter.bulletHolderSO = holder;
-              auto fireNow = std::make_shared<WeaponEventChannelSO>();
-              fireNow->WeaponStartEvent.Subscribe([](WeaponEventChannelSO::Action fire, ITarget*) { fire(); });
+              shooter.liveBullets = holder;
+              auto fireNow = std::make_shared<WeaponEventChannel>();
+              fireNow->WeaponStartEvent.Subscribe([](WeaponEventChannel::Action fire, ITarget*) { fire(); });
               shooter.weaponShootEventChannel = fireNow;
               channels.push_back(fireNow);
               return root;
@@ -158,10 +158,10 @@ class BattleControllerTest : public ::testing::Test, protected battle_test::Comb
 
   std::shared_ptr<GameConfig> config;
   UserCharacterData hero, challenger;
-  std::shared_ptr<BattleEventChannelSO> channel = std::make_shared<BattleEventChannelSO>();
-  std::shared_ptr<BulletHolderSO> holder = std::make_shared<BulletHolderSO>();
+  std::shared_ptr<BattleEventChannel> channel = std::make_shared<BattleEventChannel>();
+  std::shared_ptr<BulletHolder> holder = std::make_shared<BulletHolder>();
   std::shared_ptr<TargetHolder> targets = std::make_shared<TargetHolder>();
-  std::vector<std::shared_ptr<WeaponEventChannelSO>> channels;
+  std::vector<std::shared_ptr<WeaponEventChannel>> channels;
   GameObject* home = nullptr;
   GameObject* joystick = nullptr;
   BattleController* controller = nullptr;
@@ -180,16 +180,16 @@ TEST_F(BattleControllerTest, TwoBattlesReuseMapAndUnitsAndEachReportsOnceWithThe
   ASSERT_NE(challengerUnit, nullptr);
   EXPECT_FALSE(challengerUnit->GetComponent<EnemyMover>()->enabled()) << "a campaign challenger stands still";
   EXPECT_TRUE(controller->battleCamera->inBattleView());
-  const int fullHero = heroUnit->heathController->maxHP;
+  const int fullHero = heroUnit->healthController->maxHP;
   EXPECT_GT(fullHero, 0);
-  EXPECT_EQ(heroUnit->heathController->currentHP, fullHero);
+  EXPECT_EQ(heroUnit->healthController->currentHP, fullHero);
   ASSERT_TRUE(driver.StepUntil([&] { return !holder->bullets.empty(); }, 120)) << "both fire at their attack speed";
   EXPECT_GT(heroUnit->counterBehavior->attackTime + challengerUnit->counterBehavior->attackTime, 0);
 
   // Both units fall in the same step: the first death decides, the second is not reported.
   heroUnit->transform().SetPosition({-1, 0, 5});
-  challengerUnit->heathController->Behit(1e9f, false);
-  heroUnit->heathController->Behit(1e9f, false);
+  challengerUnit->healthController->TakeHit(1e9f, false);
+  heroUnit->healthController->TakeHit(1e9f, false);
   controller->ExitBattle();
   ASSERT_EQ(seen.size(), 1u);
   ExpectCleanEnd(seen[0], true);
@@ -204,7 +204,7 @@ TEST_F(BattleControllerTest, TwoBattlesReuseMapAndUnitsAndEachReportsOnceWithThe
   EXPECT_TRUE(heroUnit->gameObject().activeSelf());
   EXPECT_EQ(heroUnit->transform().position(), Vector3(-3, 0, 0)) << "back at its spawn point";
   EXPECT_EQ(challengerUnit->transform().position(), Vector3(3, 0, 0));
-  EXPECT_EQ(heroUnit->heathController->currentHP, fullHero) << "full health again";
+  EXPECT_EQ(heroUnit->healthController->currentHP, fullHero) << "full health again";
   EXPECT_TRUE(joystick->activeSelf());
   EXPECT_TRUE(challengerUnit->GetComponent<EnemyMover>()->enabled());
   EXPECT_EQ(heroUnit->Dead.Count(), 1u) << "death handlers attached once";
@@ -212,7 +212,7 @@ TEST_F(BattleControllerTest, TwoBattlesReuseMapAndUnitsAndEachReportsOnceWithThe
   auto* shooter = heroUnit->GetComponent<WeaponUser>();
   EXPECT_EQ(shooter->weapon->conditions.size(), 1u) << "one attack-speed gate per battle";
 
-  heroUnit->heathController->Behit(1e9f, false);
+  heroUnit->healthController->TakeHit(1e9f, false);
   ASSERT_EQ(seen.size(), 2u);
   ExpectCleanEnd(seen[1], false);
   EXPECT_TRUE(shooter->weapon->conditions.empty());
@@ -229,7 +229,7 @@ TEST_F(BattleControllerTest, TheLeaveButtonLosesAndTheStartChannelReachesTheCont
   controller->ExitBattle();
   ASSERT_EQ(seen.size(), 1u);
   ExpectCleanEnd(seen[0], false);
-  controller->challengerController()->heathController->Behit(1e9f, false);
+  controller->challengerController()->healthController->TakeHit(1e9f, false);
   EXPECT_EQ(seen.size(), 1u) << "a late death after leaving reports nothing";
 }
 

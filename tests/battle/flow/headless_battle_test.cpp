@@ -17,7 +17,7 @@
 #include "battle/flow/battle_unit_templates.h"
 #include "battle/flow/map_points_holder.h"
 #include "battle/weapons/bullet.h"
-#include "battle/weapons/bullet_holder_so.h"
+#include "battle/weapons/bullet_holder.h"
 #include "battle/weapons/target_holder.h"
 #include "engine/core/engine.h"
 #include "engine/physics3d/shape_colliders.h"

@@ -47,7 +47,7 @@ class AnimationFacadeTest : public ::testing::Test {
     back->gameObject().SetActive(false);
     wrapper.frontAnimController = front->RefAs<AnimationController>();
     wrapper.backAnimController = back->RefAs<AnimationController>();
-    wrapper.moveVectorSO = move;
+    wrapper.moveVectorChannel = move;
     wrapper.weaponShootEventChannel = weapon;
     return wrapper;
   }
@@ -58,8 +58,8 @@ class AnimationFacadeTest : public ::testing::Test {
 
   engine::Engine engine;
   engine::HeadlessHost host{engine, kFrame};
-  std::shared_ptr<Vector3EventChannelSO> move = std::make_shared<Vector3EventChannelSO>();
-  std::shared_ptr<WeaponEventChannelSO> weapon = std::make_shared<WeaponEventChannelSO>();
+  std::shared_ptr<Vector3EventChannel> move = std::make_shared<Vector3EventChannel>();
+  std::shared_ptr<WeaponEventChannel> weapon = std::make_shared<WeaponEventChannel>();
   AnimationController* front = nullptr;
   AnimationController* back = nullptr;
 };

@@ -8,7 +8,7 @@
 #include "battle/units/battle_stage_templates.h"
 #include "battle/units/character_controller.h"
 #include "battle/units/effect_manager.h"
-#include "battle/units/heath_controller.h"
+#include "battle/units/health_controller.h"
 #include "battle/units/text_damage.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -54,13 +54,13 @@ class CombatUnitFixture {
     unit.isPlayer = isPlayer;
     root.AddComponent<CounterBehavior>();
     engine::GameObject& health = scene.CreateObject("Health", &root.transform());
-    auto& heath = health.AddComponent<HeathController>();
+    auto& heath = health.AddComponent<HealthController>();
     engine::GameObject& bar = scene.CreateObject("Bar", &health.transform());
     bar.transform().SetLocalPosition({0, 2, 0});
     engine::GameObject& fill = scene.CreateObject("Fill", &bar.transform());
     fill.AddComponent<engine::ui::RectTransform>();
     heath.imgHp = fill.AddComponent<engine::ui::Image>().RefAs<engine::ui::Image>();
-    unit.heathController = heath.RefAs<HeathController>();
+    unit.healthController = heath.RefAs<HealthController>();
     unit.SetData(stats, true);
     return unit;
   }

@@ -101,12 +101,12 @@ TEST_F(DamageFormulaTest, TableOfHitsAgainstTheDefencesWithScriptedDraws) {
   for (const Case& c : cases) {
     CharacterController& unit = Unit("Defender" + std::to_string(n++), c.defender);
     int stuns = 0;
-    unit.heathController->OnStun.Subscribe([&] { ++stuns; });
+    unit.healthController->OnStun.Subscribe([&] { ++stuns; });
     Draws(c.draws);
-    const float dealt = unit.Behit(c.hit);
+    const float dealt = unit.TakeHit(c.hit);
     EXPECT_FALSE(driver.engine().random().HasScripted()) << c.what << ": every scripted draw used";
     EXPECT_EQ(dealt, static_cast<float>(c.dealt)) << c.what;
-    EXPECT_EQ(unit.heathController->currentHP, c.hpAfter) << c.what;
+    EXPECT_EQ(unit.healthController->currentHP, c.hpAfter) << c.what;
     EXPECT_EQ(stuns, c.stunned ? 1 : 0) << c.what;
     EXPECT_EQ(unit.counterBehavior->beHitTime, 1) << c.what << ": misses count too";
     const auto numbers = Numbers();
@@ -124,31 +124,31 @@ TEST_F(DamageFormulaTest, WallShotMissesSilentlyEvenAgainstNegativeEvasionAndImm
   wall.accuracy = 0;
   wall.hitBound = true;
   Draws({0.01f});
-  EXPECT_EQ(unit.Behit(wall), 0.0f);
-  EXPECT_EQ(unit.heathController->currentHP, 100);
+  EXPECT_EQ(unit.TakeHit(wall), 0.0f);
+  EXPECT_EQ(unit.healthController->currentHP, 100);
   EXPECT_TRUE(Numbers().empty()) << "no miss number for a shot that ended on a wall";
   EXPECT_EQ(unit.counterBehavior->beHitTime, 1);
 
   int stuns = 0;
-  unit.heathController->OnStun.Subscribe([&] { ++stuns; });
-  unit.heathController->isImmune = true;
+  unit.healthController->OnStun.Subscribe([&] { ++stuns; });
+  unit.healthController->isImmune = true;
   Hit stunner;
   stunner.dmg = 1;
   stunner.accuracy = 1;
   stunner.stunChance = 1;
   Draws({0.5f, 1.0f, 0.01f});
-  unit.Behit(stunner);
+  unit.TakeHit(stunner);
   EXPECT_EQ(stuns, 0);
 }
 
 TEST_F(DamageFormulaTest, HealthDeathOnceLifeStealAndTheBar) {
   CharacterController& unit = Unit("Hero", Stats({{A::HP, 10}, {A::LIFE_STEEL, 0.1f}}), true);
   driver.Step();  // start: the death handler is attached
-  HeathController& health = *unit.heathController;
+  HealthController& health = *unit.healthController;
   engine::GameObject& bar = *health.imgHp->transform().parent()->gameObject().ref();
   EXPECT_FALSE(bar.activeSelf()) << "hidden until the first hit";
 
-  health.Behit(4.0f, false);
+  health.TakeHit(4.0f, false);
   EXPECT_EQ(health.currentHP, 6);
   EXPECT_TRUE(bar.activeSelf());
   EXPECT_FLOAT_EQ(health.imgHp->fillAmount(), 0.6f);
@@ -158,7 +158,7 @@ TEST_F(DamageFormulaTest, HealthDeathOnceLifeStealAndTheBar) {
     int hpAfter;
   };
   for (const Steal& s : {Steal{9, 6}, Steal{10, 7}, Steal{35, 10}}) {  // heal 0.9: nothing; 1; capped
-    health.LifeSteel(s.dmg);
+    health.LifeSteal(s.dmg);
     EXPECT_EQ(health.currentHP, s.hpAfter) << s.dmg;
   }
   EXPECT_EQ(Numbers().back(), "3") << "a heal shows as a positive number";
@@ -169,7 +169,7 @@ TEST_F(DamageFormulaTest, HealthDeathOnceLifeStealAndTheBar) {
     ++deaths;
   });
   health.currentHP = 1;
-  health.Behit(1.5f, false);  // trunc(1 - 1.5) = 0
+  health.TakeHit(1.5f, false);  // trunc(1 - 1.5) = 0
   EXPECT_EQ(health.currentHP, 0);
   EXPECT_EQ(deaths, 1);
   EXPECT_FALSE(bar.activeSelf());
@@ -178,27 +178,27 @@ TEST_F(DamageFormulaTest, HealthDeathOnceLifeStealAndTheBar) {
   again.dmg = 5;
   again.accuracy = 1;
   Draws({0.5f, 1.0f, 1.0f});
-  unit.Behit(again);
-  health.Behit(3.0f, true);
+  unit.TakeHit(again);
+  health.TakeHit(3.0f, true);
   EXPECT_EQ(deaths, 1) << "a dead unit is not reported dead again";
   EXPECT_EQ(unit.counterBehavior->beHitTime, 1) << "the hit on the dead unit still counts";
 
   unit.SetData(Stats({{A::HP, 20}}), true);  // the next battle
   EXPECT_EQ(health.currentHP, 20);
   EXPECT_EQ(health.maxHP, 20);
-  health.Behit(25.0f, false);
+  health.TakeHit(25.0f, false);
   EXPECT_EQ(deaths, 2);
 }
 
 TEST_F(DamageFormulaTest, AUnitWithoutHealthShowsAnEmptyBarAndInitKeepsTheShareWithoutReset) {
   CharacterController& unit = Unit("Empty", Stats({}));
-  HeathController& health = *unit.heathController;
+  HealthController& health = *unit.healthController;
   health.RegenMaxHp(1.0f);
   EXPECT_EQ(health.imgHp->fillAmount(), 0.0f);
   EXPECT_EQ(health.maxHP, 0);
 
   unit.SetData(Stats({{A::HP, 100}}), true);
-  health.Behit(50.0f, false);
+  health.TakeHit(50.0f, false);
   unit.SetData(Stats({{A::HP, 300}}), false);
   EXPECT_EQ(health.maxHP, 300);
   EXPECT_EQ(health.currentHP, 150);

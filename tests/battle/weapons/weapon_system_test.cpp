@@ -6,11 +6,11 @@
 #include "battle/control/event_channels.h"
 #include "battle/control/player_mover.h"
 #include "battle/weapons/bullet.h"
-#include "battle/weapons/bullet_holder_so.h"
-#include "battle/weapons/shoot_condition_so.h"
-#include "battle/weapons/target_choose_so.h"
+#include "battle/weapons/bullet_holder.h"
+#include "battle/weapons/shoot_condition.h"
+#include "battle/weapons/target_chooser.h"
 #include "battle/weapons/unit_targets.h"
-#include "battle/weapons/weapon_so.h"
+#include "battle/weapons/weapon.h"
 #include "battle/weapons/weapon_user.h"
 #include "engine/physics3d/character_controller_3d.h"
 #include "engine/physics3d/shape_colliders.h"
@@ -52,8 +52,8 @@ class WeaponSystemTest : public ::testing::Test, protected battle_test::CombatUn
   struct Side {
     CharacterController* unit = nullptr;
     WeaponUser* shooter = nullptr;
-    std::shared_ptr<WeaponSO> weapon;
-    std::shared_ptr<WeaponEventChannelSO> channel = std::make_shared<WeaponEventChannelSO>();
+    std::shared_ptr<Weapon> weapon;
+    std::shared_ptr<WeaponEventChannel> channel = std::make_shared<WeaponEventChannel>();
     std::vector<int> shotFrames;
   };
 
@@ -63,27 +63,27 @@ class WeaponSystemTest : public ::testing::Test, protected battle_test::CombatUn
     go.SetActive(false);  // enabled again once wired, as a template copy would be
     go.transform().SetPosition(at);
     go.AddComponent<engine::physics3d::CharacterController3D>();
-    side.weapon = std::make_shared<WeaponSO>();
-    side.weapon->holderSO = holder;
+    side.weapon = std::make_shared<Weapon>();
+    side.weapon->liveBullets = holder;
     if (!melee) side.weapon->bullet = BulletTemplate();
     if (isPlayer) {
-      auto chooser = std::make_shared<ClosestTargetSO>();
+      auto chooser = std::make_shared<ClosestTargetChooser>();
       chooser->targets = targets;
-      side.weapon->targetChooseSO = chooser;
+      side.weapon->targetChooser = chooser;
       go.AddComponent<PlayerTarget>().targetHolder = targets;
     } else {
-      auto chooser = std::make_shared<PlayerTargetSO>();
+      auto chooser = std::make_shared<PlayerTargetChooser>();
       chooser->targets = targets;
-      side.weapon->targetChooseSO = chooser;
+      side.weapon->targetChooser = chooser;
       go.AddComponent<EnemyTarget>().targetHolder = targets;
     }
     auto& shooter = go.AddComponent<WeaponUser>();
     shooter.weapon = side.weapon;
-    shooter.bulletHolderSO = holder;
+    shooter.liveBullets = holder;
     shooter.weaponShootEventChannel = side.channel;
     side.shooter = &shooter;
     Side* s = &side;
-    side.channel->WeaponStartEvent.Subscribe([this, s](WeaponEventChannelSO::Action fire, ITarget*) {
+    side.channel->WeaponStartEvent.Subscribe([this, s](WeaponEventChannel::Action fire, ITarget*) {
       s->shotFrames.push_back(frame);
       fire();
     });
@@ -103,7 +103,7 @@ class WeaponSystemTest : public ::testing::Test, protected battle_test::CombatUn
   }
   Bullet* InFlight() { return holder->bullets.empty() ? nullptr : holder->bullets.front().Get(); }
 
-  std::shared_ptr<BulletHolderSO> holder = std::make_shared<BulletHolderSO>();
+  std::shared_ptr<BulletHolder> holder = std::make_shared<BulletHolder>();
   std::shared_ptr<TargetHolder> targets = std::make_shared<TargetHolder>();
   Side hero, challenger;
   int frame = 0;
@@ -143,13 +143,13 @@ TEST_F(WeaponSystemTest, AClosedMoveStateConditionAheadOfTheTimerFreezesIt) {
   Arm(hero, "Hero", {0, 0, 0}, Stats({{A::HP, 100}, {A::ATK, 1}}), true, true);
   Arm(challenger, "Challenger", {5, 0, 0}, Stats({{A::HP, 1000}}), false);
   challenger.shooter->weapon.reset();
-  auto moving = std::make_shared<MoveStateShootConditionSO>();
+  auto moving = std::make_shared<MoveStateShootCondition>();
   moving->requiredState = MoveState::MOVING;  // the hero has no mover: it reads as idle
   hero.weapon->InjectCondition(moving);
   hero.shooter->SetASpeed(2.0f);
   Step(8);
   EXPECT_TRUE(hero.shotFrames.empty());
-  auto timer = std::dynamic_pointer_cast<TimerShootConditionSO>(hero.weapon->conditions.back());
+  auto timer = std::dynamic_pointer_cast<TimerShootCondition>(hero.weapon->conditions.back());
   ASSERT_TRUE(timer);
   EXPECT_EQ(timer->timeCounter, 0.0f) << "not asked while the move-state gate is shut";
   moving->requiredState = MoveState::IDLE;
@@ -181,7 +181,7 @@ TEST_F(WeaponSystemTest, ABulletHitsItsTargetOnceReportsToItsShooterAndGoesBackT
   Arm(hero, "Hero", {-3, 0, 0}, Stats({{A::HP, 100}, {A::ATK, 20}, {A::ASPEED, 1}, {A::LIFE_STEEL, 0.5f}}), true);
   Arm(challenger, "Challenger", {3, 0, 0}, Stats({{A::HP, 100}, {A::ATK, 30}, {A::ASPEED, 1}}), false);
   challenger.shooter->weapon.reset();  // without its attack-speed gate it would fire every frame
-  hero.unit->heathController->currentHP = 50;
+  hero.unit->healthController->currentHP = 50;
   hero.shooter->SetASpeed(1.0f);
   Step(9);
   ASSERT_EQ(hero.shotFrames, std::vector<int>{9});
@@ -190,7 +190,7 @@ TEST_F(WeaponSystemTest, ABulletHitsItsTargetOnceReportsToItsShooterAndGoesBackT
   EXPECT_EQ(bullet->GetTarget(), challenger.unit);
   EXPECT_EQ(bullet->transform().localScale(), Vector3(0.2f, 0.2f, 0.2f));
   EXPECT_EQ(bullet->GetSource(), Vector3(-3, 0, 0));
-  EXPECT_EQ(bullet->OnBehitEnd.Count(), 1u);
+  EXPECT_EQ(bullet->OnTakeHitEnd.Count(), 1u);
   EXPECT_EQ(hero.unit->counterBehavior->attackTime, 1);
 
   driver.engine().random().ScriptFloats({0.5f, 1.0f, 1.0f});
@@ -198,10 +198,10 @@ TEST_F(WeaponSystemTest, ABulletHitsItsTargetOnceReportsToItsShooterAndGoesBackT
   EXPECT_FALSE(bullet->IsLive());
   EXPECT_FALSE(bullet->gameObject().activeSelf()) << "back in the pool";
   EXPECT_TRUE(holder->bullets.empty());
-  EXPECT_EQ(challenger.unit->heathController->currentHP, 80);
+  EXPECT_EQ(challenger.unit->healthController->currentHP, 80);
   EXPECT_EQ(challenger.unit->counterBehavior->beHitTime, 1);
-  EXPECT_EQ(hero.unit->heathController->currentHP, 60) << "life steal: half of 20";
-  EXPECT_EQ(bullet->OnBehitEnd.Count(), 0u) << "the shooter detached its report";
+  EXPECT_EQ(hero.unit->healthController->currentHP, 60) << "life steal: half of 20";
+  EXPECT_EQ(bullet->OnTakeHitEnd.Count(), 0u) << "the shooter detached its report";
 
   // The challenger's shot reuses the same bullet object: only the challenger hears of it.
   hero.shooter->UnsetASpeed();
@@ -210,11 +210,11 @@ TEST_F(WeaponSystemTest, ABulletHitsItsTargetOnceReportsToItsShooterAndGoesBackT
   challenger.shooter->SetASpeed(1.0f);
   Step(9);
   ASSERT_EQ(InFlight(), bullet);
-  EXPECT_EQ(bullet->OnBehitEnd.Count(), 1u);
+  EXPECT_EQ(bullet->OnTakeHitEnd.Count(), 1u);
   EXPECT_EQ(bullet->GetSource(), Vector3(3, 0, 0)) << "a reused bullet starts where it is fired";
   driver.engine().random().ScriptFloats({0.5f, 1.0f, 1.0f});
   Step(3);
-  EXPECT_EQ(hero.unit->heathController->currentHP, 30) << "no life steal from another unit's shot";
+  EXPECT_EQ(hero.unit->healthController->currentHP, 30) << "no life steal from another unit's shot";
   EXPECT_EQ(hero.unit->counterBehavior->beHitTime, 1);
 }
 
@@ -230,7 +230,7 @@ TEST_F(WeaponSystemTest, AFastBulletStopsAtAThinWallAsASilentMissThatStillCounts
   ASSERT_NE(bullet, nullptr);
   Step(4);
   EXPECT_FALSE(bullet->IsLive());
-  EXPECT_EQ(challenger.unit->heathController->currentHP, 100);
+  EXPECT_EQ(challenger.unit->healthController->currentHP, 100);
   EXPECT_EQ(challenger.unit->counterBehavior->beHitTime, 1);
   EXPECT_TRUE(Numbers().empty()) << "no miss number for a wall";
   EXPECT_TRUE(holder->bullets.empty());
@@ -238,13 +238,13 @@ TEST_F(WeaponSystemTest, AFastBulletStopsAtAThinWallAsASilentMissThatStillCounts
 
 TEST_F(WeaponSystemTest, WalkingIntoAWallSetsMoved) {
   Arm(hero, "Hero", {0, 0, 0}, Stats({{A::HP, 100}}), true);
-  auto moveChannel = std::make_shared<Vector3EventChannelSO>();
+  auto moveChannel = std::make_shared<Vector3EventChannel>();
   {
     hero.unit->gameObject().SetActive(false);
     auto& mover = hero.unit->gameObject().AddComponent<PlayerMover>();
     mover.controller = hero.unit->GetComponent<engine::physics3d::CharacterController3D>()
                            ->RefAs<engine::physics3d::CharacterController3D>();
-    mover.moveVectorSO = moveChannel;
+    mover.moveVectorChannel = moveChannel;
     hero.unit->gameObject().SetActive(true);
   }
   Wall({2, 0, 0}, {0.2f, 4, 4});

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "tests/engine/animation/animation_test_skeleton.h"
 
 namespace animation_test {

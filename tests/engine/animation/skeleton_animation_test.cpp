@@ -5,7 +5,7 @@
 #include "engine/animation/skeleton_animation.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/platform/headless_host.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"

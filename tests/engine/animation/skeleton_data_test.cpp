@@ -6,7 +6,7 @@
 #include "engine/animation/skeleton_data_reader.h"
 #include "engine/animation/skeleton_library.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 
 namespace {
 

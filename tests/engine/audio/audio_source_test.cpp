@@ -9,7 +9,7 @@
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/core/template.h"
 #include "engine/platform/headless_host.h"
 

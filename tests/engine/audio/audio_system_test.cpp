@@ -14,7 +14,7 @@
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/platform/headless_host.h"
 #include "tests/engine/audio/scoped_env.h"
 #include "tests/support/temp_dir.h"

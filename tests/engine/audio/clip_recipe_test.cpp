@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/audio/clip_recipe.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 
 namespace {
 

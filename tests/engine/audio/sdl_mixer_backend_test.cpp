@@ -12,7 +12,7 @@
 #include "engine/audio/sdl_mixer_backend.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "tests/engine/audio/scoped_env.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/json/json_reader.h"
 #include "engine/json/json_writer.h"
 

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "tests/engine/physics3d/physics3d_fixture.h"
 
 namespace physics3d_test {

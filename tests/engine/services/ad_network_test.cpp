@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/platform/headless_host.h"
 
 namespace {

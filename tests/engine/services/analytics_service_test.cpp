@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/json/json_reader.h"
 #include "engine/platform/headless_host.h"
 #include "engine/time/clock.h"

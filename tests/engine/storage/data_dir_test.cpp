@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "tests/support/temp_dir.h"
 
 namespace engine {

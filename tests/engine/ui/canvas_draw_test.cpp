@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/render/camera.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/canvas_group.h"

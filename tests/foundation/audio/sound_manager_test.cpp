@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "foundation/core/game_constants.h"
 #include "tests/foundation/services/foundation_services_scene.h"
 
@@ -30,7 +30,7 @@ class HomeStandIn : public engine::Component {
       auto& sounds = Singleton<SoundManager>::Instance();
       notes->push_back(std::string("home: music ") + (sounds.isMusicOn() ? "on" : "off") + ", sound " +
                        (sounds.isSoundOn() ? "on" : "off"));
-      sounds.PlayMusic(SoundName::BGM_Main, GameConstants::BGM_VOLUMNE);
+      sounds.PlayMusic(SoundName::BGM_Main, GameConstants::BGM_VOLUME);
     });
   }
 };
@@ -92,7 +92,7 @@ TEST(SoundSwitches, TheStoredSwitchesApplyAtStartUpAndEffectsOffSilencesOnlyEffe
     EXPECT_FALSE(game.sounds().isSoundOn()) << "nothing plays before the record has loaded";
     game.LoadRecord();
     EXPECT_EQ(notes, std::vector<std::string>{c.seen}) << "the switches are applied before the home asks for music";
-    game.sounds().PlaySound(SoundName::UI_Collect_Coin, GameConstants::CLAIM_REWARD_VOLUMNE);
+    game.sounds().PlaySound(SoundName::UI_Collect_Coin, GameConstants::CLAIM_REWARD_VOLUME);
     game.driver.Step(5);
 
     EXPECT_EQ(MusicOf(game).isPlaying(), c.music);

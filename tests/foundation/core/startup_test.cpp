@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/platform/headless_host.h"
 #include "engine/storage/prefs_store.h"
 #include "foundation/core/foundation_managers.h"
@@ -65,7 +65,7 @@ class FoundationStartup : public ::testing::Test {
   }
   void Subscribe() {
     Singleton<GameConfigManager>::Instance().OnConfigLoaded.Subscribe([this] { calls.push_back("config loaded"); });
-    Singleton<GameDataManager>::Instance().OnCharacterSOLoaded.Subscribe([this] { calls.push_back("hero asset"); });
+    Singleton<GameDataManager>::Instance().OnCharacterAssetLoaded.Subscribe([this] { calls.push_back("hero asset"); });
   }
 
   std::vector<std::string> calls;
@@ -94,20 +94,20 @@ TEST_F(FoundationStartup, TheShippedConfigurationArrivesOnALaterFrameThenTheHero
   EXPECT_GT(Singleton<UserDataManager>::Instance().Hero().CombatPower(), 0);
 
   auto& data = Singleton<GameDataManager>::Instance();
-  EXPECT_EQ(data.UserCharacterSO(), nullptr);
-  ASSERT_TRUE(host->StepUntil([&] { return data.UserCharacterSO() != nullptr; }, 10));
+  EXPECT_EQ(data.UserCharacterAsset(), nullptr);
+  ASSERT_TRUE(host->StepUntil([&] { return data.UserCharacterAsset() != nullptr; }, 10));
   EXPECT_EQ(calls.back(), "hero asset");
-  EXPECT_EQ(data.UserCharacterSO()->id, 1);
-  EXPECT_EQ(data.GetCharacterSO(1), data.UserCharacterSO());
-  EXPECT_EQ(data.GetCharacterSO(2), nullptr);
+  EXPECT_EQ(data.UserCharacterAsset()->id, 1);
+  EXPECT_EQ(data.GetCharacterAsset(1), data.UserCharacterAsset());
+  EXPECT_EQ(data.GetCharacterAsset(2), nullptr);
 
   // The editor lists came with the manager.
-  ASSERT_NE(data.GetGearSO(4), nullptr);
-  EXPECT_EQ(data.GetGearSO(4)->ID(), 4);
-  EXPECT_EQ(data.GetGearSO(9), nullptr);
-  EXPECT_EQ(data.PvPSO().size(), 10u);
-  EXPECT_EQ(data.PvESO().size(), 10u);
-  EXPECT_NE(data.Inventory().GetInventotyItem(ItemKey::ArenaTicket), nullptr);
+  ASSERT_NE(data.GetGearAsset(4), nullptr);
+  EXPECT_EQ(data.GetGearAsset(4)->ID(), 4);
+  EXPECT_EQ(data.GetGearAsset(9), nullptr);
+  EXPECT_EQ(data.PvpBuild().size(), 10u);
+  EXPECT_EQ(data.PveBuilds().size(), 10u);
+  EXPECT_NE(data.Inventory().GetInventoryItem(ItemKey::ArenaTicket), nullptr);
 }
 
 // Subscribes to the record's event in its first-enable step, as the screens do.
@@ -135,7 +135,7 @@ TEST_F(FoundationStartup, AHeroWithoutACharacterAssetLoadsNothing) {
   Subscribe();
   host->Step(5);
   EXPECT_EQ(calls, (std::vector<std::string>{"record loaded", "after the data manager", "config loaded"}));
-  EXPECT_EQ(Singleton<GameDataManager>::Instance().UserCharacterSO(), nullptr);
+  EXPECT_EQ(Singleton<GameDataManager>::Instance().UserCharacterAsset(), nullptr);
   EXPECT_TRUE(log.ContainsError("no character asset is listed for the hero's id 42"));
 }
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "foundation/data/game_config.h"
 #include "tests/foundation/foundation_test_support.h"
 

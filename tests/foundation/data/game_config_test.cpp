@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/json/json_reader.h"
 #include "foundation/data/game_config_reader.h"
 #include "tests/foundation/foundation_test_support.h"

@@ -88,12 +88,12 @@ TEST_F(FoundationGearRoll, ManySeededRollsStayInBoundsAndAverageTheMidFactor) {
 }
 
 TEST(FoundationGearCatalogue, IconsAndNamesByTierWithTheEmptySlotAsFallback) {
-  GearSO ring(6, "Ring", {{"ring_empty", "Empty"}, {"ring_1", "Common Ring"}, {"ring_2", "Rare Ring"}});
+  GearAsset ring(6, "Ring", {{"ring_empty", "Empty"}, {"ring_1", "Common Ring"}, {"ring_2", "Rare Ring"}});
   EXPECT_EQ(ring.ID(), 6);
   EXPECT_EQ(ring.GetIcon(0), "ring_empty");
   EXPECT_EQ(ring.GetName(2), "Rare Ring");
   EXPECT_EQ(ring.GetIcon(5), "ring_empty");  // a tier the catalogue lacks
-  EXPECT_EQ(GearSO().GetName(1), "");
+  EXPECT_EQ(GearAsset().GetName(1), "");
 }
 
 }  // namespace

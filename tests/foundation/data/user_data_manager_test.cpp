@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/input/input.h"
 #include "engine/json/json_reader.h"
 #include "engine/platform/headless_host.h"

@@ -104,11 +104,11 @@ TEST_F(FoundationWallet, CopiesTakeTheItemsButNotTheListeners) {
 
 TEST(FoundationItemCatalogue, LooksUpTheFirstEntryOfAKind) {
   Inventory catalogue({{GameItem(ItemKey::Gold, 0), "icon_gold"}, {GameItem(ItemKey::Gold, 0), "second"}});
-  ASSERT_NE(catalogue.GetInventotyItem(ItemKey::Gold), nullptr);
-  EXPECT_EQ(catalogue.GetInventotyItem(ItemKey::Gold)->icon, "icon_gold");
-  EXPECT_EQ(catalogue.GetInventotyItem(ItemKey::Gem), nullptr);
-  catalogue.AddInventotyItem({GameItem(ItemKey::Gem, 0), "icon_gem"});
-  EXPECT_EQ(catalogue.GetInventotyItem(ItemKey::Gem)->icon, "icon_gem");
+  ASSERT_NE(catalogue.GetInventoryItem(ItemKey::Gold), nullptr);
+  EXPECT_EQ(catalogue.GetInventoryItem(ItemKey::Gold)->icon, "icon_gold");
+  EXPECT_EQ(catalogue.GetInventoryItem(ItemKey::Gem), nullptr);
+  catalogue.AddInventoryItem({GameItem(ItemKey::Gem, 0), "icon_gem"});
+  EXPECT_EQ(catalogue.GetInventoryItem(ItemKey::Gem)->icon, "icon_gem");
 }
 
 }  // namespace

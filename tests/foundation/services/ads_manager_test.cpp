@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "foundation/ui/toast.h"
 #include "tests/foundation/services/foundation_services_scene.h"
 

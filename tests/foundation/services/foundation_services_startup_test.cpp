@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "foundation/core/foundation_managers.h"
 #include "foundation/core/game_constants.h"
 #include "foundation/ui/toast.h"
@@ -24,7 +24,7 @@ class HomeScreenStandIn : public engine::Component {
       auto& sounds = Singleton<SoundManager>::Instance();
       notes.push_back(std::string("music ") + (sounds.isMusicOn() ? "on" : "off") + ", sound " +
                       (sounds.isSoundOn() ? "on" : "off"));
-      sounds.PlayMusic(SoundName::BGM_Main, GameConstants::BGM_VOLUMNE);
+      sounds.PlayMusic(SoundName::BGM_Main, GameConstants::BGM_VOLUME);
     });
   }
 };

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/platform/headless_host.h"
 #include "engine/render/sprite_library.h"
 #include "foundation/core/game_data_manager.h"

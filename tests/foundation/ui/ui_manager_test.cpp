@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 #include "engine/core/template.h"
 #include "engine/core/transform.h"
 #include "foundation/core/game_constants.h"
@@ -137,7 +137,7 @@ TEST_F(PopupsTest, DisappearHidesTheContentWithOneClickAtTheButtonVolume) {
   const engine::AudioCall click = PlayCalls()[0];
   EXPECT_EQ(click.clip, "UI_Button_Click");
   // 1.2 asks for more than full volume; the mixer gives full volume.
-  static_assert(GameConstants::UI_BTN_CLICK_VOLUMNE == 1.2f);
+  static_assert(GameConstants::UI_BTN_CLICK_VOLUME == 1.2f);
   EXPECT_FLOAT_EQ(click.volume, 1.0f);
 
   requested[0]->Disappear();

@@ -1,23 +1,23 @@
-#include "battle/control/battle_event_channel_so.h"
+#include "battle/control/battle_event_channel.h"
 
 #include <string>
 
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 
-BattleStarter* BattleEventChannelSO::FindStarter(const char* call) const {
+BattleStarter* BattleEventChannel::FindStarter(const char* call) const {
   BattleStarter* found = starter ? starter() : nullptr;
   if (!found) engine::LogError(std::string("BattleEventChannelSO.") + call + ": no battle controller to start the battle");
   return found;
 }
 
-void BattleEventChannelSO::RaisePvPStartEvent(UserCharacterData& player, UserCharacterData& challenger,
+void BattleEventChannel::RaisePvPStartEvent(UserCharacterData& player, UserCharacterData& challenger,
                                               std::function<void(bool)> handleResult) {
   engine::LogInfo("PvP Event");
   if (BattleStarter* controller = FindStarter("RaisePvPStartEvent"))
     controller->StartPvp(player, challenger, std::move(handleResult));
 }
 
-void BattleEventChannelSO::RaisePvEStartEvent(UserCharacterData& player, UserCharacterData& challenger,
+void BattleEventChannel::RaisePvEStartEvent(UserCharacterData& player, UserCharacterData& challenger,
                                               std::function<void(bool)> handleResult) {
   engine::LogInfo("PvE Event");
   if (BattleStarter* controller = FindStarter("RaisePvEStartEvent"))

@@ -7,7 +7,7 @@
 
 class Bullet;
 
-class BulletHolderSO {
+class BulletHolder {
  public:
   std::vector<engine::Ref<Bullet>> bullets;
 

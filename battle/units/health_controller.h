@@ -12,7 +12,7 @@
 #include "engine/ui/image.h"
 #include "foundation/data/attribute.h"
 
-class HeathController : public engine::Component {
+class HealthController : public engine::Component {
  public:
   engine::Ref<engine::ui::Image> imgHp;  // the fill; its parent object is the bar
   int32_t maxHP = 0;
@@ -20,7 +20,7 @@ class HeathController : public engine::Component {
   Attribute attribute;
   std::string imgBarRed = "hp_bar_red";
   std::string imgBarGreen = "hp_bar_green";
-  engine::Event<int> OnHpChance;  // nothing raises it
+  engine::Event<int> OnHpChange;  // nothing raises it
   engine::Event<> OnDeath;
   engine::Event<> OnStun;
   engine::Event<> OnFrozen;      // nothing raises it
@@ -30,10 +30,10 @@ class HeathController : public engine::Component {
 
   void Init(const Attribute& newAttribute, bool isReset);
   // Changes the hit in place. Returns the damage dealt, cut toward zero; 0 for a miss.
-  int Behit(Hit& hit);
+  int TakeHit(Hit& hit);
   // A negative dmg heals.
-  void Behit(float dmg, bool isCrit);
-  void LifeSteel(float dmg);
+  void TakeHit(float dmg, bool isCrit);
+  void LifeSteal(float dmg);
   void Dead();
   void RegenMaxHp(float percent);
   void SetLayer(const std::string& layer, int order);

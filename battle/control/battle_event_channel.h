@@ -21,7 +21,7 @@ class BattleStarter {
 using PvPBattleEvent = engine::Event<UserCharacterData&, UserCharacterData&, std::function<void(bool)>>;
 using PvEBattleEvent = engine::Event<UserCharacterData&, UserCharacterData&, std::function<void(bool)>>;
 
-class BattleEventChannelSO {
+class BattleEventChannel {
  public:
   PvPBattleEvent OnPvPBattleAssigned;
   PvPBattleEvent OnPvEBattleAssigned;

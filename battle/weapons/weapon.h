@@ -9,26 +9,26 @@
 #include "engine/core/template.h"
 
 class Bullet;
-class BulletHolderSO;
+class BulletHolder;
 class IShootActor;
 class ITarget;
-class ShootConditionSO;
-class TargetChooseSO;
+class ShootCondition;
+class TargetChooser;
 
-class WeaponSO {
+class Weapon {
  public:
   // The shooter's hit report: (damage dealt, the bullet, whether it ended the flight).
-  using OnBehitEnd = std::function<void(float, Bullet*, bool)>;
+  using OnTakeHitEnd = std::function<void(float, Bullet*, bool)>;
   using FireAction = std::function<void()>;
   using StartShoot = std::function<void(FireAction, ITarget*)>;
 
-  std::vector<std::shared_ptr<ShootConditionSO>> conditions;
-  std::shared_ptr<TargetChooseSO> targetChooseSO;
+  std::vector<std::shared_ptr<ShootCondition>> conditions;
+  std::shared_ptr<TargetChooser> targetChooser;
   engine::Template bullet;  // no builder: melee
-  std::shared_ptr<BulletHolderSO> holderSO;
+  std::shared_ptr<BulletHolder> liveBullets;
 
-  void CheckAndShoot(IShootActor& actor, OnBehitEnd behitEnd, const StartShoot& onStartShoot);
-  void SpawnBullet(IShootActor& actor, ITarget& target, OnBehitEnd behitEnd);
-  void InjectCondition(std::shared_ptr<ShootConditionSO> newCondition);
-  void EjectCondition(const std::shared_ptr<ShootConditionSO>& condition);
+  void CheckAndShoot(IShootActor& actor, OnTakeHitEnd behitEnd, const StartShoot& onStartShoot);
+  void SpawnBullet(IShootActor& actor, ITarget& target, OnTakeHitEnd behitEnd);
+  void InjectCondition(std::shared_ptr<ShootCondition> newCondition);
+  void EjectCondition(const std::shared_ptr<ShootCondition>& condition);
 };

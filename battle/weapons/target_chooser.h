@@ -7,21 +7,21 @@
 class IShootActor;
 class ITarget;
 
-class TargetChooseSO {
+class TargetChooser {
  public:
-  virtual ~TargetChooseSO() = default;
+  virtual ~TargetChooser() = default;
   virtual ITarget* GetTarget(IShootActor& actor) = 0;
 };
 
 // The registered target nearest the shooter (the hero's weapon).
-class ClosestTargetSO : public TargetChooseSO {
+class ClosestTargetChooser : public TargetChooser {
  public:
   std::shared_ptr<TargetHolder> targets;
   ITarget* GetTarget(IShootActor& actor) override;
 };
 
 // The hero (the challenger's weapon).
-class PlayerTargetSO : public TargetChooseSO {
+class PlayerTargetChooser : public TargetChooser {
  public:
   std::shared_ptr<TargetHolder> targets;
   ITarget* GetTarget(IShootActor& actor) override;

@@ -1,21 +1,21 @@
-#include "battle/weapons/shoot_condition_so.h"
+#include "battle/weapons/shoot_condition.h"
 
 #include <limits>
 
 #include "battle/weapons/i_shoot_actor.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
+#include "engine/log/log.h"
 
-bool MoveStateShootConditionSO::Available(IShootActor& actor) { return requiredState == actor.GetActorState(); }
+bool MoveStateShootCondition::Available(IShootActor& actor) { return requiredState == actor.GetActorState(); }
 
-std::shared_ptr<TimerShootConditionSO> TimerShootConditionSO::CreateInstance(float aSpeed) {
-  auto condition = std::make_shared<TimerShootConditionSO>();
+std::shared_ptr<TimerShootCondition> TimerShootCondition::CreateInstance(float aSpeed) {
+  auto condition = std::make_shared<TimerShootCondition>();
   condition->timeInterval = aSpeed > 0.0f ? 1.0f / aSpeed : std::numeric_limits<float>::infinity();
   condition->timeCounter = 0.0f;
   return condition;
 }
 
-bool TimerShootConditionSO::Available(IShootActor&) {
+bool TimerShootCondition::Available(IShootActor&) {
   if (timeInterval <= timeCounter) {
     timeCounter = 0.0f;
     return true;

@@ -1,4 +1,4 @@
-#include "battle/units/heath_controller.h"
+#include "battle/units/health_controller.h"
 
 #include <algorithm>
 
@@ -17,7 +17,7 @@ using engine::mathf::TruncToInt;
 
 float Draw(engine::Engine& engine) { return engine.random().Range(0.01f, 1.0f); }
 
-engine::Routine ImmuneFor(HeathController* self, float time) {
+engine::Routine ImmuneFor(HealthController* self, float time) {
   self->isImmune = true;
   co_await engine::WaitForSeconds(time);
   self->isImmune = false;
@@ -25,7 +25,7 @@ engine::Routine ImmuneFor(HeathController* self, float time) {
 
 }  // namespace
 
-void HeathController::Init(const Attribute& newAttribute, bool isReset) {
+void HealthController::Init(const Attribute& newAttribute, bool isReset) {
   attribute = newAttribute;
   const int32_t newMax = TruncToInt(attribute.GetValue(IAttribute::HP));
   if (isReset) {
@@ -41,7 +41,7 @@ void HeathController::Init(const Attribute& newAttribute, bool isReset) {
                          : maxHP;
 }
 
-int HeathController::Behit(Hit& hit) {
+int HealthController::TakeHit(Hit& hit) {
   // A dead unit takes no more hits: its death has been reported already.
   if (dead_) return 0;
   hit.critChange -= attribute.GetValue(IAttribute::CRIT_BLOCK);
@@ -68,11 +68,11 @@ int HeathController::Behit(Hit& hit) {
   const float r3 = Draw(engine());
   if (r3 <= hit.stunChance && !isImmune && !OnStun.Empty()) OnStun.Invoke();
 
-  Behit(hit.dmg, crit);
+  TakeHit(hit.dmg, crit);
   return TruncToInt(hit.dmg);
 }
 
-void HeathController::Behit(float dmg, bool isCrit) {
+void HealthController::TakeHit(float dmg, bool isCrit) {
   if (dead_) return;
   currentHP = std::min(TruncToInt(static_cast<float>(currentHP) - dmg), maxHP);
   Singleton<EffectManager>::Instance().SpawnTextDamage(-TruncToInt(dmg), BarPosition(), isCrit, layerId);
@@ -84,12 +84,12 @@ void HeathController::Behit(float dmg, bool isCrit) {
   ShowFill();
 }
 
-void HeathController::LifeSteel(float dmg) {
+void HealthController::LifeSteal(float dmg) {
   const float heal = attribute.GetValue(IAttribute::LIFE_STEEL) * dmg;
-  if (TruncToInt(heal) >= 1) Behit(-heal, false);
+  if (TruncToInt(heal) >= 1) TakeHit(-heal, false);
 }
 
-void HeathController::Dead() {
+void HealthController::Dead() {
   if (dead_) return;
   dead_ = true;
   if (imgHp) imgHp->SetFillAmount(0.0f);
@@ -97,12 +97,12 @@ void HeathController::Dead() {
   OnDeath.Invoke();
 }
 
-void HeathController::RegenMaxHp(float percent) {
+void HealthController::RegenMaxHp(float percent) {
   currentHP = std::min(currentHP + TruncToInt(static_cast<float>(maxHP) * percent), maxHP);
   ShowFill();
 }
 
-void HeathController::SetLayer(const std::string& layer, int order) {
+void HealthController::SetLayer(const std::string& layer, int order) {
   auto* canvas = GetComponent<engine::ui::Canvas>();
   if (!canvas) return;
   canvas->SetSortingLayerName(layer);
@@ -110,29 +110,29 @@ void HeathController::SetLayer(const std::string& layer, int order) {
   layerId = engine().Get<engine::render::Renderer>().SortingLayerIndex(layer);
 }
 
-void HeathController::SetRole(bool isPlayer) {
+void HealthController::SetRole(bool isPlayer) {
   if (imgHp) imgHp->SetSprite(isPlayer ? imgBarGreen : imgBarRed);
 }
 
-void HeathController::Immune(float time) { StartRoutine(ImmuneFor(this, time)); }
+void HealthController::Immune(float time) { StartRoutine(ImmuneFor(this, time)); }
 
-engine::GameObject* HeathController::Bar() const {
+engine::GameObject* HealthController::Bar() const {
   if (!imgHp) return nullptr;
   engine::Transform* parent = imgHp->transform().parent();
   return parent ? &parent->gameObject() : nullptr;
 }
 
-engine::Vector3 HeathController::BarPosition() const {
+engine::Vector3 HealthController::BarPosition() const {
   if (engine::GameObject* bar = Bar()) return bar->transform().position();
   return transform().position();
 }
 
-void HeathController::ShowFill() {
+void HealthController::ShowFill() {
   if (!imgHp) return;
   // A unit without health (no HP attribute) shows an empty bar instead of dividing by zero.
   imgHp->SetFillAmount(maxHP > 0 ? static_cast<float>(currentHP) / static_cast<float>(maxHP) : 0.0f);
 }
 
-void HeathController::HideBar() {
+void HealthController::HideBar() {
   if (engine::GameObject* bar = Bar()) bar->SetActive(false);
 }
