@@ -43,7 +43,7 @@ UserCharacterData GearedHero(const GameConfig& config) {
   auto asset = DecodeCharacterAsset(Shipped("characters/hero.json"), "characters/hero.json");
   UserCharacterData hero;
   hero.level = 50;
-  hero.viewAtrribute = asset->Data()[0].attributes;
+  hero.viewAttribute = asset->Data()[0].attributes;
   hero.SetConfig(config.CharacterConfig(), config.GearConfig());
   for (int slot = 0; slot < 9; ++slot) {
     Gear gear;

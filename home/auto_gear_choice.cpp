@@ -8,6 +8,6 @@ bool AutoKeepsNewGear(const UserDataSaveAuto& filter, const Gear& newGear, int64
   if (!complete) return currentPower < newPower;
   if (newGear.tier - 1 < filter.rarityAuto) return false;
   for (const IAttributeItem& entry : newGear.itemAttribute.Data())
-    if (entry.atributeID == filter.attributeAuto11 || entry.atributeID == filter.attributeAuto12) return true;
+    if (entry.attributeID == filter.attributeAuto11 || entry.attributeID == filter.attributeAuto12) return true;
   return currentPower < newPower;
 }

@@ -53,21 +53,21 @@ engine::Template CompareManager::MakeTemplate() {
 
 // Wired at creation, before the first opening's callback, so the first offer already works.
 void CompareManager::Awake() {
-  if (newEquipment && newEquipment->Exact) newEquipment->Exact->onClick.Subscribe([this] { ExcactRquipment(); });
+  if (newEquipment && newEquipment->Exact) newEquipment->Exact->onClick.Subscribe([this] { ExactEquipment(); });
 }
 
 std::string CompareManager::CompareText(const IAttributeItem& newEntry, const IAttributeItem* oldEntry) {
   if (!oldEntry) return newEntry.GetNumber(false);
-  const bool isInt = oldEntry->atributeID == IAttribute::MSPEED;
+  const bool isInt = oldEntry->attributeID == IAttribute::MSPEED;
   std::string text = newEntry.GetNumber(isInt);
   if (oldEntry->value > newEntry.value) text += kDownArrow;
   else if (oldEntry->value < newEntry.value) text += kUpArrow;
   return text;
 }
 
-void CompareManager::FillData2(const Gear& currrentEquip, const Gear& newEquip) {
+void CompareManager::FillData2(const Gear& currentEquip, const Gear& newEquip) {
   gear = newEquip;
-  if (currentEquipment) currentEquipment->FillData(currrentEquip);
+  if (currentEquipment) currentEquipment->FillData(currentEquip);
   if (!newEquipment) return;
   NewEquipment& half = *newEquipment;
   const GearAsset* entry = Singleton<GameDataManager>::Instance().GetGearAsset(newEquip.id);
@@ -79,7 +79,7 @@ void CompareManager::FillData2(const Gear& currrentEquip, const Gear& newEquip) 
   const size_t rows = std::min(entries.size(), std::min(half.newEquip.size(), half.newEquipNumber.size()));
   for (size_t i = 0; i < rows; ++i) {
     half.newEquip[i]->SetText(entries[i].GetTitle());
-    const IAttributeItem* old = currrentEquip.itemAttribute.GetAttribute(entries[i].atributeID);
+    const IAttributeItem* old = currentEquip.itemAttribute.GetAttribute(entries[i].attributeID);
     engine::ui::Text& value = *half.newEquipNumber[i];
     if (old && old->value > entries[i].value) value.SetSpriteSet(redarrow);
     else if (old && old->value < entries[i].value) value.SetSpriteSet(greenarrow);
@@ -88,7 +88,7 @@ void CompareManager::FillData2(const Gear& currrentEquip, const Gear& newEquip) 
   ClearRowsFrom(half.newEquip, half.newEquipNumber, rows);
 }
 
-void CompareManager::ExcactRquipment() {
+void CompareManager::ExactEquipment() {
   gear.reset();
   Close();
   if (ExactEquip) ExactEquip();

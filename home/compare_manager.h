@@ -30,8 +30,8 @@ class CompareManager : public Popup {
   std::function<void()> ExactEquip;
   std::function<void()> ChangeEquip;
 
-  void FillData2(const Gear& currrentEquip, const Gear& newEquip);
-  void ExcactRquipment();
+  void FillData2(const Gear& currentEquip, const Gear& newEquip);
+  void ExactEquipment();
   void ChangeEquipment();
   void Close();
 

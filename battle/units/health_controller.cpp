@@ -85,7 +85,7 @@ void HealthController::TakeHit(float dmg, bool isCrit) {
 }
 
 void HealthController::LifeSteal(float dmg) {
-  const float heal = attribute.GetValue(IAttribute::LIFE_STEEL) * dmg;
+  const float heal = attribute.GetValue(IAttribute::LIFE_STEAL) * dmg;
   if (TruncToInt(heal) >= 1) TakeHit(-heal, false);
 }
 

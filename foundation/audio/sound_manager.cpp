@@ -68,22 +68,22 @@ void SoundManager::SoundStatus() {
   }
 }
 
-void SoundManager::PlaySound(SoundName name, float volumne) {
+void SoundManager::PlaySound(SoundName name, float volume) {
   if (!isSoundOn_) return;
   if (engine::AudioClipPtr clip = LoadedClip(SoundNameText(name)))
-    PlayOnSfx(clip, volumne);
+    PlayOnSfx(clip, volume);
   else
-    StartRoutine(DelayPlay(name, volumne, true));
+    StartRoutine(DelayPlay(name, volume, true));
 }
 
-void SoundManager::PlayMusic(SoundName name, float volumne) {
+void SoundManager::PlayMusic(SoundName name, float volume) {
   if (engine::AudioClipPtr clip = LoadedClip(SoundNameText(name)))
-    StartMusic(clip, volumne);
+    StartMusic(clip, volume);
   else
-    StartRoutine(DelayPlay(name, volumne, false));
+    StartRoutine(DelayPlay(name, volume, false));
 }
 
-engine::Routine SoundManager::DelayPlay(SoundName name, float volumne, bool isSfx) {
+engine::Routine SoundManager::DelayPlay(SoundName name, float volume, bool isSfx) {
   const std::string key = SoundNameText(name);
   const AudioClipAsset* entry = audioClipCatalogue.GetItem(key);
   if (!entry) {
@@ -101,9 +101,9 @@ engine::Routine SoundManager::DelayPlay(SoundName name, float volumne, bool isSf
   audioClipPlayeds.push_back(clip);
   // The switch was tested when the sound was asked for; a clip that arrives later still plays.
   if (isSfx)
-    PlayOnSfx(clip, volumne);
+    PlayOnSfx(clip, volume);
   else
-    StartMusic(clip, volumne);
+    StartMusic(clip, volume);
 }
 
 engine::Routine SoundManager::PreloadClips() {
@@ -134,22 +134,22 @@ engine::AudioClipPtr SoundManager::LoadedClip(const std::string& name) const {
   return nullptr;
 }
 
-void SoundManager::PlayOnSfx(const engine::AudioClipPtr& clip, float volumne) {
+void SoundManager::PlayOnSfx(const engine::AudioClipPtr& clip, float volume) {
   engine::AudioSource* sfx = sfxSource.Get();
   if (!sfx) {
     engine::LogError("SoundManager: no effects source; '" + clip->name() + "' is not played");
     return;
   }
-  sfx->PlayOneShot(clip, volumne);
+  sfx->PlayOneShot(clip, volume);
 }
 
-void SoundManager::StartMusic(const engine::AudioClipPtr& clip, float volumne) {
+void SoundManager::StartMusic(const engine::AudioClipPtr& clip, float volume) {
   engine::AudioSource* bgm = bgmSource.Get();
   if (!bgm) {
     engine::LogError("SoundManager: no music source; '" + clip->name() + "' is not played");
     return;
   }
   bgm->SetClip(clip);
-  bgm->SetVolume(volumne);
+  bgm->SetVolume(volume);
   if (isMusicOn_) bgm->Play();
 }

@@ -38,9 +38,9 @@ class SoundManager : public Singleton<SoundManager> {
   void SetSources(engine::AudioSource& sfx, engine::AudioSource& bgm);
 
   // Once on the effects source, over whatever plays; nothing while effects are off.
-  void PlaySound(SoundName name, float volumne);
+  void PlaySound(SoundName name, float volume);
   // Makes the clip the music and plays it while music is on.
-  void PlayMusic(SoundName name, float volumne);
+  void PlayMusic(SoundName name, float volume);
 
   // Handler of UserDataManager.OnDataLoaded: follows the record's switches from now on.
   void SetUserData();
@@ -60,11 +60,11 @@ class SoundManager : public Singleton<SoundManager> {
   void Start() override;
 
  private:
-  engine::Routine DelayPlay(SoundName name, float volumne, bool isSfx);
+  engine::Routine DelayPlay(SoundName name, float volume, bool isSfx);
   engine::Routine PreloadClips();
   engine::AudioClipPtr LoadedClip(const std::string& name) const;
-  void PlayOnSfx(const engine::AudioClipPtr& clip, float volumne);
-  void StartMusic(const engine::AudioClipPtr& clip, float volumne);
+  void PlayOnSfx(const engine::AudioClipPtr& clip, float volume);
+  void StartMusic(const engine::AudioClipPtr& clip, float volume);
 
   std::string audioClipPrefabLabel = kSoundClipLabel;
   AudioClipData audioClipCatalogue;

@@ -18,13 +18,13 @@ Attribute::Attribute(const Attribute& base, float f) : data(base.data) {
 
 IAttributeItem* Attribute::GetAttribute(IAttribute kind) {
   for (auto& item : data)
-    if (item.atributeID == kind) return &item;
+    if (item.attributeID == kind) return &item;
   return nullptr;
 }
 
 const IAttributeItem* Attribute::GetAttribute(IAttribute kind) const {
   for (const auto& item : data)
-    if (item.atributeID == kind) return &item;
+    if (item.attributeID == kind) return &item;
   return nullptr;
 }
 
@@ -51,7 +51,7 @@ void Attribute::AddValue(const Attribute& other) {
 }
 
 void Attribute::AddValue(const IAttributeItem& item) {
-  if (IAttributeItem* own = GetAttribute(item.atributeID))
+  if (IAttributeItem* own = GetAttribute(item.attributeID))
     own->value = own->value + item.value;
   else
     data.push_back(item);
@@ -60,7 +60,7 @@ void Attribute::AddValue(const IAttributeItem& item) {
 void Attribute::SetValue(const Attribute& other) {
   const auto items = other.data;
   for (const auto& item : items) {
-    if (IAttributeItem* own = GetAttribute(item.atributeID))
+    if (IAttributeItem* own = GetAttribute(item.attributeID))
       own->value = item.value;
     else
       data.push_back(item);
@@ -94,7 +94,7 @@ int64_t Attribute::GetPower(const Attribute& attributeFactor) const {
   constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
   int64_t sum = 0;
   for (const auto& item : data) {
-    const float product = item.value * attributeFactor.GetValue(item.atributeID);
+    const float product = item.value * attributeFactor.GetValue(item.attributeID);
     const int64_t part = engine::mathf::SaturatingCast<int64_t>(product);
     if (part > 0 && sum > kMax - part)
       sum = kMax;

@@ -17,7 +17,7 @@ const char* PercentPrefix(IAttribute kind) {
     case IAttribute::EVADE: return "EVADE: ";
     case IAttribute::ACCURACY: return "ACCURACY: ";
     case IAttribute::PEN_ARMOR: return "PENERTATION: ";
-    case IAttribute::LIFE_STEEL: return "LIFE STEAL: ";
+    case IAttribute::LIFE_STEAL: return "LIFE STEAL: ";
     case IAttribute::DMG_INCREASED: return "DMG INCREASE: ";
     case IAttribute::DMG_REDUCTION: return "DMG REDCUTION: ";
     case IAttribute::STUN_CHANCE: return "STUN CHANCE: ";
@@ -44,7 +44,7 @@ std::string FlatNumber(float value, bool isInt) {
 }  // namespace
 
 void IAttributeItem::AddValue(float v) {
-  const float least = atributeID == IAttribute::ASPEED ? 0.01f : 1.0f;
+  const float least = attributeID == IAttribute::ASPEED ? 0.01f : 1.0f;
   if (value * v < least)
     value = value + least;
   else
@@ -52,10 +52,10 @@ void IAttributeItem::AddValue(float v) {
 }
 
 std::string IAttributeItem::GetText(bool isInt) const {
-  if (const char* prefix = FlatPrefix(atributeID)) return prefix + FlatNumber(value, isInt);
-  if (atributeID == IAttribute::ASPEED) return "A.SPEED: " + FormatFixed(value, 2);
-  if (atributeID == IAttribute::MSPEED) return "MOVEMENT SPEED: " + FormatFixed(value, 2);
-  if (const char* prefix = PercentPrefix(atributeID)) {
+  if (const char* prefix = FlatPrefix(attributeID)) return prefix + FlatNumber(value, isInt);
+  if (attributeID == IAttribute::ASPEED) return "A.SPEED: " + FormatFixed(value, 2);
+  if (attributeID == IAttribute::MSPEED) return "MOVEMENT SPEED: " + FormatFixed(value, 2);
+  if (const char* prefix = PercentPrefix(attributeID)) {
     // Cut, not rounded: the product is taken in single precision (0.29f * 100 is 29 there).
     const float percent = value * 100.0f;
     const int32_t n = engine::mathf::TruncToInt(isInt ? value : percent);
@@ -65,7 +65,7 @@ std::string IAttributeItem::GetText(bool isInt) const {
 }
 
 std::string IAttributeItem::GetNumber(bool isInt) const {
-  switch (ShownAs(atributeID)) {
+  switch (ShownAs(attributeID)) {
     case AttributeShownAs::Flat: return FlatNumber(value, isInt);
     case AttributeShownAs::TwoDecimals: return FormatFixed(value, 2);
     case AttributeShownAs::Percent: {

@@ -18,7 +18,7 @@ enum class IAttribute : int32_t {
   EVADE = 11,
   ACCURACY = 12,
   PEN_ARMOR = 13,
-  LIFE_STEEL = 14,
+  LIFE_STEAL = 14,
   DMG_INCREASED = 15,
   DMG_REDUCTION = 16,
   STUN_CHANCE = 17,

@@ -102,7 +102,7 @@ struct ChapterConfig {
   int32_t endStage = 0;
   std::vector<GameItem> rewards;          // per won battle
   std::vector<GameItem> standardRewards;  // the free chapter reward
-  std::vector<GameItem> permiumRewards;   // the battle-pass chapter reward
+  std::vector<GameItem> premiumRewards;   // the battle-pass chapter reward
 };
 
 struct CampaignConfig {

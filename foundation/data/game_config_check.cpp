@@ -118,7 +118,7 @@ void CheckCampaign(Checker& c, const CampaignConfig& campaign) {
     if (chapter.rewards.empty()) c.Fail(at + ".rewards", "a won battle would pay nothing");
     c.NotNegative(at + ".rewards", chapter.rewards);
     c.NotNegative(at + ".standardRewards", chapter.standardRewards);
-    c.NotNegative(at + ".permiumRewards", chapter.permiumRewards);
+    c.NotNegative(at + ".permiumRewards", chapter.premiumRewards);
   }
 }
 

@@ -109,7 +109,7 @@ void ReadCampaignConfig(const ObjectReader& root, CampaignConfig& out) {
     chapter.Int("endStage", data.endStage);
     chapter.ItemList("rewards", data.rewards);
     chapter.ItemList("standardRewards", data.standardRewards);
-    chapter.ItemList("permiumRewards", data.permiumRewards);
+    chapter.ItemList("permiumRewards", data.premiumRewards);
     out.chapterConfigs.push_back(std::move(data));
   }
 }

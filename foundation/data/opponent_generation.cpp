@@ -49,7 +49,7 @@ float Generate(Arena mode, IAttribute kind, float v, float P, float F) {
       return static_cast<float>(e > 0.8 ? 0.8 : e);
     }
     case IAttribute::PEN_ARMOR: return static_cast<float>(Round2(static_cast<double>(S(120)) + 0.05));
-    case IAttribute::LIFE_STEEL: {
+    case IAttribute::LIFE_STEAL: {
       const double l = Round2(static_cast<double>(S(120)) + 0.05);
       return arena ? Cut(l) : static_cast<float>(l);
     }
@@ -71,14 +71,14 @@ void GenerateInto(Attribute& out, Arena mode, const Attribute& build, int combat
   const float P = static_cast<float>(combatPower);
   for (const auto& item : build.data) {
     IAttributeItem c = item.Clone();
-    const IAttributeItem* factor = factors.GetAttribute(c.atributeID);
+    const IAttributeItem* factor = factors.GetAttribute(c.attributeID);
     if (!factor || factor->value == 0.0f) {
       // Without a weight the formulas divide by zero; the configuration check refuses this.
-      engine::LogError(std::string("Opponent generation: no power weight for ") + AttributeName(c.atributeID) +
+      engine::LogError(std::string("Opponent generation: no power weight for ") + AttributeName(c.attributeID) +
                        "; its value is left at 0");
       c.value = 0.0f;
     } else {
-      c.value = Generate(mode, c.atributeID, c.value, P, factor->value);
+      c.value = Generate(mode, c.attributeID, c.value, P, factor->value);
     }
     out.AddValue(c);
   }

@@ -20,7 +20,7 @@ const Attribute& UserCharacterData::CurrentAttribute() {
     engine::LogError(what);
     throw std::logic_error(what);
   }
-  attribute = Attribute(viewAtrribute, mConfig->upgradeConfig.GetCurrentAttribute(level));
+  attribute = Attribute(viewAttribute, mConfig->upgradeConfig.GetCurrentAttribute(level));
   currentAttribute = Attribute();
   CalculateCurrentAttribute();
   return currentAttribute;
@@ -44,7 +44,7 @@ Attribute UserCharacterData::GetNextAttribute() const {
     throw std::logic_error(what);
   }
   const int nextLevel = level < INT32_MAX ? level + 1 : level;
-  Attribute next(viewAtrribute, mConfig->upgradeConfig.GetCurrentAttribute(nextLevel));
+  Attribute next(viewAttribute, mConfig->upgradeConfig.GetCurrentAttribute(nextLevel));
   for (const auto& gear : gears) next.AddValue(gear.itemAttribute);
   next.OutPut();
   return next;

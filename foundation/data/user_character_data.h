@@ -2,7 +2,7 @@
 // The record of one fighter: the hero (saved in the player record) or a generated opponent of
 // the campaign or the arena. The battle reads every fighter's stats through CurrentAttribute().
 //
-// Hero: current set = OutPut(viewAtrribute + gain per level x (level - 1) + ascension increases
+// Hero: current set = OutPut(viewAttribute + gain per level x (level - 1) + ascension increases
 // + every equipped gear), built at the first CurrentAttribute() (after SetConfig) and rebuilt by
 // Upgrade and ChangeGear. Opponent: the set a generator made from a build and a target power.
 #include <cstdint>
@@ -23,7 +23,7 @@ class UserCharacterData {
   std::vector<Gear> gears;  // at most one per gear id
   int32_t combatPower = 0;  // the stored power: an opponent's target, the hero's saved value
   int32_t pvpRank = 0;
-  Attribute viewAtrribute;  // the hero's starting set
+  Attribute viewAttribute;  // the hero's starting set
   // Raised when the level or the gear changes. Not copied with the record.
   RecordEvent<> OnValueChange;
 

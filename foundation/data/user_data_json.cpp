@@ -18,7 +18,7 @@ using user_data_json::ValueKind;
 using JsonValue = user_data_json::Value;
 
 // ---------------------------------------------------------------------------------------------
-// Writing
+// Writing (the key literals are the stored record's and frozen; see the header)
 
 void WriteOptionalString(JsonWriter& w, const std::optional<std::string>& text) {
   if (text)
@@ -29,7 +29,7 @@ void WriteOptionalString(JsonWriter& w, const std::optional<std::string>& text) 
 
 void WriteAttributeItem(JsonWriter& w, const IAttributeItem& item) {
   w.BeginObject();
-  w.Key("atributeID").Int(static_cast<int32_t>(item.atributeID));
+  w.Key("atributeID").Int(static_cast<int32_t>(item.attributeID));
   w.Key("value").Float(item.value);
   w.EndObject();
 }
@@ -72,7 +72,7 @@ void WriteCharacter(JsonWriter& w, UserCharacterData& hero, const Attribute& att
   w.Key("combatPower").Int(hero.combatPower);
   w.Key("pvpRank").Int(hero.pvpRank);
   w.Key("viewAtrribute");
-  WriteAttribute(w, hero.viewAtrribute);
+  WriteAttribute(w, hero.viewAttribute);
   w.Key("CombatPower").Int(hero.CombatPowerWith(attributeFactor));
   w.EndObject();
 }
@@ -444,7 +444,7 @@ class RecordReader {
     for (const JsonValue* it = doc_.FirstChild(object); it; it = doc_.Next(*it)) {
       const std::string_view key = it->key;
       if (key == "atributeID") {
-        if (!Parse(*it, item.atributeID, error)) {
+        if (!Parse(*it, item.attributeID, error)) {
           problems_.Add(where.Member("atributeID"), error + "; the attribute is left out");
           usable = false;
         }
@@ -542,12 +542,12 @@ class RecordReader {
       } else if (key == "pvpRank") {
         Field(v, at, out.pvpRank, fb ? &fb->pvpRank : nullptr);
       } else if (key == "viewAtrribute") {
-        if (Open(v, view)) ReadAttributeSet(v, at, out.viewAtrribute, fb ? &fb->viewAtrribute : nullptr);
+        if (Open(v, view)) ReadAttributeSet(v, at, out.viewAttribute, fb ? &fb->viewAttribute : nullptr);
       } else if (key == "CombatPower") {
         Property<int32_t>(v, at, [&](int32_t x) { out.SetCombatPower(x); });
       }
     }
-    FillUnread(view, where.Member("viewAtrribute"), out.viewAtrribute, fb ? &fb->viewAtrribute : nullptr);
+    FillUnread(view, where.Member("viewAtrribute"), out.viewAttribute, fb ? &fb->viewAttribute : nullptr);
   }
 
   void ReadMiniGameData(const JsonValue& object, const Path& where, MiniGameData& out, const MiniGameData* fb) {

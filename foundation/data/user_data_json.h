@@ -9,6 +9,10 @@
 // userName). What a record needs and the text cannot give (a missing sub-record, a value of the
 // wrong kind or range, a gear slot outside 0..8) is reported as a problem and taken from the
 // fallback record when one is given.
+//
+// The save keys are frozen: they are spelled exactly as stored ("atributeID", "viewAtrribute",
+// "currentChapterRewardCLaimed", ...), even where the C++ name beside them is spelled correctly.
+// Renaming a key would drop that field from every existing save.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -48,8 +48,8 @@ std::shared_ptr<UserData> DecodeDefaultRecord(const std::string& text, const std
 
 }  // namespace
 
-UserDataManager::UserDataManager(UserData defaultRecordValue)
-    : userData(defaultRecordValue), defaultRecord(std::move(defaultRecordValue)) {}
+UserDataManager::UserDataManager(UserData defaultRecord)
+    : userData(defaultRecord), defaultRecord_(std::move(defaultRecord)) {}
 
 std::optional<UserData> UserDataManager::LoadDefaultRecord(engine::AssetLoader& loader, const std::string& path) {
   loader.RegisterDecoder<UserData>(kDecoderType, DecodeDefaultRecord);
@@ -87,8 +87,8 @@ void UserDataManager::ReadStoredRecord() {
   const std::string text = prefs.GetString(USER_DATA);
   if (text.empty()) return;  // a first run: the default record, stored at the first save
 
-  UserDataReading reading = UserDataFromJson(text, &defaultRecord);
-  userData = reading.record ? *reading.record : defaultRecord;
+  UserDataReading reading = UserDataFromJson(text, &defaultRecord_);
+  userData = reading.record ? *reading.record : defaultRecord_;
   if (reading.problems.empty()) return;
 
   // The player's text stays on disk beside the record that replaces it.

@@ -99,7 +99,7 @@ class UserDataManager : public Singleton<UserDataManager> {
   void SaveAtQuit();
 
   UserData userData;       // the default record until the stored one is read
-  UserData defaultRecord;  // fills what a stored record lacks
+  UserData defaultRecord_;  // fills what a stored record lacks
   bool loaded_ = false;
   bool savingHooked_ = false;
   bool soundHooked_ = false;

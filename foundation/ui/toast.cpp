@@ -57,7 +57,7 @@ void Toast::ShowNoti(const std::string& content) {
   banner->SetAnchoredPosition({0.0f, 0.0f});
   // Only this banner's animation restarts; every other tween of the game goes on.
   mySequence.Kill();
-  hideCall.Kill();
+  hideCall_.Kill();
   group->SetAlpha(1.0f);
   label->SetText(content);
   isShow = true;
@@ -68,10 +68,10 @@ void Toast::ShowNoti(const std::string& content) {
   mySequence.Append(tweens.DOAnchorPos(*banner, {0.0f, kRiseHeight}, kRiseSeconds));
   mySequence.Insert(kFadeStart, tweens.DOFade(*group, kFadedAlpha, kFadeSeconds));
   auto self = RefAs<Toast>();
-  hideCall = tweens.DelayedCall(kHideSeconds, [self] {
+  hideCall_ = tweens.DelayedCall(kHideSeconds, [self] {
     if (self) self->HidePopup();
   }, true);
-  hideCall.SetTarget(*this);
+  hideCall_.SetTarget(*this);
 }
 
 void Toast::HidePopup() {

@@ -52,5 +52,5 @@ class Toast : public Popup {
   engine::Ref<engine::ui::RectTransform> rectTransform;
   engine::Ref<engine::ui::CanvasGroup> toastContent;
   engine::Sequence mySequence;
-  engine::Tween hideCall;
+  engine::Tween hideCall_;
 };

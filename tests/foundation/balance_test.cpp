@@ -44,7 +44,7 @@ double DamagePerSecond(const Attribute& a, const Attribute& d) {
 }
 
 double TimeToKill(const Attribute& a, const Attribute& d) {
-  const double net = DamagePerSecond(a, d) - d.GetValue(K::LIFE_STEEL) * DamagePerSecond(d, a);
+  const double net = DamagePerSecond(a, d) - d.GetValue(K::LIFE_STEAL) * DamagePerSecond(d, a);
   return net > 0.0 ? d.GetValue(K::HP) / net : std::numeric_limits<double>::infinity();
 }
 
@@ -93,7 +93,7 @@ class FoundationBalance : public ::testing::Test {
     UserCharacterData hero;
     hero.id = heroAsset->id;
     hero.level = 1;
-    hero.viewAtrribute = heroAsset->Data()[0].attributes;
+    hero.viewAttribute = heroAsset->Data()[0].attributes;
     hero.SetConfig(config->CharacterConfig(), config->GearConfig());
     return hero;
   }
@@ -271,7 +271,7 @@ TEST_F(FoundationBalance, GeneratedOpponentsKeepSensibleValues) {
     EXPECT_LE(o.GetValue(K::CRIT_DMG), 1.5f) << stage;
     EXPECT_LE(o.GetValue(K::CRIT_RATE), 0.3f) << stage;
     EXPECT_LE(o.GetValue(K::EVADE), 0.2f) << stage;
-    EXPECT_LE(o.GetValue(K::LIFE_STEEL), 0.1f) << stage;
+    EXPECT_LE(o.GetValue(K::LIFE_STEAL), 0.1f) << stage;
     EXPECT_LE(o.GetValue(K::PEN_ARMOR), 0.1f) << stage;
     EXPECT_GT(o.GetValue(K::ATK), 0.0f) << stage;
     EXPECT_GT(o.GetValue(K::HP), 0.0f) << stage;
@@ -294,7 +294,7 @@ TEST_F(FoundationBalance, GeneratedOpponentsKeepSensibleValues) {
     EXPECT_LE(o.GetValue(K::DMG_INCREASED), 0.3f) << rank;
     // Cut to whole numbers in the arena: kept at 0 (a 1 would mean 100 %).
     EXPECT_EQ(o.GetValue(K::EVADE), 0.0f) << rank;
-    EXPECT_EQ(o.GetValue(K::LIFE_STEEL), 0.0f) << rank;
+    EXPECT_EQ(o.GetValue(K::LIFE_STEAL), 0.0f) << rank;
   }
 }
 

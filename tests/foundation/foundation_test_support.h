@@ -30,7 +30,7 @@ inline std::string ShippedFile(const std::string& relative) {
 inline void PrintTo(const Attribute& set, std::ostream* os) {
   *os << "{";
   for (size_t i = 0; i < set.data.size(); ++i)
-    *os << (i ? ", " : "") << AttributeName(set.data[i].atributeID) << " " << set.data[i].value;
+    *os << (i ? ", " : "") << AttributeName(set.data[i].attributeID) << " " << set.data[i].value;
   *os << "}";
 }
 
@@ -38,7 +38,7 @@ inline void PrintTo(const Attribute& set, std::ostream* os) {
 inline ::testing::AssertionResult SetsNear(const Attribute& actual, const Attribute& expected) {
   bool same = actual.data.size() == expected.data.size();
   for (size_t i = 0; same && i < actual.data.size(); ++i) {
-    same = actual.data[i].atributeID == expected.data[i].atributeID &&
+    same = actual.data[i].attributeID == expected.data[i].attributeID &&
            ::testing::internal::FloatingPoint<float>(actual.data[i].value)
                .AlmostEquals(::testing::internal::FloatingPoint<float>(expected.data[i].value));
   }

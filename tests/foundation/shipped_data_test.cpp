@@ -102,7 +102,7 @@ TEST_F(FoundationShippedData, ChaptersOfTenStagesFollowEachOtherFromStageOne) {
     for (int stage = chapter.startStage; stage <= chapter.endStage; ++stage)
       EXPECT_EQ(config->CampaignConfig().ChapterOfStage(stage), &chapter) << stage;
     next = chapter.endStage + 1;
-    for (const auto* list : {&chapter.rewards, &chapter.standardRewards, &chapter.permiumRewards}) {
+    for (const auto* list : {&chapter.rewards, &chapter.standardRewards, &chapter.premiumRewards}) {
       EXPECT_FALSE(list->empty()) << chapter.chapterName;
       for (const auto& item : *list) EXPECT_GT(item.amount, 0) << chapter.chapterName;
     }
@@ -168,7 +168,7 @@ TEST_F(FoundationShippedData, CataloguesCoverEveryKindSlotAndOpponentId) {
       for (const auto& item : b.attributePercentageBuild.data) EXPECT_GE(item.value, 0.0f) << file;
       ASSERT_NE(config, nullptr);
       for (const auto& item : b.attributePercentageBuild.data)
-        EXPECT_NE(config->PowerConfig().attributeFactor.GetAttribute(item.atributeID), nullptr) << file;
+        EXPECT_NE(config->PowerConfig().attributeFactor.GetAttribute(item.attributeID), nullptr) << file;
     }
     EXPECT_EQ(ids, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9})) << file;
   }

@@ -10,7 +10,7 @@ namespace battle_test {
 inline void MakeStartingHero(UserCharacterData& hero, const GameConfig& config) {
   hero.SetConfig(config.CharacterConfig(), config.GearConfig());
   hero.level = 1;
-  hero.viewAtrribute = Attribute({{IAttribute::ATK, 100}, {IAttribute::HP, 1000}, {IAttribute::DEF, 10},
+  hero.viewAttribute = Attribute({{IAttribute::ATK, 100}, {IAttribute::HP, 1000}, {IAttribute::DEF, 10},
                                   {IAttribute::ASPEED, 1.5f}, {IAttribute::CRIT_RATE, 0.05f},
                                   {IAttribute::CRIT_DMG, 1.5f}, {IAttribute::ACCURACY, 0.05f},
                                   {IAttribute::MSPEED, 10}});

@@ -142,7 +142,7 @@ TEST_F(DamageFormulaTest, WallShotMissesSilentlyEvenAgainstNegativeEvasionAndImm
 }
 
 TEST_F(DamageFormulaTest, HealthDeathOnceLifeStealAndTheBar) {
-  CharacterController& unit = Unit("Hero", Stats({{A::HP, 10}, {A::LIFE_STEEL, 0.1f}}), true);
+  CharacterController& unit = Unit("Hero", Stats({{A::HP, 10}, {A::LIFE_STEAL, 0.1f}}), true);
   driver.Step();  // start: the death handler is attached
   HealthController& health = *unit.healthController;
   engine::GameObject& bar = *health.imgHp->transform().parent()->gameObject().ref();

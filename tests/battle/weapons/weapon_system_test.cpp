@@ -178,7 +178,7 @@ TEST_F(WeaponSystemTest, ClosestTargetTakesTheEarlierOnATieAndNoTargetMeansNoSho
 }
 
 TEST_F(WeaponSystemTest, ABulletHitsItsTargetOnceReportsToItsShooterAndGoesBackToThePool) {
-  Arm(hero, "Hero", {-3, 0, 0}, Stats({{A::HP, 100}, {A::ATK, 20}, {A::ASPEED, 1}, {A::LIFE_STEEL, 0.5f}}), true);
+  Arm(hero, "Hero", {-3, 0, 0}, Stats({{A::HP, 100}, {A::ATK, 20}, {A::ASPEED, 1}, {A::LIFE_STEAL, 0.5f}}), true);
   Arm(challenger, "Challenger", {3, 0, 0}, Stats({{A::HP, 100}, {A::ATK, 30}, {A::ASPEED, 1}}), false);
   challenger.shooter->weapon.reset();  // without its attack-speed gate it would fire every frame
   hero.unit->healthController->currentHP = 50;

@@ -142,7 +142,7 @@ TEST(FoundationAttribute, TextForms) {
       {K::CRIT_BLOCK, 0.1f, true, false, "Crit BLCCK: 10%"},
       {K::PEN_ARMOR, 0.15f, true, false, "PENERTATION: 15%"},
       {K::DMG_REDUCTION, 0.05f, true, false, "DMG REDCUTION: 5%"},
-      {K::LIFE_STEEL, 0.3f, true, false, "LIFE STEAL: 30%"},
+      {K::LIFE_STEAL, 0.3f, true, false, "LIFE STEAL: 30%"},
       {K::CRIT_DMG, 1.5f, true, true, "CRIT DMG: 1%"},
       {K::STUN_RESIST, 0.2f, true, false, "STUN RESIST: 20%"},
       {K::NONE, 1.0f, true, false, "Unknown Attribute"},

@@ -18,7 +18,7 @@ class FoundationHero : public ::testing::Test {
   FoundationHero() {
     config.upgradeConfig.attribute = Set({{K::ATK, 10}, {K::HP, 100}});
     hero.level = 1;
-    hero.viewAtrribute = Set({{K::ATK, 100}, {K::HP, 1000}, {K::ATK_INCREASED, 0.1f}});
+    hero.viewAttribute = Set({{K::ATK, 100}, {K::HP, 1000}, {K::ATK_INCREASED, 0.1f}});
     hero.SetConfig(config, gearConfig);
     hero.OnValueChange.Subscribe([this] { ++changes; });
   }
@@ -82,7 +82,7 @@ TEST_F(FoundationHero, AnAscensionGivesTheNextLevelsSet) {
   // Rebuilt from the saved fields at the next start: the same set.
   UserCharacterData reloaded;
   reloaded.level = hero.level;
-  reloaded.viewAtrribute = hero.viewAtrribute;
+  reloaded.viewAttribute = hero.viewAttribute;
   reloaded.gears = hero.gears;
   reloaded.SetConfig(config, gearConfig);
   EXPECT_TRUE(SetsNear(reloaded.CurrentAttribute(), hero.CurrentAttribute()));
@@ -100,7 +100,7 @@ TEST_F(FoundationHero, PowerUsesTheCurrentSet) {
 
 TEST_F(FoundationHero, BuildingWithoutConfigurationFailsLoudly) {
   UserCharacterData bare;
-  bare.viewAtrribute = Set({{K::ATK, 1}});
+  bare.viewAttribute = Set({{K::ATK, 1}});
   engine::LogCapture log;
   EXPECT_THROW(bare.CurrentAttribute(), std::logic_error);
   EXPECT_TRUE(log.ContainsError("before SetConfig"));
@@ -133,7 +133,7 @@ TEST(FoundationOpponent, EachKindFollowsItsFormula) {
       {"CRIT_DMG floor in the arena", K::CRIT_DMG, 0.001f, 10, 1000, 1.4f, 0.5f},
       {"EVADE high", K::EVADE, 1, 1, 1000000, 1.0f, 0.8f},  // 1.15: cut to 1, or capped at 0.8
       {"EVADE low", K::EVADE, 0.01f, 1, 1000, 0.0f, 0.23f},
-      {"LIFE_STEEL", K::LIFE_STEEL, 1, 1, 1000000, 1.0f, 1.05f},
+      {"LIFE_STEEL", K::LIFE_STEAL, 1, 1, 1000000, 1.0f, 1.05f},
       {"DMG_INCREASED", K::DMG_INCREASED, 0.02f, 1000, 10335, 0.15f, 0.1f},
       {"DMG_REDUCTION", K::DMG_REDUCTION, 0.02f, 1000, 10335, 0.15f, 0.1f},
       {"CRIT_BLOCK", K::CRIT_BLOCK, 0.01f, 100, 50000, 0.13f, 0.13f},

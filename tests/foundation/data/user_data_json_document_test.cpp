@@ -137,7 +137,7 @@ TEST(UserDataJsonDocument, NumbersAreReadFromTheirTextExactly) {
   const UserData& r = *reading.record;
   EXPECT_EQ(r.Inventory.GetValue(ItemKey::Gold), std::numeric_limits<int64_t>::max());
   EXPECT_EQ(r.Inventory.GetValue(ItemKey::Stone), -9007199254740993);
-  const auto& data = r.Character.viewAtrribute.data;
+  const auto& data = r.Character.viewAttribute.data;
   ASSERT_EQ(data.size(), 4u);
   EXPECT_EQ(data[0].value, 0.1f);
   EXPECT_EQ(data[1].value, 7.038531e-26f);
@@ -158,7 +158,7 @@ TEST(UserDataJsonDocument, NumbersAreReadFromTheirTextExactly) {
                 "Character.viewAtrribute.data[0].value: number 3.5e38 is outside the float range; ignored",
             }));
   EXPECT_TRUE(reading.record->Inventory.items.empty());
-  EXPECT_EQ(reading.record->Character.viewAtrribute.data.at(0).value, 0.0f);
+  EXPECT_EQ(reading.record->Character.viewAttribute.data.at(0).value, 0.0f);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(UserDataJson, TheShippedDefaultRecordIsInTheSaveFormatByteForByte) {
   EXPECT_EQ(record.Character.level, 1);
   EXPECT_EQ(record.Character.exp, 0);
   EXPECT_TRUE(record.Character.gears.empty());
-  for (K kind : {K::ATK, K::DEF, K::HP, K::ASPEED}) EXPECT_GT(record.Character.viewAtrribute.GetValue(kind), 0.0f);
+  for (K kind : {K::ATK, K::DEF, K::HP, K::ASPEED}) EXPECT_GT(record.Character.viewAttribute.GetValue(kind), 0.0f);
   for (int key = 0; key < kItemKeyCount; ++key)
     EXPECT_NE(record.Inventory.GetItemByKey(static_cast<ItemKey>(key)), nullptr)
         << ItemKeyName(static_cast<ItemKey>(key));
@@ -103,7 +103,7 @@ UserData RichRecord() {
     r.Character.gears.push_back(g);
   }
   r.Character.pvpRank = 3;
-  r.Character.viewAtrribute = Set({{K::ATK, 100.0f}, {K::HP, 1000.0f}, {K::DEF, 10.5f}, {K::ASPEED, 1.5f}});
+  r.Character.viewAttribute = Set({{K::ATK, 100.0f}, {K::HP, 1000.0f}, {K::DEF, 10.5f}, {K::ASPEED, 1.5f}});
   r.minigameData = MiniGameData{1, 2, 3, 4, 5, 6, 7, 8, std::numeric_limits<int32_t>::max()};
   r.userName = "Gâteau \"Ω\" \\ ✓\n";
   r.currentStage = 123;
@@ -146,7 +146,7 @@ TEST_F(UserDataJson, ARecordWithEveryKindOfValueRoundTripsByteForByte) {
   // The values themselves came back, not only their text.
   EXPECT_EQ(back.Inventory.items, original.Inventory.items);
   EXPECT_EQ(back.Character.gears, original.Character.gears);
-  EXPECT_EQ(back.Character.viewAtrribute, original.Character.viewAtrribute);
+  EXPECT_EQ(back.Character.viewAttribute, original.Character.viewAttribute);
   EXPECT_EQ(back.userName, original.userName);
   EXPECT_EQ(back.statSelect, original.statSelect);
   EXPECT_EQ(back.combatPower, 6000000000);
@@ -236,7 +236,7 @@ TEST_F(UserDataJson, AHandWrittenSaveLoadsWithItsPropertiesAppliedAndSavesBackEx
   ASSERT_EQ(r.Character.gears.size(), 2u);
   EXPECT_EQ(r.Character.gears[0].id, 4);
   EXPECT_EQ(r.Character.gears[0].itemAttribute, Set({{K::ATK, 12.5f}, {K::CRIT_RATE, 0.015f}}));
-  EXPECT_EQ(r.Character.viewAtrribute, Set({{K::ATK, 100.0f}, {K::HP, 1000.0f}, {K::DEF, 10.0f}, {K::ASPEED, 1.5f}}));
+  EXPECT_EQ(r.Character.viewAttribute, Set({{K::ATK, 100.0f}, {K::HP, 1000.0f}, {K::DEF, 10.0f}, {K::ASPEED, 1.5f}}));
   EXPECT_EQ(r.Character.combatPower, 222);  // "CombatPower" came after "combatPower"
   EXPECT_EQ(r.minigameData.saveTheDoggyCurrentLevel, 4);
   EXPECT_EQ(r.userName, "Guest 1");  // missing: a new record's name
@@ -294,7 +294,7 @@ TEST_F(UserDataJson, MissingKeysLeaveANewRecordsValues) {
   EXPECT_FALSE(r.timeLogin.has_value());
   EXPECT_EQ(r.timeEndUpgrade, engine::DateTime());
   EXPECT_TRUE(r.Character.gears.empty());
-  EXPECT_TRUE(r.Character.viewAtrribute.isBlank());
+  EXPECT_TRUE(r.Character.viewAttribute.isBlank());
   EXPECT_EQ(r.userDataSaveAuto.attributeAuto11, K::ATK);
   EXPECT_FALSE(r.sound.music);
 }

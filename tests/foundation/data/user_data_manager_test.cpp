@@ -267,7 +267,7 @@ TEST_F(UserDataManagerTest, AStoredTextThatCannotBeUsedWholeIsKeptAndReportedOnc
       {"a null hero", "{\"Character\":null,\"currentStage\":6}", "Character: null; the default record's is used",
        [](const UserData& r) {
          EXPECT_EQ(r.Character.id, 1);
-         EXPECT_EQ(r.Character.viewAtrribute.GetValue(IAttribute::HP), 1000.0f);
+         EXPECT_EQ(r.Character.viewAttribute.GetValue(IAttribute::HP), 1000.0f);
          EXPECT_EQ(r.currentStage, 6);
        }},
       {"a gear slot outside 0..8", DefaultWith("\"gears\":[]", gears),
@@ -481,7 +481,7 @@ TEST_F(UserDataManagerTest, ReloadingOrReplacingTheRecordKeepsOneSaveHookAndTheH
   other.Character = UserCharacterData();
   other.Character.id = 1;
   other.Character.level = 3;
-  other.Character.viewAtrribute = Set({{IAttribute::ATK, 50.0f}});
+  other.Character.viewAttribute = Set({{IAttribute::ATK, 50.0f}});
   manager().SetUserData(other);
   EXPECT_EQ(record().currentStage, 11);
   record().SetCurrentStage(12);
