@@ -300,20 +300,25 @@ void HomeSceneManager::RandomNewGear() {
   const Gear* current = EquippedGear(hero.gears, gear.id);
   const std::optional<Gear> equipped = current ? std::optional<Gear>(*current) : std::nullopt;
 
-  manager.ExpChange(cost.expGain);
-  userData.Inventory.SpentItem(cost.foodConsume);  // saves, with the experience
+  // The food, the experience and a gear that goes on at once are one save: a kill between them
+  // would keep a paid hit without its drop.
+  {
+    auto hold = manager.HoldSaves();
+    manager.ExpChange(cost.expGain);
+    userData.Inventory.SpentItem(cost.foodConsume);
 
-  if (!equipped) {
-    hero.ChangeGear(gear);
-  } else if (!isAuto) {
-    const Gear old = *equipped;
-    Singleton<UIManager>::Instance().ShowPopup<CompareManager>(
-        [old, gear](CompareManager& compare) { compare.FillData2(old, gear); });
-  } else {
-    const Attribute& factor = configs.PowerConfig().attributeFactor;
-    if (AutoKeepsNewGear(userData.userDataSaveAuto, gear, equipped->itemAttribute.GetPower(factor),
-                         gear.itemAttribute.GetPower(factor)))
+    if (!equipped) {
       hero.ChangeGear(gear);
+    } else if (!isAuto) {
+      const Gear old = *equipped;
+      Singleton<UIManager>::Instance().ShowPopup<CompareManager>(
+          [old, gear](CompareManager& compare) { compare.FillData2(old, gear); });
+    } else {
+      const Attribute& factor = configs.PowerConfig().attributeFactor;
+      if (AutoKeepsNewGear(userData.userDataSaveAuto, gear, equipped->itemAttribute.GetPower(factor),
+                           gear.itemAttribute.GetPower(factor)))
+        hero.ChangeGear(gear);
+    }
   }
   FinishHit();
 }

@@ -179,8 +179,11 @@ void PopupPvE::HandleResult(bool isWin) {
   std::vector<GameItem> rewards;
   if (index < mCampaignConfig.chapterConfigs.size()) rewards = mCampaignConfig.chapterConfigs[index].rewards;
   Singleton<UIManager>::Instance().ShowPopup<PopupBattleResult>([isWin, rewards](PopupBattleResult& result) {
-    // The advance first: the credit below saves, and that save must already hold the new stage.
-    if (isWin) Singleton<UserDataManager>::Instance().GetUserData().PassStage();
+    // The advance and the rewards reach the store in one save: a kill in between can neither
+    // keep the rewards without the stage (a second claim) nor the gold without the food.
+    UserDataManager& manager = Singleton<UserDataManager>::Instance();
+    auto hold = manager.HoldSaves();
+    if (isWin) manager.GetUserData().PassStage();
     result.Result(isWin, rewards);
   });
 }

@@ -121,7 +121,25 @@ void UserDataManager::SetUserData(const UserData& value) {
   if (loaded_) GiveHeroItsConfiguration();
 }
 
+UserDataManager::SaveHold::SaveHold(UserDataManager& manager) : manager_(manager) { ++manager_.saveHolds_; }
+
+UserDataManager::SaveHold::~SaveHold() {
+  if (--manager_.saveHolds_ > 0 || !manager_.saveWaiting_) return;
+  manager_.saveWaiting_ = false;
+  manager_.SaveData();
+}
+
+void UserDataManager::CreditReward(const std::vector<GameItem>& items, const std::function<void(UserData&)>& guard) {
+  SaveHold hold(*this);
+  if (guard) guard(userData);
+  userData.Inventory.CollectItem(items);
+}
+
 void UserDataManager::SaveData() {
+  if (saveHolds_ > 0) {
+    saveWaiting_ = true;
+    return;
+  }
   if (!loaded_) {
     engine::LogError(
         "UserDataManager: nothing saved: the stored record has not been read yet, and saving now would "
@@ -140,7 +158,7 @@ void UserDataManager::SaveAtQuit() {
   if (loaded_) SaveData();
 }
 
-void UserDataManager::ItemChange(const std::vector<GameItem>& items) { userData.Inventory.CollectItem(items); }
+void UserDataManager::ItemChange(const std::vector<GameItem>& items) { CreditReward(items); }
 
 void UserDataManager::ExpChange(int value) {
   userData.Character.exp = SaturatingAdd32(userData.Character.exp, value);

@@ -11,6 +11,7 @@
 // A stored text that cannot be used whole (not JSON, the wrong shape, a value of the wrong kind or
 // range, a missing sub-record, a gear slot outside 0..8) is kept under "USER_DATA_BACKUP" and
 // reported in one error line; what could not be used comes from the default record.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,8 +61,29 @@ class UserDataManager : public Singleton<UserDataManager> {
   // Writes the record under "USER_DATA" (also to the log) and flushes the store. Refused, with an
   // error log, before the stored record has been read: it would replace the player's record.
   void SaveData();
-  // Every item into the wallet, one collect (and one save) each.
+  // Every item into the wallet (one collect and one change event each), saved once: a reward
+  // reaches the store whole or not at all.
   void ItemChange(const std::vector<GameItem>& items);
+
+  // While a hold lives, the record's saves wait; when the last hold ends, one save writes
+  // everything asked for meanwhile. Holds nest. A kill before that save loses the whole change,
+  // never half of it.
+  class SaveHold {
+   public:
+    explicit SaveHold(UserDataManager& manager);
+    ~SaveHold();
+    SaveHold(const SaveHold&) = delete;
+    SaveHold& operator=(const SaveHold&) = delete;
+
+   private:
+    UserDataManager& manager_;
+  };
+  [[nodiscard]] SaveHold HoldSaves() { return SaveHold(*this); }
+
+  // A reward in one save: `guard` runs first (the state that prevents a second claim: the stage
+  // passed, a claim counter, a flag), then every item goes into the wallet, then one save holds it
+  // all. Use this for any reward of several items or any reward with a guard.
+  void CreditReward(const std::vector<GameItem>& items, const std::function<void(UserData&)>& guard = {});
   // The hero's experience; raises OnExpChange. Saved with the next save.
   void ExpChange(int value);
   // The daily gifts left; raises OnNpcRewardReceivedChange. Saved with the next save.
@@ -101,6 +123,8 @@ class UserDataManager : public Singleton<UserDataManager> {
   UserData userData;       // the default record until the stored one is read
   UserData defaultRecord_;  // fills what a stored record lacks
   bool loaded_ = false;
+  int saveHolds_ = 0;
+  bool saveWaiting_ = false;
   bool savingHooked_ = false;
   bool soundHooked_ = false;
 };

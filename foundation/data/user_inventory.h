@@ -27,7 +27,8 @@ class UserInventory {
   // Adds to the entry of the kind (made when missing), raises OnItemChange, then sends the
   // collect to analytics. A negative amount lowers what is held. The sum saturates.
   void CollectItem(const GameItem& item);
-  // One collect per element, in order: one change event (and one save) each.
+  // One collect per element, in order: one change event each (the record's manager saves them
+  // once, see UserDataManager::CreditReward).
   void CollectItem(const std::vector<GameItem>& list);
   // Spends when an entry of the kind holds at least the amount: sends the spend to analytics,
   // then raises OnItemChange, and returns true. Otherwise returns false and changes nothing.

@@ -126,6 +126,12 @@ TEST_F(Campaign, TheStageOpponentsPowerFollowsTheStageAndEveryFifthStageIsHarder
 
 TEST_F(Campaign, AFreshHeroWinsStageOneOncePaidOnceAndSavedWithTheNextStage) {
   const Wallet before = Owned();
+  // Each record the store writes, as it reaches the disk: a kill after any of them keeps that one.
+  std::vector<UserData> written;
+  engine::PrefsStore& prefs = driver.engine().prefs();
+  prefs.SetBeforeRenameHook([&] {
+    if (auto record = UserDataFromJson(prefs.GetString(UserDataManager::USER_DATA)).record) written.push_back(*record);
+  });
   OpenCampaign();
   EXPECT_EQ(driver.LabelText(kChapterName), "Chapter 1");
   EXPECT_EQ(PowerLabel(), "Power: <color=yellow>10334</color>");
@@ -150,6 +156,18 @@ TEST_F(Campaign, AFreshHeroWinsStageOneOncePaidOnceAndSavedWithTheNextStage) {
   const UserData saved = Saved();
   EXPECT_EQ(saved.CurrentStage(), 2) << "the credit's save holds the advanced stage";
   EXPECT_EQ(saved.Inventory.GetValue(ItemKey::Gold), paid.gold);
+  // No save on the way holds part of the win: the stage, the gold and the food come together.
+  int wholeWins = 0;
+  for (const UserData& record : written) {
+    const Wallet held{record.Inventory.GetValue(ItemKey::Gold), record.Inventory.GetValue(ItemKey::Food),
+                      record.Inventory.GetValue(ItemKey::Gem)};
+    const bool won = record.CurrentStage() == 2;
+    EXPECT_EQ(held, won ? paid : before) << "a save holds stage " << record.CurrentStage() << " with gold "
+                                         << held.gold << " and food " << held.food;
+    wholeWins += won;
+  }
+  EXPECT_GE(wholeWins, 1);
+  prefs.SetBeforeRenameHook({});
 
   // A late second report of the same battle pays nothing more.
   Battle().WinGame(nullptr);

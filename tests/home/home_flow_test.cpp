@@ -11,6 +11,7 @@
 #include "engine/time/clock.h"
 #include "engine/ui/button.h"
 #include "foundation/core/game_config_manager.h"
+#include "foundation/data/user_data_json.h"
 #include "foundation/data/user_data_manager.h"
 #include "foundation/ui/toast.h"
 #include "foundation/ui/ui_manager.h"
@@ -113,6 +114,36 @@ TEST_F(HomeFlow, AManualHitOffersTheNewPieceAndKeepAndChangeBothWork) {
   EXPECT_EQ(Record().Character.gears, before);
   EXPECT_EQ(Food(), food - 2 * Cost());
   EXPECT_NE(Saved().find("{\"key\":4,\"amount\":" + std::to_string(Food()) + "}"), std::string::npos);
+}
+
+TEST_F(HomeFlow, AHitIntoAnEmptySlotSavesItsFoodExperienceAndGearTogether) {
+  ASSERT_TRUE(Record().Character.gears.empty());  // a fresh hero: the drop goes on at once
+  const int64_t food = Food();
+  const int exp = Record().Character.exp;
+  struct Written {
+    int64_t food;
+    int exp;
+    size_t gears;
+  };
+  std::vector<Written> written;
+  engine::PrefsStore& prefs = driver.engine().prefs();
+  prefs.SetBeforeRenameHook([&] {
+    UserDataReading reading = UserDataFromJson(prefs.GetString(UserDataManager::USER_DATA));
+    if (reading.record)
+      written.push_back({reading.record->Inventory.GetValue(ItemKey::Food), reading.record->Character.exp,
+                         reading.record->Character.gears.size()});
+  });
+  ASSERT_TRUE(driver.Click(kAttack));
+  ASSERT_TRUE(driver.StepUntil([&] { return !Home().hitInProgress(); }, 200));
+  prefs.SetBeforeRenameHook({});
+  ASSERT_EQ(Record().Character.gears.size(), 1u);
+
+  ASSERT_FALSE(written.empty());
+  for (const Written& w : written) {
+    const bool paid = w.food == food - Cost();
+    EXPECT_EQ(w.exp != exp, paid) << "food " << w.food << ", experience " << w.exp;
+    EXPECT_EQ(w.gears, paid ? 1u : 0u) << "food " << w.food << ", gears " << w.gears;
+  }
 }
 
 TEST_F(HomeFlow, AnAutoRunOfThreeHitsSpendsExactlyThreeCostsAndEnds) {

@@ -330,7 +330,7 @@ TEST_F(UserDataManagerTest, OnlyTheWalletTheHeroTheLoginAndTheNameSave) {
 
   // The next save takes all of it along.
   manager().ItemChange({GameItem(ItemKey::Gold, 5), GameItem(ItemKey::Gem, 7)});
-  EXPECT_EQ(SavesIn(log), 2);  // one save per item
+  EXPECT_EQ(SavesIn(log), 1);  // a reward of two items is one save
   UserData saved = StoredRecord();
   EXPECT_FALSE(saved.sound.music);
   EXPECT_FALSE(saved.sound.sound);
@@ -350,7 +350,7 @@ TEST_F(UserDataManagerTest, OnlyTheWalletTheHeroTheLoginAndTheNameSave) {
   EXPECT_EQ(StoredRecord().timeLogin, "12/30/2026 06:50:22");
   manager().UserNameChange("Ada");
   EXPECT_EQ(StoredRecord().userName, "Ada");
-  EXPECT_EQ(SavesIn(log), 6);
+  EXPECT_EQ(SavesIn(log), 5);
 }
 
 TEST_F(UserDataManagerTest, AWonMiniGameLevelAdvancesItsOwnGamePaysGemsAndSaves) {
