@@ -2,28 +2,32 @@
 
 #include <string>
 
-#include "MiniGame/host/playable_game.h"
+#include "MiniGame/mini_game_table.h"
 #include "engine/log/log.h"
 #include "foundation/data/user_data_manager.h"
 
 namespace Communication {
 
+APIInput::APIInput() : inputComms_(MiniGameTable().size()) {}
+
 void APIInput::SetInputComms(MiniGameType type, std::shared_ptr<InputComms> comms) {
-  if (!IsPlayableGame(type)) {
+  const int index = MiniGameIndex(type);
+  if (index < 0) {
     engine::LogError("APIInput.SetInputComms: no game of type " + std::to_string(static_cast<int>(type)));
     return;
   }
-  inputComms_[static_cast<size_t>(type)] = std::move(comms);
+  inputComms_[static_cast<size_t>(index)] = std::move(comms);
 }
 
 void APIInput::LoadLevel(int32_t miniGameType) {
   const auto type = static_cast<MiniGameType>(miniGameType);
-  if (!IsPlayableGame(type)) {
+  const int index = MiniGameIndex(type);
+  if (index < 0) {
     engine::LogError("APIInput.LoadLevel: argument out of range, parameter name: type, actual value: " +
                      MiniGameTypeName(type));
     return;
   }
-  InputComms* comms = inputComms_[static_cast<size_t>(miniGameType)].get();
+  InputComms* comms = inputComms_[static_cast<size_t>(index)].get();
   if (!comms || comms->loadLevel.Empty()) return;
   // The live record: the loaded save replaces the record object, so nothing is cached here.
   const int32_t* level = Singleton<UserDataManager>::Instance().GetUserData().minigameData.LevelOf(type);

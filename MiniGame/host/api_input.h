@@ -1,8 +1,8 @@
 #pragma once
 // The scene's one entry to the games: raises a game's input channel with its stored level.
-#include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "MiniGame/host/input_comms.h"
 #include "engine/core/component.h"
@@ -12,16 +12,17 @@ namespace Communication {
 
 class APIInput : public engine::Component {
  public:
-  // Editor links: the input channel of each game, by MiniGameType value (0..8).
+  APIInput();
+
+  // Editor links: the input channel of each game.
   void SetInputComms(MiniGameType type, std::shared_ptr<InputComms> comms);
 
   // Raises the game's channel with its stored level, unchanged, when the channel has a listener.
-  // A type outside 0..8 (OTHER included) is refused with an error log and has no effect.
+  // A type without a game (OTHER included) is refused with an error log and has no effect.
   void LoadLevel(int32_t miniGameType);
 
  private:
-  // pinGameInputComms .. threeTilesInputComms, in MiniGameType order.
-  std::array<std::shared_ptr<InputComms>, 9> inputComms_;
+  std::vector<std::shared_ptr<InputComms>> inputComms_;  // by row of the mini-game table
 };
 
 }  // namespace Communication

@@ -1,23 +1,25 @@
 #include "MiniGame/host/comms_channels.h"
 
-#include "MiniGame/host/playable_game.h"
+#include "MiniGame/mini_game_table.h"
 #include "engine/assets/asset_loader.h"
 
 namespace Communication {
 
 CommsChannels::CommsChannels(engine::Scene& scene) {
-  for (size_t i = 0; i < inputs_.size(); ++i) {
-    inputs_[i] = std::make_shared<InputComms>();
-    outputs_[i] = std::make_shared<OutputComms>(scene, static_cast<MiniGameType>(i));
+  for (const MiniGameRow& row : MiniGameTable()) {
+    inputs_.push_back(std::make_shared<InputComms>());
+    outputs_.push_back(std::make_shared<OutputComms>(scene, row.type));
   }
 }
 
 std::shared_ptr<InputComms> CommsChannels::Input(MiniGameType type) const {
-  return IsPlayableGame(type) ? inputs_[static_cast<size_t>(type)] : nullptr;
+  const int index = MiniGameIndex(type);
+  return index < 0 ? nullptr : inputs_[static_cast<size_t>(index)];
 }
 
 std::shared_ptr<OutputComms> CommsChannels::Output(MiniGameType type) const {
-  return IsPlayableGame(type) ? outputs_[static_cast<size_t>(type)] : nullptr;
+  const int index = MiniGameIndex(type);
+  return index < 0 ? nullptr : outputs_[static_cast<size_t>(index)];
 }
 
 std::shared_ptr<CommsChannels> CommsChannels::Load(engine::AssetLoader& loader) {

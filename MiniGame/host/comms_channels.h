@@ -1,9 +1,9 @@
 #pragma once
-// The channel assets of the nine games, one input and one output channel each. Made once per run
-// as the built-in resource kChannelsPath, so the launch buttons, APIInput and every game reach
-// the same channels.
-#include <array>
+// The channel assets of the games, one input and one output channel for each row of the mini-game
+// table. Made once per run as the built-in resource kChannelsPath, so the launch buttons,
+// APIInput and every game reach the same channels.
 #include <memory>
+#include <vector>
 
 #include "MiniGame/host/input_comms.h"
 #include "MiniGame/host/output_comms.h"
@@ -22,7 +22,7 @@ class CommsChannels {
 
   explicit CommsChannels(engine::Scene& scene);
 
-  // Null for a type outside 0..8.
+  // Null for a type without a row.
   std::shared_ptr<InputComms> Input(MiniGameType type) const;
   std::shared_ptr<OutputComms> Output(MiniGameType type) const;
 
@@ -30,8 +30,8 @@ class CommsChannels {
   static std::shared_ptr<CommsChannels> Load(engine::AssetLoader& loader);
 
  private:
-  std::array<std::shared_ptr<InputComms>, 9> inputs_;
-  std::array<std::shared_ptr<OutputComms>, 9> outputs_;
+  std::vector<std::shared_ptr<InputComms>> inputs_;    // by row of the table
+  std::vector<std::shared_ptr<OutputComms>> outputs_;
 };
 
 }  // namespace Communication

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/assets/asset_loader.h"
-#include "engine/log/log.h"
 #include "engine/core/scene.h"
+#include "engine/log/log.h"
 #include "engine/math/mathf.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -14,6 +14,11 @@
 
 namespace Communication {
 
+void CommsListener::Configure(const MiniGameRow& row) {
+  row_ = row;
+  type = row.type;
+}
+
 void CommsListener::OnEnable() {
   // Once only: a second subscription would pay every win twice.
   if (!setUp_) SetUp();
@@ -22,19 +27,25 @@ void CommsListener::OnEnable() {
 void CommsListener::SetUp() {
   setUp_ = true;
   if (inputComms) inputComms->loadLevel.Subscribe(this, &CommsListener::LoadLevel);
-  if (outputComms) outputComms->endGame.Subscribe(this, &CommsListener::OutputResult);
+  if (outputComms) {
+    outputComms->endGame.Subscribe(this, &CommsListener::OutputResult);
+    outputComms->nextAttempt.Subscribe(this, &CommsListener::StartNextAttempt);
+  }
   if (auto* own = GetComponent<engine::ui::Button>()) {
     button = own->RefAs<engine::ui::Button>();
     own->onClick.Subscribe(this, &CommsListener::LoadCoroutine);
   } else {
-    engine::LogError("CommsListener on '" + name() + "': no button on its object");
+    engine::LogError(Who() + ": no button on its object");
   }
   SetLevelText();
 }
 
 void CommsListener::OnDestroy() {
   if (inputComms) inputComms->loadLevel.Unsubscribe(this, &CommsListener::LoadLevel);
-  if (outputComms) outputComms->endGame.Unsubscribe(this, &CommsListener::OutputResult);
+  if (outputComms) {
+    outputComms->endGame.Unsubscribe(this, &CommsListener::OutputResult);
+    outputComms->nextAttempt.Unsubscribe(this, &CommsListener::StartNextAttempt);
+  }
 }
 
 void CommsListener::OnDisable() {
@@ -83,32 +94,67 @@ void CommsListener::TriggerInput() {
     api->LoadLevel(static_cast<int32_t>(type));
     return;
   }
-  engine::LogError("CommsListener on '" + name() + "': no APIInput linked");
+  engine::LogError(Who() + ": no APIInput linked");
+}
+
+void CommsListener::LoadLevel(int32_t level) {
+  if (!row_.plug) {
+    engine::LogError(Who() + ": the game is not part of this build; level " + std::to_string(level) + " not started");
+    return;
+  }
+  engine::Component* game = gameManager.Get();
+  const bool firstCall = game == nullptr;
+  if (firstCall) {
+    if (!miniGameManager.Valid()) {
+      engine::LogError(Who() + ": " + GetGameManagerName() + " is not loaded");
+      return;
+    }
+    engine::GameObject& root = engine::Instantiate(scene(), miniGameManager);
+    game = row_.plug->findGameManager(root);
+    if (!game) {
+      engine::LogError(Who() + ": " + GetGameManagerName() + " holds no game manager of the expected type");
+      scene().Destroy(root);
+      return;
+    }
+    gameManager = game->ref();
+    instance_ = root.ref();
+  }
+  attemptOpen_ = true;
+  row_.plug->loadLevel(*game, LevelHandOver{level, firstCall});
 }
 
 void CommsListener::OutputResult(bool result) {
+  if (!attemptOpen_) {
+    // A second report of one attempt, or a report of a game the bridge did not start: paying it
+    // would hand out the level and the gems again.
+    engine::LogWarning(Who() + ": a result (" + (result ? "won" : "not won") +
+                       ") with no attempt under way is dropped");
+    return;
+  }
+  attemptOpen_ = false;
   if (result) Singleton<UserDataManager>::Instance().GetUserData().PassMinigame(type);
   Singleton<AdsManager>::Instance().ShowInterstitialAd();
+  if (result) SetLevelText();
+  if (row_.destroyedOnReport)
+    if (engine::GameObject* root = instance_.Get()) scene().Destroy(*root);
 }
 
-void CommsListener::ShowStoredLevel() {
+void CommsListener::StartNextAttempt() {
+  if (attemptOpen_) return;  // the attempt under way goes on
+  if (!instance_) {
+    engine::LogWarning(Who() + ": a next attempt with no live game instance is ignored");
+    return;
+  }
+  attemptOpen_ = true;
+}
+
+void CommsListener::SetLevelText() {
   engine::ui::Text* text = levelText.Get();
   if (!text) return;
   const int32_t* level = Singleton<UserDataManager>::Instance().GetUserData().minigameData.LevelOf(type);
   text->SetText("<color=#86B0FF>Current Level: " + std::to_string(level ? *level : 0));
 }
 
-engine::GameObject* CommsListener::InstantiateGame() {
-  if (!miniGameManager.Valid()) {
-    engine::LogError("CommsListener on '" + name() + "': " + GetGameManagerName() + " is not loaded");
-    return nullptr;
-  }
-  return &engine::Instantiate(scene(), miniGameManager);
-}
-
-void CommsListener::ReportMissingGameManager() {
-  engine::LogError("CommsListener on '" + name() + "': " + GetGameManagerName() +
-                   " holds no game manager of the expected type");
-}
+std::string CommsListener::Who() const { return "CommsListener of " + MiniGameTypeName(type); }
 
 }  // namespace Communication

@@ -1,16 +1,16 @@
 #pragma once
-// The launch button of one mini-game. Not loaded: a click loads the game's template (the bar
-// follows the load). Loaded: a click asks APIInput to start the game at its stored level. The
-// game's end-of-level report comes back through OutputResult.
-//
-// One concrete listener per game knows the template's key, how the level is handed to the game
-// and what to tidy up after a result; each override of OutputResult runs this base body first.
+// The launch button of one mini-game, configured by the game's row of the mini-game table.
+// Not loaded: a click loads the game's template (the bar follows the load). Loaded: a click asks
+// APIInput to start the game at its stored level, which comes back here as LoadLevel and starts
+// an attempt. The game's end-of-level report comes back through OutputResult: the first report
+// of an attempt is paid, any other is dropped with a warning.
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "MiniGame/host/api_input.h"
 #include "MiniGame/host/input_comms.h"
+#include "MiniGame/host/mini_game_row.h"
 #include "MiniGame/host/output_comms.h"
 #include "engine/assets/asset_handle.h"
 #include "engine/core/component.h"
@@ -39,12 +39,18 @@ class CommsListener : public engine::Component {
   engine::Ref<APIInput> inputObject;
   MiniGameType type = MiniGameType::OTHER;
 
-  // The end of a level attempt: a win advances the stored level (gems, save); an interstitial is
-  // offered in every case.
-  virtual void OutputResult(bool result);
+  // Before the first enable: which game this button launches.
+  void Configure(const MiniGameRow& row);
+
+  // The end of a level attempt: a win advances the stored level (gems, save) and refreshes the
+  // text; an interstitial is offered in every case; a game destroyed on every report goes.
+  void OutputResult(bool result);
+  // The game plays its next level in the instance the bridge made: its next report is paid.
+  void StartNextAttempt();
 
   bool IsTemplateLoaded() const { return miniGameManager.Valid(); }
   bool IsLoading() const { return loading_; }
+  bool IsAttemptOpen() const { return attemptOpen_; }
 
  protected:
   void OnEnable() override;
@@ -52,41 +58,28 @@ class CommsListener : public engine::Component {
   void Update() override;
   void OnDestroy() override;
 
-  virtual void SetLevelText() = 0;
-  virtual void LoadLevel(int32_t level) = 0;
-  virtual std::string GetGameManagerName() = 0;
-
-  // "<color=#86B0FF>Current Level: " and the game's stored level, from the live record.
-  void ShowStoredLevel();
-  // The game's main component in the live instance: the one held while it lives, else found in a
-  // fresh instance of the template made at the top of the scene (on its root only, or among the
-  // root and its children). Null, logged, when the template holds no such component.
-  template <typename T>
-  T* LiveOrFreshGameManager(engine::Ref<T>& gameManager, bool rootOnly = false) {
-    if (T* alive = gameManager.Get()) return alive;
-    engine::GameObject* root = InstantiateGame();
-    if (!root) return nullptr;
-    T* found = rootOnly ? root->GetComponent<T>() : root->GetComponentInChildren<T>(true);
-    if (!found) ReportMissingGameManager();
-    gameManager = found ? found->template RefAs<T>() : engine::Ref<T>();
-    return found;
-  }
-
-  engine::Template miniGameManager;  // empty until the load succeeds; then held for the run
-
  private:
   void SetUp();
+  // "<color=#86B0FF>Current Level: " and the game's stored level, from the live record.
+  void SetLevelText();
+  // The input channel's handler: makes the instance on the first call, hands the level over.
+  void LoadLevel(int32_t level);
+  std::string GetGameManagerName() const { return row_.address ? row_.address : ""; }
   void LoadCoroutine();
   engine::Routine LoadManager();
   void FillProgressBar();
   void TriggerInput();
-  engine::GameObject* InstantiateGame();
-  void ReportMissingGameManager();
+  std::string Who() const;
 
+  MiniGameRow row_{MiniGameType::OTHER, "", nullptr, false, nullptr};
+  engine::Template miniGameManager;  // empty until the load succeeds; then held for the run
+  engine::Ref<engine::Component> gameManager;  // the game's main component in the live instance
+  engine::Ref<engine::GameObject> instance_;   // the live instance's root
   engine::AssetHandle<engine::Template> handle;
   engine::Ref<engine::ui::Button> button;
   bool setUp_ = false;
   bool loading_ = false;
+  bool attemptOpen_ = false;
 };
 
 }  // namespace Communication

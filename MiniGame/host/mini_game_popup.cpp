@@ -5,15 +5,7 @@
 #include "MiniGame/host/api_input.h"
 #include "MiniGame/host/comms_channels.h"
 #include "MiniGame/host/comms_listener.h"
-#include "MiniGame/host/listeners/block_puzzle_comms_listener.h"
-#include "MiniGame/host/listeners/one_line_comms_listener.h"
-#include "MiniGame/host/listeners/pin_comms_listener.h"
-#include "MiniGame/host/listeners/save_the_doggy_comms_listener.h"
-#include "MiniGame/host/listeners/tap_master_comms_listener.h"
-#include "MiniGame/host/listeners/three_tiles_comms_listener.h"
-#include "MiniGame/host/listeners/two_dots_comms_listener.h"
-#include "MiniGame/host/listeners/water_sort_comms_listener.h"
-#include "MiniGame/host/listeners/zembrio_comms_listener.h"
+#include "MiniGame/mini_game_table.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
@@ -29,34 +21,6 @@
 using engine::GameObject;
 using engine::Scene;
 namespace ui = engine::ui;
-
-namespace {
-
-template <typename T>
-Communication::CommsListener& Add(GameObject& object) {
-  return object.AddComponent<T>();
-}
-
-struct LaunchButton {
-  const char* name;
-  MiniGameType type;
-  Communication::CommsListener& (*addListener)(GameObject&);
-};
-
-// In MiniGameType order.
-constexpr LaunchButton kLaunchButtons[] = {
-    {"Pin", MiniGameType::PIN_GAME, &Add<Pin::PinCommsListener>},
-    {"OneLine", MiniGameType::ONE_LINE, &Add<OneLine::OneLineCommsListener>},
-    {"SaveTheDoggy", MiniGameType::SAVE_THE_DOGGY, &Add<SaveTheDoggy::SaveTheDoggyCommsListener>},
-    {"BlockPuzzle", MiniGameType::BLOCK_PUZZLE, &Add<MiniGame::BlockPuzzle::Scripts::BlockPuzzleCommsListener>},
-    {"TwoDots", MiniGameType::TWO_DOTS, &Add<TwoDots::TwoDotsCommsListener>},
-    {"Zembrio", MiniGameType::ZEMBRIO, &Add<ZembrioGame::ZembrioCommsListener>},
-    {"WaterSort", MiniGameType::WATER_SORT, &Add<WaterSort::WaterSortCommsListener>},
-    {"TapMaster", MiniGameType::TAP_MASTER, &Add<TapMaster::TapMasterCommsListener>},
-    {"ThreeTiles", MiniGameType::THREE_TILES, &Add<ThreeTiles::ThreeTilesCommsListener>},
-};
-
-}  // namespace
 
 engine::Template MiniGamePopup::MakeTemplate() {
   return engine::Template{"MiniGamePopup", [](Scene& scene, engine::Transform* parent) -> GameObject& {
@@ -79,9 +43,9 @@ engine::Template MiniGamePopup::MakeTemplate() {
     layout.spacing = {12.0f, 12.0f};
     layout.constraint = ui::GridLayoutGroup::Constraint::FixedColumnCount;
     layout.constraintCount = 3;
-    for (const LaunchButton& entry : kLaunchButtons) {
-      api.SetInputComms(entry.type, channels->Input(entry.type));
-      Communication::BuildLaunchButton(scene, grid, entry.name, entry.addListener, entry.type, *channels, api);
+    for (const Communication::MiniGameRow& row : Communication::MiniGameTable()) {
+      api.SetInputComms(row.type, channels->Input(row.type));
+      Communication::BuildLaunchButton(scene, grid, row, *channels, api);
     }
     return frame.root;
   }};
@@ -89,9 +53,9 @@ engine::Template MiniGamePopup::MakeTemplate() {
 
 namespace Communication {
 
-GameObject& BuildLaunchButton(Scene& scene, GameObject& parent, const std::string& name,
-                              CommsListener& (*addListener)(GameObject&), MiniGameType type,
+GameObject& BuildLaunchButton(Scene& scene, GameObject& parent, const MiniGameRow& row,
                               const CommsChannels& channels, APIInput& api) {
+  const std::string name = row.title;
   engine::BuildScope scope(scene);  // the listener's set-up runs once its links are in
   GameObject& object = widgets::Element(scene, parent.transform(), "Btn" + name, {0.5f, 0.5f}, {0.0f, 0.0f}, {152.0f, 212.0f});
   auto& image = object.AddComponent<ui::Image>();
@@ -111,10 +75,10 @@ GameObject& BuildLaunchButton(Scene& scene, GameObject& parent, const std::strin
   bar.SetFilled(ui::Image::FillMethod::Horizontal, 0, 0.0f);
   bar.SetRaycastTarget(false);
 
-  CommsListener& listener = addListener(object);
-  listener.type = type;
-  listener.inputComms = channels.Input(type);
-  listener.outputComms = channels.Output(type);
+  auto& listener = object.AddComponent<CommsListener>();
+  listener.Configure(row);
+  listener.inputComms = channels.Input(row.type);
+  listener.outputComms = channels.Output(row.type);
   listener.levelText = levelText.RefAs<ui::Text>();
   listener.loadingObject = loading.ref();
   listener.loadingBar = bar.RefAs<ui::Image>();
@@ -122,10 +86,15 @@ GameObject& BuildLaunchButton(Scene& scene, GameObject& parent, const std::strin
   return object;
 }
 
+void RegisterGame(engine::AssetLoader& loader, const MiniGameRow& row) {
+  if (row.plug && row.plug->registerTemplate) row.plug->registerTemplate(loader, row);
+}
+
 void RegisterMiniGameHost(engine::AssetLoader& loader, Scene& scene) {
   loader.RegisterBuilder<CommsChannels>(CommsChannels::kChannelsPath,
                                         [&scene] { return std::make_shared<CommsChannels>(scene); });
   loader.RegisterTemplate("MiniGamePopup", MiniGamePopup::MakeTemplate());
+  for (const MiniGameRow& row : MiniGameTable()) RegisterGame(loader, row);
 }
 
 }  // namespace Communication

@@ -1,10 +1,9 @@
 #pragma once
-// The window of the nine launch buttons, opened from the home screen. No behaviour of its own:
+// The window of the launch buttons, one for each row of the mini-game table, opened from the home
+// screen. No behaviour of its own:
 // the buttons' listeners and the scene's APIInput (on the window's root) do the work.
-#include <string>
-
 #include "engine/core/template.h"
-#include "foundation/data/mini_game_type.h"
+#include "MiniGame/host/mini_game_row.h"
 #include "foundation/ui/popup.h"
 
 namespace engine {
@@ -26,13 +25,16 @@ class MiniGamePopup : public Popup {
 
 namespace Communication {
 
-// One launch button "Btn<name>" under `parent`: caption, "LevelText", and "Loading" with its
-// filled "Bar"; `listener` is added to the button's object and linked to the game's channels.
-engine::GameObject& BuildLaunchButton(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
-                                      CommsListener& (*addListener)(engine::GameObject&), MiniGameType type,
+// One launch button "Btn<title>" under `parent`: caption, "LevelText", and "Loading" with its
+// filled "Bar"; its listener is configured by `row` and linked to the game's channels.
+engine::GameObject& BuildLaunchButton(engine::Scene& scene, engine::GameObject& parent, const MiniGameRow& row,
                                       const CommsChannels& channels, APIInput& api);
 
-// Registers the channels resource and the popup's template with the loader.
+// The one place a game's template is registered: its plug's registerTemplate, under its address.
+// A row without a plug registers nothing (its button's load then fails and can be retried).
+void RegisterGame(engine::AssetLoader& loader, const MiniGameRow& row);
+
+// Registers the channels resource, the popup's template and every game of the table.
 void RegisterMiniGameHost(engine::AssetLoader& loader, engine::Scene& scene);
 
 }  // namespace Communication

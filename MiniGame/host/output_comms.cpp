@@ -3,9 +3,9 @@
 #include <string>
 
 #include "MiniGame/host/comms_listener.h"
-#include "MiniGame/host/playable_game.h"
-#include "engine/log/log.h"
+#include "MiniGame/mini_game_table.h"
 #include "engine/core/scene.h"
+#include "engine/log/log.h"
 
 namespace Communication {
 
@@ -21,16 +21,22 @@ void OutputComms::SendEndGameEvent(bool endGameStatus) {
   endGame.Invoke(endGameStatus);
 }
 
+void OutputComms::StartNextAttempt() {
+  reRegisterListener();
+  nextAttempt.Invoke();
+}
+
 void OutputComms::reRegisterListener() {
   if (!endGame.Empty()) return;
-  if (!IsPlayableGame(type)) {
+  if (!FindMiniGame(type)) {
     engine::LogError("OutputComms.reRegisterListener: type " + std::to_string(static_cast<int>(type)) +
-                     " is out of range (0..8)");
+                     " is out of range: no game of that type");
     return;
   }
   for (CommsListener* listener : scene_->FindObjectsOfType<CommsListener>()) {
     if (listener->type != type || !listener->IsActiveAndEnabled()) continue;
     endGame.Subscribe(listener, &CommsListener::OutputResult);
+    if (nextAttempt.Empty()) nextAttempt.Subscribe(listener, &CommsListener::StartNextAttempt);
     return;
   }
 }

@@ -12,26 +12,6 @@ int32_t OneMore(int32_t value) { return value < std::numeric_limits<int32_t>::ma
 
 }  // namespace
 
-int32_t* MiniGameData::LevelOf(MiniGameType type) {
-  return const_cast<int32_t*>(static_cast<const MiniGameData&>(*this).LevelOf(type));
-}
-
-const int32_t* MiniGameData::LevelOf(MiniGameType type) const {
-  switch (type) {
-    case MiniGameType::PIN_GAME: return &pullThePinCurrentLevel;
-    case MiniGameType::ONE_LINE: return &oneLineCurrentLevel;
-    case MiniGameType::SAVE_THE_DOGGY: return &saveTheDoggyCurrentLevel;
-    case MiniGameType::BLOCK_PUZZLE: return &blockPuzzleCurrentLevel;
-    case MiniGameType::TWO_DOTS: return &twoDotsCurrentLevel;
-    case MiniGameType::ZEMBRIO: return &zembrioCurrentLevel;
-    case MiniGameType::WATER_SORT: return &waterSortCurrentLevel;
-    case MiniGameType::TAP_MASTER: return &tapMasterCurrentLevel;
-    case MiniGameType::THREE_TILES: return &threeTilesCurrentLevel;
-    case MiniGameType::OTHER: return nullptr;
-  }
-  return nullptr;
-}
-
 void UserData::SetCurrentStage(int32_t value) {
   currentStage = value;
   OnStageOrTowerChange.Invoke();

@@ -9,7 +9,7 @@
 #include "engine/time/date_time.h"
 #include "foundation/data/attribute_item.h"
 #include "foundation/data/attribute_kind.h"
-#include "foundation/data/mini_game_type.h"
+#include "foundation/data/mini_game_data.h"
 #include "foundation/data/record_event.h"
 #include "foundation/data/user_character_data.h"
 #include "foundation/data/user_inventory.h"
@@ -55,24 +55,6 @@ class Sounds {
     OnStatusChange.Invoke();
   }
   RecordEvent<> OnStatusChange;
-};
-
-// The current level of each mini-game. The field order is the save order; which game owns which
-// field goes by LevelOf (the table), not by position.
-struct MiniGameData {
-  int32_t pullThePinCurrentLevel = 0;
-  int32_t oneLineCurrentLevel = 0;
-  int32_t twoDotsCurrentLevel = 0;
-  int32_t saveTheDoggyCurrentLevel = 0;
-  int32_t waterSortCurrentLevel = 0;
-  int32_t zembrioCurrentLevel = 0;
-  int32_t blockPuzzleCurrentLevel = 0;
-  int32_t tapMasterCurrentLevel = 0;
-  int32_t threeTilesCurrentLevel = 0;
-
-  // The level field of a game; null for OTHER and values outside the enum.
-  int32_t* LevelOf(MiniGameType type);
-  const int32_t* LevelOf(MiniGameType type) const;
 };
 
 class UserData {

@@ -79,15 +79,7 @@ void WriteCharacter(JsonWriter& w, UserCharacterData& hero, const Attribute& att
 
 void WriteMiniGameData(JsonWriter& w, const MiniGameData& m) {
   w.BeginObject();
-  w.Key("pullThePinCurrentLevel").Int(m.pullThePinCurrentLevel);
-  w.Key("oneLineCurrentLevel").Int(m.oneLineCurrentLevel);
-  w.Key("twoDotsCurrentLevel").Int(m.twoDotsCurrentLevel);
-  w.Key("saveTheDoggyCurrentLevel").Int(m.saveTheDoggyCurrentLevel);
-  w.Key("waterSortCurrentLevel").Int(m.waterSortCurrentLevel);
-  w.Key("zembrioCurrentLevel").Int(m.zembrioCurrentLevel);
-  w.Key("blockPuzzleCurrentLevel").Int(m.blockPuzzleCurrentLevel);
-  w.Key("tapMasterCurrentLevel").Int(m.tapMasterCurrentLevel);
-  w.Key("threeTilesCurrentLevel").Int(m.threeTilesCurrentLevel);
+  for (const MiniGameRecordRow& row : kMiniGameRecord) w.Key(row.saveKey).Int(m.*(row.level));
   w.EndObject();
 }
 
@@ -554,24 +546,8 @@ class RecordReader {
     for (const JsonValue* it = doc_.FirstChild(object); it; it = doc_.Next(*it)) {
       const std::string_view key = it->key;
       int32_t MiniGameData::*level = nullptr;
-      if (key == "pullThePinCurrentLevel")
-        level = &MiniGameData::pullThePinCurrentLevel;
-      else if (key == "oneLineCurrentLevel")
-        level = &MiniGameData::oneLineCurrentLevel;
-      else if (key == "twoDotsCurrentLevel")
-        level = &MiniGameData::twoDotsCurrentLevel;
-      else if (key == "saveTheDoggyCurrentLevel")
-        level = &MiniGameData::saveTheDoggyCurrentLevel;
-      else if (key == "waterSortCurrentLevel")
-        level = &MiniGameData::waterSortCurrentLevel;
-      else if (key == "zembrioCurrentLevel")
-        level = &MiniGameData::zembrioCurrentLevel;
-      else if (key == "blockPuzzleCurrentLevel")
-        level = &MiniGameData::blockPuzzleCurrentLevel;
-      else if (key == "tapMasterCurrentLevel")
-        level = &MiniGameData::tapMasterCurrentLevel;
-      else if (key == "threeTilesCurrentLevel")
-        level = &MiniGameData::threeTilesCurrentLevel;
+      for (const MiniGameRecordRow& row : kMiniGameRecord)
+        if (key == row.saveKey) level = row.level;
       if (level) Field(*it, where.Member(key), out.*level, fb ? &(fb->*level) : nullptr);
     }
   }

@@ -1,6 +1,8 @@
 // The mini-game bridge as a player meets it: the home's mini-game window in the real game scene,
 // launch buttons that load a game's template and then start it at the stored level, and results
-// that come back as a level advance, gems and an interstitial offer.
+// that come back as a level advance, gems and an interstitial offer, paid once per attempt. The
+// example game stands in for a real one, plugged in by a row of its own on the block puzzle's
+// type, as a game's row in the table plugs it in.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,7 +13,8 @@
 #include "MiniGame/host/api_input.h"
 #include "MiniGame/host/comms_channels.h"
 #include "MiniGame/host/comms_listener.h"
-#include "MiniGame/host/listeners/block_puzzle_comms_listener.h"
+#include "MiniGame/Example/climb_game.h"
+#include "MiniGame/Example/example_plug.h"
 #include "MiniGame/host/mini_game_popup.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/log/log.h"
@@ -28,47 +31,12 @@ namespace {
 
 constexpr const char* kGames = "MiniGamePopup/Content/Panel/Games";
 constexpr const char* kBlockPuzzle = "MiniGamePopup/Content/Panel/Games/BtnBlockPuzzle";
-constexpr const char* kBlockPuzzleKey = "BlockPuzzleGameManager";
 
-// A stand-in game: remembers the levels it was handed.
-class FakeGame : public engine::Component {
- public:
-  std::vector<int32_t> levels;
-};
+constexpr const char* kExample = "MiniGamePopup/Content/Panel/Games/BtnExample";
 
-engine::Template FakeGameTemplate() {
-  return engine::Template{"FakeGame", [](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
-    engine::GameObject& root = scene.CreateObject("FakeGame", parent);
-    engine::GameObject& board = scene.CreateObject("Board", &root.transform());
-    board.AddComponent<FakeGame>();
-    return root;
-  }};
+Communication::MiniGameRow ExampleRow(bool destroyedOnReport = true) {
+  return {MiniGameType::BLOCK_PUZZLE, "Example", "ExampleGameManager", destroyedOnReport, &Example::kExamplePlug};
 }
-
-// The shape a game's listener takes: the instance is made on the first start, handed the level,
-// and removed after each result (as the block puzzle's is).
-class FakeGameCommsListener : public Communication::CommsListener {
- public:
-  FakeGameCommsListener() { type = MiniGameType::BLOCK_PUZZLE; }
-  void OutputResult(bool result) override {
-    CommsListener::OutputResult(result);
-    if (result) SetLevelText();
-    if (FakeGame* game = gameManager.Get()) scene().Destroy(game->transform().parent()->gameObject());
-  }
-
- protected:
-  void SetLevelText() override { ShowStoredLevel(); }
-  void LoadLevel(int32_t level) override {
-    FakeGame* game = LiveOrFreshGameManager(gameManager);
-    if (!game) return;
-    game->levels.push_back(level);
-    game->gameObject().SetActive(true);
-  }
-  std::string GetGameManagerName() override { return kBlockPuzzleKey; }
-
- private:
-  engine::Ref<FakeGame> gameManager;
-};
 
 class MiniGameBridge : public ::testing::Test {
  protected:
@@ -104,7 +72,45 @@ class MiniGameBridge : public ::testing::Test {
     }, 120));
     driver.Step(1);
   }
-  std::vector<FakeGame*> Games() { return driver.scene().FindObjectsOfType<FakeGame>(true); }
+  std::vector<Example::ClimbGame*> Games() { return driver.scene().FindObjectsOfType<Example::ClimbGame>(true); }
+  Communication::OutputComms& Output() { return *Channels().Output(MiniGameType::BLOCK_PUZZLE); }
+  int Warnings(const std::string& part) const {
+    int count = 0;
+    for (const engine::LogRecord& record : log.Records())
+      if (record.level == engine::LogLevel::Warning && record.message.find(part) != std::string::npos) ++count;
+    return count;
+  }
+
+  // The example game's button in the block puzzle's place, its template registered as the table's
+  // rows register theirs.
+  void PlugInExample(const Communication::MiniGameRow& row = ExampleRow()) {
+    Communication::RegisterGame(driver.engine().Get<engine::AssetLoader>(), row);
+    driver.scene().Destroy(driver.Get(kBlockPuzzle));
+    driver.Step(1);
+    auto& api = driver.GetComponent<Communication::APIInput>("MiniGamePopup");
+    Communication::BuildLaunchButton(driver.scene(), driver.Get(kGames), row, Channels(), api);
+    driver.Step(1);
+  }
+  void LoadExample() {
+    ASSERT_TRUE(driver.Click(kExample));
+    auto& listener = driver.GetComponent<Communication::CommsListener>(kExample);
+    ASSERT_TRUE(driver.StepUntil([&] { return !listener.IsLoading(); }, 120));
+    ASSERT_TRUE(listener.IsTemplateLoaded());
+  }
+  void StartExample() {
+    ASSERT_TRUE(driver.Click(kExample));
+    ASSERT_EQ(Games().size(), 1u);
+  }
+  // Plays the live climb to its end by tapping its buttons: up to the top (a win) or past it.
+  void Climb(bool win) {
+    ASSERT_EQ(Games().size(), 1u);
+    const Example::Climb& climb = Games()[0]->climb();
+    while (climb.outcome() == Example::Outcome::Playing) {
+      const int left = climb.top() - climb.rung();
+      const bool two = win ? left >= 2 : left <= 1;
+      ASSERT_TRUE(driver.Click(std::string("ExampleGame/Board/") + (two ? "BtnTwo" : "BtnOne")));
+    }
+  }
 
   engine::LogCapture log;
   test_support::GameDriver driver;
@@ -133,26 +139,17 @@ TEST_F(MiniGameBridge, ShippedButtonsShowStoredLevelsAndMissingTemplatesFailAndR
   EXPECT_EQ(Record().minigameData.blockPuzzleCurrentLevel, 7);
 }
 
-TEST_F(MiniGameBridge, FakeGameTakesTheWholeRoad) {
-  driver.engine().Get<engine::AssetLoader>().RegisterTemplate(kBlockPuzzleKey, FakeGameTemplate());
+TEST_F(MiniGameBridge, AGameTakesTheWholeRoad) {
   Record().minigameData.blockPuzzleCurrentLevel = 4;
   OpenMiniGames();
-  // The game's own listener takes the block puzzle's place on its button.
-  driver.scene().Destroy(driver.Get(kBlockPuzzle));
-  driver.Step(1);
-  auto& api = driver.GetComponent<Communication::APIInput>("MiniGamePopup");
-  Communication::BuildLaunchButton(
-      driver.scene(), driver.Get(kGames), "BlockPuzzle",
-      [](engine::GameObject& o) -> Communication::CommsListener& { return o.AddComponent<FakeGameCommsListener>(); },
-      MiniGameType::BLOCK_PUZZLE, Channels(), api);
-  driver.Step(1);
-  auto& listener = driver.GetComponent<Communication::CommsListener>(kBlockPuzzle);
-  auto& bar = driver.GetComponent<engine::ui::Image>(std::string(kBlockPuzzle) + "/Loading/Bar");
-  EXPECT_EQ(LevelText(kBlockPuzzle), "<color=#86B0FF>Current Level: 4");
+  PlugInExample();
+  auto& listener = driver.GetComponent<Communication::CommsListener>(kExample);
+  auto& bar = driver.GetComponent<engine::ui::Image>(std::string(kExample) + "/Loading/Bar");
+  EXPECT_EQ(LevelText(kExample), "<color=#86B0FF>Current Level: 4");
 
   // First click: loads only, the bar filling over several frames, then hidden.
-  ASSERT_TRUE(driver.Click(kBlockPuzzle));
-  ASSERT_TRUE(driver.Click(kBlockPuzzle)) << "a click during the load starts nothing";
+  ASSERT_TRUE(driver.Click(kExample));
+  ASSERT_TRUE(driver.Click(kExample)) << "a click during the load starts nothing";
   std::set<float> fills;
   ASSERT_TRUE(driver.StepUntil([&] {
     fills.insert(bar.fillAmount());
@@ -163,48 +160,127 @@ TEST_F(MiniGameBridge, FakeGameTakesTheWholeRoad) {
   EXPECT_TRUE(Games().empty()) << "the first click does not start the game";
   driver.Step(3);
   EXPECT_FLOAT_EQ(bar.fillAmount(), 1.0f);
-  EXPECT_FALSE(driver.IsVisible(std::string(kBlockPuzzle) + "/Loading"));
+  EXPECT_FALSE(driver.IsVisible(std::string(kExample) + "/Loading"));
 
-  // Next click: the game starts at the stored level.
-  ASSERT_TRUE(driver.Click(kBlockPuzzle));
-  ASSERT_EQ(Games().size(), 1u);
-  EXPECT_EQ(Games()[0]->levels, std::vector<int32_t>{4});
+  // Next click: the game starts at the stored level, over the window.
+  StartExample();
+  EXPECT_EQ(driver.GetComponent<engine::ui::Text>("ExampleGame/Board/Title").text(), "Level 4: stop on rung 7");
+  EXPECT_EQ(driver.TopObjectAt(driver.ScreenCenter("ExampleGame/Board/BtnOne"))->name(), "BtnOne");
 
-  // A win: level +1, 40 gems, saved, text refreshed, interstitial offered; the instance goes.
+  // A win, played: level +1, 40 gems, saved, text refreshed, interstitial offered; the instance goes.
   const int64_t gems = Gems();
   int offers = InterstitialOffers();
-  Channels().Output(MiniGameType::BLOCK_PUZZLE)->SendEndGameEvent(true);
+  Climb(true);
   EXPECT_EQ(Record().minigameData.blockPuzzleCurrentLevel, 5);
   EXPECT_EQ(Gems(), gems + 40);
   EXPECT_NE(Saved().find("\"blockPuzzleCurrentLevel\":5"), std::string::npos);
-  EXPECT_EQ(LevelText(kBlockPuzzle), "<color=#86B0FF>Current Level: 5");
+  EXPECT_EQ(LevelText(kExample), "<color=#86B0FF>Current Level: 5");
   EXPECT_EQ(InterstitialOffers(), offers + 1);
   driver.Step(1);
   EXPECT_TRUE(Games().empty());
 
   // A fresh instance at the advanced level; a loss only offers the interstitial.
-  ASSERT_TRUE(driver.Click(kBlockPuzzle));
-  ASSERT_EQ(Games().size(), 1u);
-  EXPECT_EQ(Games()[0]->levels, std::vector<int32_t>{5});
+  StartExample();
+  EXPECT_EQ(driver.GetComponent<engine::ui::Text>("ExampleGame/Board/Title").text(), "Level 5: stop on rung 3");
   offers = InterstitialOffers();
-  Channels().Output(MiniGameType::BLOCK_PUZZLE)->SendEndGameEvent(false);
+  ASSERT_TRUE(driver.Click("ExampleGame/Board/BtnBack"));
   EXPECT_EQ(Record().minigameData.blockPuzzleCurrentLevel, 5);
   EXPECT_EQ(Gems(), gems + 40);
-  EXPECT_EQ(LevelText(kBlockPuzzle), "<color=#86B0FF>Current Level: 5");
+  EXPECT_EQ(LevelText(kExample), "<color=#86B0FF>Current Level: 5");
   EXPECT_EQ(InterstitialOffers(), offers + 1);
+  driver.Step(1);
+  EXPECT_TRUE(Games().empty());
 
   // A lost subscription: the channel finds the live listener again, once.
-  Channels().Output(MiniGameType::BLOCK_PUZZLE)->endGame.Clear();
-  Channels().Output(MiniGameType::BLOCK_PUZZLE)->SendEndGameEvent(true);
+  StartExample();
+  Output().endGame.Clear();
+  Climb(true);
   EXPECT_EQ(Record().minigameData.blockPuzzleCurrentLevel, 6);
   EXPECT_EQ(Gems(), gems + 80);
+  EXPECT_EQ(Output().endGame.Count(), 1u);
 
   // No listener left: the result is dropped, without a reward or a crash.
-  driver.scene().Destroy(driver.Get(kBlockPuzzle));
+  driver.scene().Destroy(driver.Get(kExample));
   driver.Step(1);
-  Channels().Output(MiniGameType::BLOCK_PUZZLE)->SendEndGameEvent(true);
+  Output().SendEndGameEvent(true);
   EXPECT_EQ(Record().minigameData.blockPuzzleCurrentLevel, 6);
   EXPECT_TRUE(log.Contains("no listener for BLOCK_PUZZLE"));
+}
+
+TEST_F(MiniGameBridge, AWinIsPaidOncePerAttemptTheBridgeStarted) {
+  OpenMiniGames();
+  PlugInExample();
+  LoadExample();
+  const int64_t gems = Gems();
+  const int offers = InterstitialOffers();
+
+  // Nothing started: dropped, not paid.
+  Output().SendEndGameEvent(true);
+  EXPECT_EQ(Warnings("no attempt under way is dropped"), 1);
+  EXPECT_EQ(Record().minigameData.blockPuzzleCurrentLevel, 0);
+  EXPECT_EQ(Gems(), gems);
+
+  // One attempt reported twice: paid once.
+  StartExample();
+  Output().SendEndGameEvent(true);
+  Output().SendEndGameEvent(true);
+  EXPECT_EQ(Warnings("no attempt under way is dropped"), 2);
+  EXPECT_EQ(Record().minigameData.blockPuzzleCurrentLevel, 1);
+  EXPECT_EQ(Gems(), gems + 40);
+  EXPECT_NE(Saved().find("\"blockPuzzleCurrentLevel\":1"), std::string::npos);
+  EXPECT_EQ(InterstitialOffers(), offers + 1);
+  driver.Step(1);
+  EXPECT_TRUE(Games().empty());
+}
+
+TEST_F(MiniGameBridge, AGameThatPlaysOnOpensItsNextAttemptItself) {
+  OpenMiniGames();
+  PlugInExample(ExampleRow(/*destroyedOnReport=*/false));
+  LoadExample();
+  const int64_t gems = Gems();
+
+  StartExample();
+  Climb(true);
+  Output().SendEndGameEvent(true);  // the same attempt again
+  EXPECT_EQ(Record().minigameData.blockPuzzleCurrentLevel, 1);
+  driver.Step(1);
+  ASSERT_EQ(Games().size(), 1u) << "the instance lives on";
+
+  // Its next level, started in the game: paid once more.
+  Games()[0]->LoadLevel(1);
+  Output().StartNextAttempt();
+  Climb(true);
+  EXPECT_EQ(Record().minigameData.blockPuzzleCurrentLevel, 2);
+  EXPECT_EQ(Gems(), gems + 80);
+
+  // Once the game has gone, it opens nothing.
+  driver.scene().Destroy(driver.Get("ExampleGame"));
+  driver.Step(1);
+  Output().StartNextAttempt();
+  Output().SendEndGameEvent(true);
+  EXPECT_EQ(Record().minigameData.blockPuzzleCurrentLevel, 2);
+  EXPECT_EQ(Warnings("no live game instance"), 1);
+}
+
+TEST_F(MiniGameBridge, AWindowOpenedAgainPaysAWinOnce) {
+  OpenMiniGames();
+  PlugInExample();
+  auto* popup = Singleton<UIManager>::Instance().GetOpened<MiniGamePopup>();
+  ASSERT_NE(popup, nullptr);
+  for (int again = 0; again < 2; ++again) {
+    ASSERT_TRUE(driver.Click("MiniGamePopup/Content/Panel/BtnClose"));
+    driver.Step(30);
+    ASSERT_FALSE(driver.IsVisible(kExample));
+    OpenMiniGames();
+  }
+  LoadExample();
+  const int64_t gems = Gems();
+  StartExample();
+  Climb(true);
+  EXPECT_EQ(Record().minigameData.blockPuzzleCurrentLevel, 1);
+  EXPECT_EQ(Gems(), gems + 40);
+  EXPECT_EQ(Output().endGame.Count(), 1u);
+  EXPECT_EQ(Warnings("dropped"), 0);
 }
 
 TEST_F(MiniGameBridge, TypesWithoutAGameAreRefused) {

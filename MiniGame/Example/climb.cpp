@@ -1,0 +1,25 @@
+#include "MiniGame/Example/climb.h"
+
+namespace Example {
+
+ClimbLevel ClimbLevel::ForLevel(int32_t level) {
+  const int ladder = level < 0 ? 0 : static_cast<int>(level % Climb::kLadders);
+  ClimbLevel rules;
+  rules.top = 3 + ladder;
+  // The fewest moves that reach the top, and one to spare.
+  rules.moves = (rules.top + 1) / 2 + 1;
+  return rules;
+}
+
+bool Climb::Step(int rungs) {
+  if (outcome_ != Outcome::Playing || (rungs != 1 && rungs != 2)) return false;
+  rung_ += rungs;
+  --movesLeft_;
+  if (rung_ == level_.top)
+    outcome_ = Outcome::Won;
+  else if (rung_ > level_.top || movesLeft_ == 0)
+    outcome_ = Outcome::Lost;
+  return true;
+}
+
+}  // namespace Example

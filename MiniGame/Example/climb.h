@@ -1,0 +1,42 @@
+#pragma once
+// The rules of the example game, with no engine in sight: climb a ladder one or two rungs a move
+// and stop exactly on the top rung before the moves run out. Overshooting the top, or running out
+// of moves below it, loses. Copy this shape for a new game: state, moves, outcome, level reading.
+#include <cstdint>
+
+namespace Example {
+
+enum class Outcome { Playing, Won, Lost };
+
+struct ClimbLevel {
+  int top = 3;    // the rung to stop on
+  int moves = 3;  // moves allowed
+
+  // Any stored level works: the ladders come round again every five levels, so a level past the
+  // last one still plays; a negative level plays the first ladder.
+  static ClimbLevel ForLevel(int32_t level);
+};
+
+class Climb {
+ public:
+  static constexpr int kLadders = 5;
+
+  explicit Climb(ClimbLevel level) : level_(level), movesLeft_(level.moves) {}
+
+  // One move up by 1 or 2 rungs. False, with nothing changed, for another step or once the climb
+  // is over.
+  bool Step(int rungs);
+
+  int rung() const { return rung_; }
+  int top() const { return level_.top; }
+  int movesLeft() const { return movesLeft_; }
+  Outcome outcome() const { return outcome_; }
+
+ private:
+  ClimbLevel level_;
+  int rung_ = 0;
+  int movesLeft_;
+  Outcome outcome_ = Outcome::Playing;
+};
+
+}  // namespace Example

@@ -1,0 +1,35 @@
+#include "MiniGame/mini_game_table.h"
+
+namespace Communication {
+
+namespace {
+
+// type, button title, template address, destroyed by the bridge after every report, plug.
+constexpr MiniGameRow kMiniGames[] = {
+    {MiniGameType::PIN_GAME, "Pin", "PinGameManager", true, nullptr},
+    {MiniGameType::ONE_LINE, "OneLine", "OneLineGameManager", true, nullptr},
+    {MiniGameType::SAVE_THE_DOGGY, "SaveTheDoggy", "SaveTheDoggyGameManager", false, nullptr},
+    {MiniGameType::BLOCK_PUZZLE, "BlockPuzzle", "BlockPuzzleGameManager", true, nullptr},
+    {MiniGameType::TWO_DOTS, "TwoDots", "TwoDotsGameManager", false, nullptr},
+    {MiniGameType::ZEMBRIO, "Zembrio", "ZembrioGameManager", false, nullptr},
+    {MiniGameType::WATER_SORT, "WaterSort", "WaterSortGameManager", false, nullptr},
+    {MiniGameType::TAP_MASTER, "TapMaster", "TapMasterGameManager", false, nullptr},
+    {MiniGameType::THREE_TILES, "ThreeTiles", "ThreeTilesGameManager", false, nullptr},
+};
+
+}  // namespace
+
+std::span<const MiniGameRow> MiniGameTable() { return kMiniGames; }
+
+const MiniGameRow* FindMiniGame(MiniGameType type) {
+  const int index = MiniGameIndex(type);
+  return index < 0 ? nullptr : &kMiniGames[index];
+}
+
+int MiniGameIndex(MiniGameType type) {
+  for (size_t i = 0; i < std::size(kMiniGames); ++i)
+    if (kMiniGames[i].type == type) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace Communication
