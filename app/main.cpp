@@ -1,20 +1,25 @@
 // hero-trainer: boots the home scene and runs it in a window, or headless.
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/game_scene.h"
 #include "app/options.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
+#include "engine/log/log_file.h"
 #include "engine/platform/headless_host.h"
 #include "engine/platform/sdl_window_host.h"
 #include "engine/render/font_library.h"
 #include "engine/render/offscreen_canvas.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/data_dir.h"
+#include "engine/storage/data_dir_lock.h"
 #include "engine/storage/prefs_store.h"
+#include "engine/time/clock.h"
 
 namespace {
 
@@ -46,7 +51,27 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "hero-trainer: cannot use the data directory '%s'\n", config.saveDir.c_str());
     return 1;
   }
-  if (options.seed) config.seed = *options.seed;
+  // Two copies on one save would overwrite each other's progress without a word.
+  engine::DataDirLock::Result lock = engine::DataDirLock::Acquire(config.saveDir);
+  if (!lock.lock) {
+    std::fprintf(stderr, "hero-trainer: %s\n", lock.message.c_str());
+    return 1;
+  }
+
+  // The whole log goes to the file; the terminal only hears of what went wrong.
+  engine::Log& log = engine::Log::Get();
+  log.SetMinimumEchoLevel(options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
+  const engine::SystemClock wallClock;
+  engine::LogFile logFile(config.saveDir + "/hero-trainer.log", engine::LogFile::kDefaultMaxBytes,
+                          [&wallClock] { return wallClock.UtcNow().ToRoundTripString(); });
+  std::string logError;
+  if (logFile.Open(&logError)) logFile.Attach(log);
+  else engine::LogWarning("Log: " + logError + "; the log goes to the terminal only");
+  engine::LogInfo("Hero Trainer starts; data folder " + config.saveDir);
+
+  config.seed = options.seed ? *options.seed : engine::Random::EntropySeed();
+  engine::LogInfo("Random seed " + std::to_string(config.seed) + " (replay this run with --seed " +
+                  std::to_string(config.seed) + ")");
 
   engine::Engine engine(config);
   // The window comes first, so that the scene is laid out for its real size.
@@ -63,6 +88,11 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+
+  // Before the scene, so that no sound has started on the silent backend. Headless runs stay
+  // silent unless a driver is asked for by name (SDL_AUDIODRIVER=disk writes the sound to a file).
+  const char* audioDriver = std::getenv("SDL_AUDIODRIVER");
+  if (window || (audioDriver && *audioDriver)) engine.Get<engine::AudioSystem>().OpenDevice();
 
   app::BuildGameScene(engine);
   if (window) {

@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include <cctype>
 #include <charconv>
 
 namespace app {
@@ -9,16 +10,33 @@ bool ParseNumber(const std::string& text, T& out) {
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && ptr == text.data() + text.size();
 }
+
+bool EndsWithPng(const std::string& name) {
+  if (name.size() <= 4) return false;
+  std::string ext = name.substr(name.size() - 4);
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext == ".png";
+}
+
+// Options that are fine one by one but not together; empty when the set can run.
+std::string CheckCombination(const Options& o) {
+  if (o.headless && o.frames == 0)
+    return "--headless needs --frames N: without a window nothing would ever end the run";
+  return {};
+}
 }  // namespace
 
 const char* UsageText() {
-  return "usage: hero-trainer [--headless] [--frames N] [--data-dir DIR] [--seed N] [--screenshot FILE]\n"
-         "  --headless         run without a window\n"
-         "  --frames N         run N frames, then quit as if the window were closed\n"
-         "  --data-dir DIR     where the save lives (default: $HERO_TRAINER_DATA_DIR,\n"
+  return "usage: hero-trainer [--headless] [--frames N] [--data-dir DIR] [--seed N] [--screenshot FILE.png]\n"
+         "                    [--verbose] [--help]\n"
+         "  --headless         run without a window (needs --frames)\n"
+         "  --frames N         run N frames (N > 0), then quit as if the window were closed\n"
+         "  --data-dir DIR     where the save and the log live (default: $HERO_TRAINER_DATA_DIR,\n"
          "                     $XDG_DATA_HOME/hero-trainer or ~/.local/share/hero-trainer)\n"
-         "  --seed N           seed of the random source\n"
-         "  --screenshot FILE  write the last frame as PNG (also with --headless)\n";
+         "  --seed N           seed of the random source (default: a new one each start, logged)\n"
+         "  --screenshot FILE  write the last frame as PNG (also with --headless)\n"
+         "  --verbose          print the whole log, not only warnings and errors\n"
+         "  --help             show this text\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -37,14 +55,16 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     std::string v;
     if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--verbose") {
+      o.verbose = true;
     } else if (a == "--help" || a == "-h") {
       result.help = true;
       result.options = o;
       return result;
     } else if (a == "--frames") {
       if (!value(v)) return result;
-      if (!ParseNumber(v, o.frames) || o.frames < 0) {
-        result.error = "--frames needs a whole number of frames, got '" + v + "'";
+      if (!ParseNumber(v, o.frames) || o.frames <= 0) {
+        result.error = "--frames needs a whole number of frames above 0, got '" + v + "'";
         return result;
       }
     } else if (a == "--data-dir") {
@@ -64,8 +84,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.seed = seed;
     } else if (a == "--screenshot") {
       if (!value(v)) return result;
-      if (v.empty()) {
-        result.error = "--screenshot needs a file name";
+      if (!EndsWithPng(v)) {
+        result.error = "--screenshot writes a PNG: the file name must end in .png, got '" + v + "'";
         return result;
       }
       o.screenshot = v;
@@ -74,7 +94,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       return result;
     }
   }
-  result.options = o;
+  result.error = CheckCombination(o);
+  if (result.error.empty()) result.options = o;
   return result;
 }
 

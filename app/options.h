@@ -8,7 +8,8 @@ namespace app {
 
 struct Options {
   bool headless = false;
-  int frames = 0;  // 0: run until the window is closed
+  bool verbose = false;  // the whole log on the terminal too, not only warnings and errors
+  int frames = 0;        // 0: run until the window is closed
   std::optional<std::string> dataDir;
   std::optional<uint64_t> seed;
   std::optional<std::string> screenshot;  // PNG of the last frame, written at the end

@@ -1,6 +1,7 @@
 #include "engine/core/random.h"
 
 #include <cmath>
+#include <random>
 
 namespace engine {
 namespace {
@@ -20,6 +21,12 @@ constexpr uint64_t kUnitSteps = (1ull << 24) - 1;
 }  // namespace
 
 Random::Random(uint64_t seed) { Seed(seed); }
+
+uint64_t Random::EntropySeed() {
+  std::random_device device;
+  const uint64_t high = device();
+  return (high << 32) ^ device();
+}
 
 void Random::Seed(uint64_t seed) {
   uint64_t x = seed;

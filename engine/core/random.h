@@ -16,6 +16,9 @@ class Random {
 
   explicit Random(uint64_t seed = kDefaultSeed);
 
+  // A seed from the system's entropy, different at each start of the game.
+  static uint64_t EntropySeed();
+
   // Restarts the generator; scripted values stay queued.
   void Seed(uint64_t seed);
 

@@ -4,11 +4,11 @@
 
 #include "engine/log/log.h"
 
-namespace {
-void NotImplemented(const std::string& callback) {
-  engine::LogError("PurchaseManager." + callback + " is not implemented");
+// There is no store on this platform, so its answers are expected: each kind is worth one line.
+void PurchaseManager::NotImplemented(const std::string& callback, const std::string& detail) {
+  if (!reported_.insert(callback).second) return;
+  engine::LogWarning("PurchaseManager." + callback + " (" + detail + ") is not implemented");
 }
-}  // namespace
 
 void PurchaseManager::InitializePurchasing() {
   engine::ConfigurationBuilder builder;  // the standard module, no products
@@ -21,27 +21,26 @@ void PurchaseManager::OnDestroy() {
 }
 
 void PurchaseManager::OnPurchaseFailed(const engine::Product& product, const engine::PurchaseFailureDescription&) {
-  NotImplemented("OnPurchaseFailed (" + product.definition.id + ")");
+  NotImplemented("OnPurchaseFailed", product.definition.id);
 }
 
 void PurchaseManager::OnInitializeFailed(engine::InitializationFailureReason reason) {
-  NotImplemented(std::string("OnInitializeFailed (") + engine::InitializationFailureReasonName(reason) + ")");
+  NotImplemented("OnInitializeFailed", engine::InitializationFailureReasonName(reason));
 }
 
 void PurchaseManager::OnInitializeFailed(engine::InitializationFailureReason reason, const std::string& message) {
-  NotImplemented(std::string("OnInitializeFailed (") + engine::InitializationFailureReasonName(reason) + ": " +
-                 message + ")");
+  NotImplemented("OnInitializeFailed", std::string(engine::InitializationFailureReasonName(reason)) + ": " + message);
 }
 
 engine::PurchaseProcessingResult PurchaseManager::ProcessPurchase(const engine::PurchaseEventArgs& purchase) {
-  NotImplemented("ProcessPurchase (" + purchase.purchasedProduct.definition.id + ")");
+  NotImplemented("ProcessPurchase", purchase.purchasedProduct.definition.id);
   return engine::PurchaseProcessingResult::Complete;
 }
 
 void PurchaseManager::OnPurchaseFailed(const engine::Product& product, engine::PurchaseFailureReason) {
-  NotImplemented("OnPurchaseFailed (" + product.definition.id + ")");
+  NotImplemented("OnPurchaseFailed", product.definition.id);
 }
 
 void PurchaseManager::OnInitialized(engine::IStoreController&, engine::IExtensionProvider&) {
-  NotImplemented("OnInitialized");
+  NotImplemented("OnInitialized", "no store");
 }

@@ -1,6 +1,9 @@
 #pragma once
 // Starts the in-app purchasing service with an empty product list. No part of the game buys
-// anything; the store's callbacks are left unimplemented and report that with an error line.
+// anything; the store's callbacks are left unimplemented and say so with a warning, once each.
+#include <set>
+#include <string>
+
 #include "engine/services/store_service.h"
 #include "foundation/core/singleton.h"
 
@@ -21,4 +24,8 @@ class PurchaseManager : public Singleton<PurchaseManager>, public engine::IStore
  protected:
   void Start() override { InitializePurchasing(); }
   void OnDestroy() override;
+
+ private:
+  void NotImplemented(const std::string& callback, const std::string& detail);
+  std::set<std::string> reported_;
 };

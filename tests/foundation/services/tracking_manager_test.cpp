@@ -64,21 +64,25 @@ TEST(FoundationTracking, TheDependencyCheckReportsOnTheMainThreadWithoutHoldingE
   }
 }
 
-TEST(FoundationPurchase, TheStoreAnswersPolitelyAndTheUnimplementedCallbacksOnlyLog) {
+TEST(FoundationPurchase, TheStoreAnswersPolitelyAndTheUnimplementedCallbacksWarnOnceEach) {
   engine::Engine engine;
   engine::HeadlessHost host(engine);
   engine::LogCapture log;
   auto& purchases = engine.scene().CreateObject("PurchaseManager").AddComponent<PurchaseManager>();
   host.Step(3);
-  EXPECT_TRUE(log.ContainsError("PurchaseManager.OnInitializeFailed (PurchasingUnavailable"));
+  EXPECT_TRUE(log.Contains("PurchaseManager.OnInitializeFailed (PurchasingUnavailable"));
   EXPECT_EQ(purchases.m_StoreController, nullptr);
 
   log.Clear();
   engine::Product product{{"gems_100", engine::ProductType::Consumable}};
   EXPECT_EQ(purchases.ProcessPurchase(engine::PurchaseEventArgs{product}), engine::PurchaseProcessingResult::Complete);
   purchases.OnPurchaseFailed(product, engine::PurchaseFailureReason::UserCancelled);
-  EXPECT_TRUE(log.ContainsError("PurchaseManager.ProcessPurchase (gems_100) is not implemented"));
-  EXPECT_TRUE(log.ContainsError("PurchaseManager.OnPurchaseFailed (gems_100) is not implemented"));
+  purchases.OnPurchaseFailed(product, engine::PurchaseFailureReason::UserCancelled);
+  EXPECT_TRUE(log.Contains("PurchaseManager.ProcessPurchase (gems_100) is not implemented"));
+  EXPECT_TRUE(log.Contains("PurchaseManager.OnPurchaseFailed (gems_100) is not implemented"));
+  const auto records = log.Records();
+  EXPECT_EQ(records.size(), 2u) << "one line per kind of callback";
+  for (const auto& r : records) EXPECT_EQ(r.level, engine::LogLevel::Warning) << r.message;
   host.Step();  // the game goes on
 }
 
