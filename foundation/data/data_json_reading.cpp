@@ -62,7 +62,8 @@ const JsonValue* ObjectReader::Member(const std::string& key, Need need) const {
 
 void ObjectReader::WarnUnknownKeys(std::initializer_list<const char*> known) const {
   if (!object_) return;
-  for (const auto& [key, value] : object_->items()) {
+  for (auto it = object_->begin(); it != object_->end(); ++it) {
+    const std::string& key = it.key();
     const bool isKnown = std::any_of(known.begin(), known.end(), [&](const char* k) { return key == k; });
     if (!isKnown) report_->Warning(PathOf(key), "unknown key, ignored");
   }
