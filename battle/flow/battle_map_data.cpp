@@ -1,11 +1,9 @@
 #include "battle/flow/battle_map_data.h"
 
-#include <cmath>
-#include <nlohmann/json.hpp>
-
 #include "battle/flow/map_points_holder.h"
 #include "engine/core/data_files.h"
 #include "engine/core/game_object.h"
+#include "engine/json/json_reader.h"
 #include "engine/log/log.h"
 #include "engine/core/scene.h"
 #include "engine/math/quaternion.h"
@@ -14,15 +12,18 @@
 
 namespace {
 
-using nlohmann::json;
+using json = engine::JsonValue;
+
+// A number as a float; none past the float range (converting such a double is undefined).
+std::optional<float> ReadNumber(const json& value) { return engine::ReadFloat(value); }
 
 bool ReadVector(const json& value, engine::Vector3& out) {
   if (!value.is_array() || value.size() != 3) return false;
   float parts[3];
   for (size_t i = 0; i < 3; ++i) {
-    if (!value[i].is_number()) return false;
-    parts[i] = value[i].get<float>();
-    if (!std::isfinite(parts[i])) return false;
+    std::optional<float> part = ReadNumber(value[i]);
+    if (!part) return false;
+    parts[i] = *part;
   }
   out = engine::Vector3(parts[0], parts[1], parts[2]);
   return true;
@@ -38,20 +39,30 @@ std::optional<BattleMapData> ReadBattleMap(const std::string& path) {
     engine::LogError("ReadBattleMap: '" + path + "' " + file.error);
     return std::nullopt;
   }
-  json root = json::parse(file.text, nullptr, false);
+  return ParseBattleMap(file.text, path);
+}
+
+std::optional<BattleMapData> ParseBattleMap(std::string_view text, const std::string& origin) {
   auto fail = [&](const std::string& what) {
-    engine::LogError("ReadBattleMap: '" + path + "': " + what);
+    engine::LogError("ReadBattleMap: '" + origin + "': " + what);
     return std::nullopt;
   };
+  std::string why;
+  std::optional<json> parsed = engine::ParseJson(text, &why);
+  if (!parsed) return fail("not JSON (" + why + ")");
+  const json& root = *parsed;
   if (!root.is_object()) return fail("not a JSON object");
   BattleMapData map;
   if (root.contains("floor")) {
     const json& floor = root["floor"];
-    if (!floor.is_object() || !floor.contains("size") || !floor["size"].is_array() || floor["size"].size() != 2 ||
-        !floor["size"][0].is_number() || !floor["size"][1].is_number())
-      return fail("floor.size must be [width, depth]");
-    map.floorWidth = floor["size"][0].get<float>();
-    map.floorDepth = floor["size"][1].get<float>();
+    std::optional<float> width, depth;
+    if (floor.is_object() && floor.contains("size") && floor["size"].is_array() && floor["size"].size() == 2) {
+      width = ReadNumber(floor["size"][0]);
+      depth = ReadNumber(floor["size"][1]);
+    }
+    if (!width || !depth) return fail("floor.size must be [width, depth]");
+    map.floorWidth = *width;
+    map.floorDepth = *depth;
     if (floor.contains("sprite") && floor["sprite"].is_string()) map.floorSprite = floor["sprite"].get<std::string>();
   }
   if (!root.contains("walls") || !root["walls"].is_array()) return fail("walls must be a list");

@@ -3,6 +3,7 @@
 // and patrol points.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/template.h"
@@ -24,5 +25,7 @@ struct BattleMapData {
 
 // None, with an error naming the file and the fault, for a file that is missing or malformed.
 std::optional<BattleMapData> ReadBattleMap(const std::string& path);
+// The same for a map's text; `origin` names it in the error.
+std::optional<BattleMapData> ParseBattleMap(std::string_view text, const std::string& origin);
 // The map template; a map that cannot be read still builds (empty floor, no walls) after its error.
 engine::Template MakeBattleMapTemplate(const std::string& path);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 #include "engine/core/data_files.h"
 #include "engine/log/log.h"
@@ -230,14 +231,32 @@ std::optional<SkeletonAnimationData> ReadAnimation(const std::string& name, cons
   return a;
 }
 
-std::optional<SkeletonData> ReadSkeleton(const std::string& name, const JsonValue& v, const std::string& where) {
-  WarnUnknownKeys(v, where, {"figure", "skins", "defaultSkin", "animations"});
+// The last layer's value of a key that a skeleton replaces whole; null when no layer has it.
+const JsonValue* LastOf(const std::vector<const JsonValue*>& layers, const char* key) {
+  for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer)
+    if (auto it = (*layer)->find(key); it != (*layer)->end()) return &*it;
+  return nullptr;
+}
+
+// `layers` is the entry's "base" chain, the deepest base first and the entry itself last: a later
+// layer's keys replace an earlier one's, except that figure keys and figure colours merge one by
+// one. Read in place, layer by layer, so no entry is ever copied.
+std::optional<SkeletonData> ReadSkeleton(const std::string& name, const std::vector<const JsonValue*>& layers,
+                                         const std::string& where) {
+  std::vector<const JsonValue*> figures;
+  for (const JsonValue* layer : layers) {
+    WarnUnknownKeys(*layer, where, {"figure", "skins", "defaultSkin", "animations", "base"});
+    if (auto it = layer->find("figure"); it != layer->end()) {
+      if (!it->is_object()) figures.clear();  // not mergeable: it replaces what came before
+      figures.push_back(&*it);
+    }
+  }
   SkeletonData data;
   data.name = name;
-  if (auto it = v.find("figure"); it != v.end())
-    if (!ReadFigure(*it, where, data.figure)) return std::nullopt;
-  auto animations = v.find("animations");
-  if (animations == v.end() || !animations->is_object()) {
+  for (const JsonValue* figure : figures)
+    if (!ReadFigure(*figure, where, data.figure)) return std::nullopt;
+  const JsonValue* animations = LastOf(layers, "animations");
+  if (!animations || !animations->is_object()) {
     Error(where, "needs an 'animations' object");
     return std::nullopt;
   }
@@ -245,7 +264,7 @@ std::optional<SkeletonData> ReadSkeleton(const std::string& name, const JsonValu
     if (std::optional<SkeletonAnimationData> a = ReadAnimation(it.key(), *it, where + " animation '" + it.key() + "'"))
       data.animations.push_back(std::move(*a));
   }
-  if (auto skins = v.find("skins"); skins != v.end()) {
+  if (const JsonValue* skins = LastOf(layers, "skins")) {
     if (!skins->is_object()) {
       Error(where, "'skins' must be an object, got " + DescribeJson(*skins));
     } else {
@@ -254,7 +273,7 @@ std::optional<SkeletonData> ReadSkeleton(const std::string& name, const JsonValu
           data.skins.push_back(std::move(*s));
     }
   }
-  if (auto def = v.find("defaultSkin"); def != v.end()) {
+  if (const JsonValue* def = LastOf(layers, "defaultSkin")) {
     if (!def->is_string() || !data.FindSkin(def->get<std::string>()))
       Error(where, "'defaultSkin' must name one of its skins, got " + DescribeJson(*def));
     else
@@ -263,42 +282,31 @@ std::optional<SkeletonData> ReadSkeleton(const std::string& name, const JsonValu
   return data;
 }
 
-// The entry with its "base" chain folded in: the base's keys, replaced by the entry's own.
-std::optional<JsonValue> Resolve(const JsonValue& all, const std::string& name, int depth, std::string* why) {
-  const JsonValue& entry = all.at(name);
-  if (!entry.is_object()) {
-    *why = "expected an object, got " + DescribeJson(entry);
-    return std::nullopt;
-  }
-  auto base = entry.find("base");
-  if (base == entry.end()) return entry;
-  if (!base->is_string() || !all.contains(base->get<std::string>())) {
-    *why = "'base' must name another skeleton of this file, got " + DescribeJson(*base);
-    return std::nullopt;
-  }
-  if (depth >= kMaxBaseDepth) {
-    *why = "its 'base' chain is circular or deeper than 8";
-    return std::nullopt;
-  }
-  std::optional<JsonValue> merged = Resolve(all, base->get<std::string>(), depth + 1, why);
-  if (!merged) return std::nullopt;
-  for (auto it = entry.begin(); it != entry.end(); ++it) {
-    if (it.key() == "base") continue;
-    JsonValue& slot = (*merged)[it.key()];
-    if (it.key() == "figure" && it->is_object() && slot.is_object()) {
-      for (auto f = it->begin(); f != it->end(); ++f) {
-        JsonValue& fslot = slot[f.key()];
-        if (f.key() == "colors" && f->is_object() && fslot.is_object())
-          for (auto c = f->begin(); c != f->end(); ++c) fslot[c.key()] = *c;
-        else
-          fslot = *f;
-      }
-    } else {
-      slot = *it;
+// The entry's "base" chain, the deepest base first and the entry last; none, with `why`, when a
+// link is not an object, names no skeleton of the file, or the chain is circular or too deep.
+std::optional<std::vector<const JsonValue*>> BaseChain(const JsonValue& all, const std::string& name, std::string* why) {
+  std::vector<const JsonValue*> chain;
+  const JsonValue* entry = &all.at(name);
+  for (int depth = 0;; ++depth) {
+    if (!entry->is_object()) {
+      *why = "expected an object, got " + DescribeJson(*entry);
+      return std::nullopt;
     }
+    chain.push_back(entry);
+    auto base = entry->find("base");
+    if (base == entry->end()) break;
+    if (!base->is_string() || !all.contains(base->get_ref<const std::string&>())) {
+      *why = "'base' must name another skeleton of this file, got " + DescribeJson(*base);
+      return std::nullopt;
+    }
+    if (depth >= kMaxBaseDepth) {
+      *why = "its 'base' chain is circular or deeper than 8";
+      return std::nullopt;
+    }
+    entry = &all.at(base->get_ref<const std::string&>());
   }
-  merged->erase("base");
-  return merged;
+  std::reverse(chain.begin(), chain.end());
+  return chain;
 }
 
 }  // namespace
@@ -323,12 +331,12 @@ std::vector<SkeletonData> ParseSkeletons(std::string_view text, const std::strin
       continue;
     }
     std::string why;
-    std::optional<JsonValue> entry = Resolve(*skeletons, it.key(), 0, &why);
-    if (!entry) {
+    std::optional<std::vector<const JsonValue*>> layers = BaseChain(*skeletons, it.key(), &why);
+    if (!layers) {
       Error(where, "skipped: " + why);
       continue;
     }
-    if (std::optional<SkeletonData> s = ReadSkeleton(it.key(), *entry, where)) out.push_back(std::move(*s));
+    if (std::optional<SkeletonData> s = ReadSkeleton(it.key(), *layers, where)) out.push_back(std::move(*s));
   }
   return out;
 }

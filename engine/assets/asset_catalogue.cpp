@@ -5,15 +5,14 @@
 #include <optional>
 #include <system_error>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/data_files.h"
+#include "engine/json/json_reader.h"
 #include "engine/log/log.h"
 
 namespace engine {
 namespace {
 
-using Json = nlohmann::json;
+using Json = JsonValue;
 
 constexpr std::uintmax_t kMaxCatalogueFileBytes = 64u << 20;
 
@@ -188,13 +187,13 @@ void AssetCatalogue::LoadFromDataRoot(const std::string& dataRoot) {
 }
 
 void AssetCatalogue::AddFile(const std::string& origin, const std::string& text) {
-  Json doc;
-  try {
-    doc = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    ReportFile(origin, std::string("not JSON (") + e.what() + "); file skipped");
+  std::string why;
+  std::optional<Json> parsed = ParseJson(text, &why);
+  if (!parsed) {
+    ReportFile(origin, "not JSON (" + why + "); file skipped");
     return;
   }
+  const Json& doc = *parsed;
   if (!doc.is_object()) {
     ReportFile(origin, "must be a JSON object with \"assets\" and \"resources\" arrays; file skipped");
     return;

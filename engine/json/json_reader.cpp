@@ -64,12 +64,40 @@ std::string DescribeJson(const JsonValue& value) {
   return text;
 }
 
+std::optional<size_t> FindNestingPast(std::string_view text, int maxDepth) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;  // the escaped character, a quote among them
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > maxDepth) return i;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<JsonValue> ParseJson(std::string_view text, std::string* error) {
   ClearError(error);
+  if (auto at = FindNestingPast(text)) {
+    SetError(error, "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels at byte " + std::to_string(*at));
+    return std::nullopt;
+  }
   try {
     return JsonValue::parse(text.begin(), text.end());
   } catch (const std::exception& e) {
+    // parse_error, and out_of_range for a number such as 1e999.
     SetError(error, e.what());
+  } catch (...) {
+    SetError(error, "the JSON reader failed");
   }
   return std::nullopt;
 }

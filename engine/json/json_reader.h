@@ -15,8 +15,17 @@ namespace engine {
 
 using JsonValue = nlohmann::ordered_json;
 
-// nullopt on malformed text, with *error saying what and where (byte offset).
+// Containers nested deeper than this are refused before parsing: copying, comparing or writing a
+// value recurses once per level, and a hostile file could use up the stack.
+inline constexpr int kMaxJsonDepth = 256;
+
+// nullopt on malformed text, on nesting past kMaxJsonDepth and on a number past the double range,
+// with *error saying what and where (byte offset). Never throws.
 std::optional<JsonValue> ParseJson(std::string_view text, std::string* error = nullptr);
+
+// The byte offset of the first bracket that opens a container deeper than `maxDepth`, or nullopt.
+// Brackets inside strings do not count; the text need not be valid JSON.
+std::optional<size_t> FindNestingPast(std::string_view text, int maxDepth = kMaxJsonDepth);
 
 // Each reader returns nullopt for a value of the wrong kind or out of range, and then sets
 // *error (when given) to a short description such as "expected a 32-bit integer, got 3.5";

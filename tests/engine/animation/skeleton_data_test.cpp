@@ -96,6 +96,9 @@ TEST(SkeletonDataTest, BadFilesAndEntriesAreLoggedAndSkipped) {
     std::vector<std::string> skeletons;  // what is left
     size_t animationsOfFirst;
   };
+  // Copying or comparing such a value recursed once per level until the stack ran out.
+  const std::string deep = R"({ "skeletons": { "a": { "animations": {}, "figure": { "x": )" +
+                           std::string(100000, '[') + std::string(100000, ']') + "} } } }";
   const Case cases[] = {
       {"not JSON", "{ \"skeletons\": ", "test: not read", {}, 0},
       {"no skeletons object", R"({ "skeleton": {} })", "expected an object with a \"skeletons\" object", {}, 0},
@@ -114,6 +117,7 @@ TEST(SkeletonDataTest, BadFilesAndEntriesAreLoggedAndSkipped) {
       {"bad colour",
        R"({ "skeletons": { "a": { "figure": { "colors": { "body": "blue" } }, "animations": {} } } })",
        "colour 'body' must be", {}, 0},
+      {"a value nested 100,000 deep", deep.c_str(), "test: not read: nested deeper than 256 levels", {}, 0},
       {"default skin that is not there",
        R"({ "skeletons": { "a": { "defaultSkin": "gold", "animations": { "x": { "duration": 1 } } } } })",
        "'defaultSkin' must name one of its skins", {"a"}, 1},

@@ -78,6 +78,25 @@ TEST_F(AssetCatalogueTest, BadFilesAndEntriesAreReportedWithFileAndEntryAndTheGo
   EXPECT_EQ(*labelled.Result(), (std::vector<std::string>{"Level/2"}));
 }
 
+TEST_F(AssetCatalogueTest, ANumberPastTheDoubleRangeOrADeepValueSkipsOnlyItsFile) {
+  Write("catalog.json", R"({"assets": [{"address": "Level/1", "file": "levels/1.txt"}]})");
+  Write("catalog/bare.json", "1e999");
+  Write("catalog/note.json", R"({"note": 1e999, "assets": [{"address": "Level/2", "file": "levels/2.txt"}]})");
+  Write("catalog/deep.json", "{\"assets\": [], \"x\": " + std::string(100000, '[') + "}");
+  Write("levels/1.txt", "1");
+
+  engine::LogCapture capture;
+  auto& assets = StartEngine();
+  EXPECT_TRUE(capture.ContainsError("catalog/bare.json': not JSON ("));
+  EXPECT_TRUE(capture.ContainsError("catalog/note.json': not JSON ("));
+  EXPECT_TRUE(capture.ContainsError("catalog/deep.json': not JSON (nested deeper than 256 levels"));
+  EXPECT_EQ(assets.catalogue().FindAddress("Level/2"), nullptr);
+  auto first = assets.LoadAsync<Level>("Level/1");
+  Step();
+  ASSERT_EQ(first.Status(), AsyncOperationStatus::Succeeded);
+  EXPECT_EQ(first.Result()->number, 1);
+}
+
 TEST_F(AssetCatalogueTest, ShippedCatalogueIsValid) {
   // The game's own catalogue reads without errors (whatever its content).
   engine::LogCapture capture;

@@ -174,6 +174,27 @@ TEST(JsonReader, ParseErrorsAreReportedNotThrown) {
   EXPECT_TRUE(error.empty());
 }
 
+TEST(JsonReader, DeepNestingAndNumbersPastTheDoubleRangeAreErrorsNotCrashes) {
+  const std::string deep(100000, '[');
+  const std::string atBound = std::string(kMaxJsonDepth, '[') + std::string(kMaxJsonDepth, ']');
+  const std::string pastBound = "{\"a\":" + std::string(kMaxJsonDepth, '[') + std::string(kMaxJsonDepth, ']') + "}";
+  const std::pair<std::string, const char*> bad[] = {
+      {"1e999", "number overflow"},
+      {"{\"note\": -1e999}", "number overflow"},
+      {deep, "nested deeper than 256 levels at byte 256"},
+      {pastBound, "nested deeper than 256 levels at byte 260"},
+  };
+  for (const auto& [text, why] : bad) {
+    std::string error;
+    EXPECT_FALSE(ParseJson(text, &error)) << text.substr(0, 40);
+    EXPECT_NE(error.find(why), std::string::npos) << error;
+  }
+  EXPECT_TRUE(ParseJson(atBound));
+  // Brackets inside strings, escaped quotes included, are text.
+  EXPECT_TRUE(ParseJson("[\"" + std::string(1000, '[') + "\\\"{{\"]"));
+  EXPECT_EQ(FindNestingPast("\"\\\"[[\" [[", 1), 8u);
+}
+
 TEST(JsonReader, TypedReadsRefuseWhatDoesNotFit) {
   const JsonValue doc = JsonValue::parse(
       R"({"i":-2147483648,"imax":2147483647,"big":2147483648,"small":-2147483649,"frac":3.5,"whole":3.0,)"
