@@ -172,6 +172,12 @@ JsonWriter& JsonWriter::Null() {
   return *this;
 }
 
+JsonWriter& JsonWriter::Raw(std::string_view json) {
+  BeforeValue("a value");
+  out_ += json;
+  return *this;
+}
+
 JsonWriter& JsonWriter::DateTime(const ::engine::DateTime& value) { return String(value.ToRoundTripString()); }
 
 void JsonWriter::WriteEscaped(std::string_view text) {

@@ -32,6 +32,8 @@ class JsonWriter {
   // invalid bytes become U+FFFD with an error log so the text stays readable.
   JsonWriter& String(std::string_view text);
   JsonWriter& Null();
+  // A value already in JSON form (one that a reader kept as it stood), written as it is.
+  JsonWriter& Raw(std::string_view json);
   // As a string in the round-trip form (DateTime::ToRoundTripString).
   JsonWriter& DateTime(const ::engine::DateTime& value);
 

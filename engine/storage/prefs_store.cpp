@@ -1,11 +1,15 @@
 #include "engine/storage/prefs_store.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <system_error>
 
 #include "engine/log/log.h"
@@ -16,6 +20,8 @@ namespace engine {
 namespace {
 
 constexpr const char* kFileName = "prefs.json";
+// Each save writes "prefs.json.tmp-<pid>-<random>" first; earlier builds used this one name.
+constexpr std::string_view kTempPrefix = "prefs.json.tmp";
 // A preference file this big is not one we wrote; refuse to read it into memory.
 constexpr off_t kMaxFileBytes = 64 * 1024 * 1024;
 
@@ -63,13 +69,17 @@ struct ReadResult {
 };
 
 ReadResult ReadWholeFile(const std::string& path) {
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.Get() < 0) {
+  // Look before opening: opening a named pipe waits for a writer that never comes.
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
     // A missing directory is no file either; Save will report that it cannot write there.
     if (errno == ENOENT || errno == ENOTDIR) return {ReadStatus::Missing, {}, {}};
     return {ReadStatus::Failed, {}, "unreadable (" + ErrnoText(errno) + ")"};
   }
-  struct stat info {};
+  if (!S_ISREG(info.st_mode)) return {ReadStatus::Failed, {}, "not a regular file"};
+  // Non-blocking too, in case something else was put there since.
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  if (file.Get() < 0) return {ReadStatus::Failed, {}, "unreadable (" + ErrnoText(errno) + ")"};
   if (fstat(file.Get(), &info) != 0) return {ReadStatus::Failed, {}, "unreadable (" + ErrnoText(errno) + ")"};
   if (!S_ISREG(info.st_mode)) return {ReadStatus::Failed, {}, "not a regular file"};
   if (info.st_size > kMaxFileBytes) return {ReadStatus::Failed, {}, "larger than 64 MiB"};
@@ -88,6 +98,17 @@ ReadResult ReadWholeFile(const std::string& path) {
   return {ReadStatus::Ok, std::move(text), {}};
 }
 
+// The writer of a temporary file named "prefs.json.tmp-<pid>-...": 0 when the name has none.
+pid_t WriterOf(std::string_view name) {
+  if (name.size() <= kTempPrefix.size() + 1 || name[kTempPrefix.size()] != '-') return 0;
+  const char* first = name.data() + kTempPrefix.size() + 1;
+  const char* last = name.data() + name.size();
+  pid_t pid = 0;
+  const auto [end, ec] = std::from_chars(first, last, pid);
+  if (ec != std::errc() || end == last || *end != '-' || pid <= 0) return 0;
+  return pid;
+}
+
 bool WriteAll(int fd, const std::string& text) {
   size_t done = 0;
   while (done < text.size()) {
@@ -103,18 +124,32 @@ bool WriteAll(int fd, const std::string& text) {
 
 }  // namespace
 
-PrefsStore::PrefsStore(std::string dir, const Clock& clock)
-    : dir_(std::move(dir)), path_(dir_ + "/" + kFileName), tempPath_(path_ + ".tmp") {
+PrefsStore::PrefsStore(std::string dir, const Clock& clock) : dir_(std::move(dir)), path_(dir_ + "/" + kFileName) {
   Load(clock);
 }
 
-void PrefsStore::Load(const Clock& clock) {
-  // What a killed writer left behind never became the real file; drop it.
-  if (::unlink(tempPath_.c_str()) == 0) {
-    LogWarning("PrefsStore: removed the unfinished " + tempPath_ + " of an earlier run");
-  } else if (errno != ENOENT && errno != ENOTDIR) {
-    LogWarning("PrefsStore: cannot remove the leftover " + tempPath_ + ": " + ErrnoText(errno));
+void PrefsStore::RemoveLeftoverTemporaries() {
+  DIR* folder = ::opendir(dir_.c_str());
+  if (!folder) return;  // a missing folder holds nothing; Save reports what it cannot write
+  while (const dirent* entry = ::readdir(folder)) {
+    const std::string_view name = entry->d_name;
+    if (name.substr(0, kTempPrefix.size()) != kTempPrefix) continue;
+    // What a killed writer left behind never became the real file; a live writer's file is its own.
+    const pid_t writer = WriterOf(name);
+    const bool stale = name == kTempPrefix || (writer != 0 && writer != ::getpid() && ::kill(writer, 0) != 0 &&
+                                               errno == ESRCH);
+    if (!stale) continue;
+    const std::string path = dir_ + "/" + std::string(name);
+    if (::unlink(path.c_str()) == 0)
+      LogWarning("PrefsStore: removed the unfinished " + path + " of an earlier run");
+    else if (errno != ENOENT)
+      LogWarning("PrefsStore: cannot remove the leftover " + path + ": " + ErrnoText(errno));
   }
+  ::closedir(folder);
+}
+
+void PrefsStore::Load(const Clock& clock) {
+  RemoveLeftoverTemporaries();
 
   ReadResult file = ReadWholeFile(path_);
   if (file.status == ReadStatus::Missing) return;
@@ -139,8 +174,11 @@ void PrefsStore::Load(const Clock& clock) {
     } else if (auto number = ReadInt32(value)) {
       values_[key] = *number;
     } else {
+      // Kept as it stands: whoever owns the key decides what to do with it, and a save must not
+      // drop it.
       LogError("PrefsStore: key \"" + key + "\" in " + path_ + " holds " + DescribeJson(value) +
-               ", neither a string nor a 32-bit integer; skipped");
+               ", neither a string nor a 32-bit integer; kept as it is and read as missing");
+      values_[key] = Unhandled{value.dump(-1, ' ', false, JsonValue::error_handler_t::replace)};
     }
   }
 }
@@ -189,6 +227,23 @@ void PrefsStore::Set(std::string_view key, Value value) {
 
 bool PrefsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
+bool PrefsStore::HoldsString(std::string_view key) const {
+  auto it = values_.find(key);
+  return it != values_.end() && std::holds_alternative<std::string>(it->second);
+}
+
+std::string PrefsStore::JsonText(std::string_view key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return "";
+  if (const auto* kept = std::get_if<Unhandled>(&it->second)) return kept->json;
+  JsonWriter writer;
+  if (const auto* text = std::get_if<std::string>(&it->second))
+    writer.String(*text);
+  else
+    writer.Int(std::get<int32_t>(it->second));
+  return writer.Text();
+}
+
 void PrefsStore::DeleteKey(std::string_view key) {
   auto it = values_.find(key);
   if (it == values_.end()) return;
@@ -209,6 +264,8 @@ std::string PrefsStore::Serialize() const {
     writer.Key(key);
     if (const auto* text = std::get_if<std::string>(&value)) {
       writer.String(*text);
+    } else if (const auto* kept = std::get_if<Unhandled>(&value)) {
+      writer.Raw(kept->json);
     } else {
       writer.Int(std::get<int32_t>(value));
     }
@@ -231,19 +288,21 @@ bool PrefsStore::WriteFile(const std::string& text) {
     LogError("PrefsStore: cannot " + what + " " + path + ": " + ErrnoText(error) + "; the values stay in memory");
     return false;
   };
+  // A name no other writer can have, so a failed save removes only its own file.
+  std::string tempPath = path_ + ".tmp-" + std::to_string(::getpid()) + "-XXXXXX";
   {
-    FileDescriptor temp(::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (temp.Get() < 0) return fail("create", tempPath_, errno);
+    FileDescriptor temp(::mkostemp(tempPath.data(), O_CLOEXEC));
+    if (temp.Get() < 0) return fail("create", tempPath, errno);
     if (!WriteAll(temp.Get(), text) || ::fsync(temp.Get()) != 0 || temp.Close() != 0) {
       const int error = errno;
-      ::unlink(tempPath_.c_str());
-      return fail("write", tempPath_, error);
+      ::unlink(tempPath.c_str());
+      return fail("write", tempPath, error);
     }
   }
   if (beforeRename_) beforeRename_();
-  if (::rename(tempPath_.c_str(), path_.c_str()) != 0) {
+  if (::rename(tempPath.c_str(), path_.c_str()) != 0) {
     const int error = errno;
-    ::unlink(tempPath_.c_str());
+    ::unlink(tempPath.c_str());
     return fail("replace", path_, error);
   }
   // The rename itself is only durable once the directory is flushed.

@@ -1,8 +1,9 @@
 #pragma once
 // The key-value preference store: string and integer values by key, kept in memory and
 // persisted on Save() as one JSON object in <dir>/prefs.json. The file is replaced atomically
-// (temporary file, fsync, rename, fsync of the directory), so a crash at any point leaves either
-// the old or the new file, never a torn one.
+// (a temporary file of this writer's own, fsync, rename, fsync of the directory), so a crash at
+// any point leaves either the old or the new file, never a torn one, and two writers never touch
+// each other's temporary file.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -19,9 +20,11 @@ class PrefsStore {
   // A store that never touches disk; Save() always succeeds.
   PrefsStore() = default;
   static PrefsStore InMemory() { return PrefsStore(); }
-  // Reads <dir>/prefs.json (missing: an empty store). A file that is not a JSON object is moved
-  // aside to prefs.json.corrupt-<UTC time from clock> with an error log, and the store starts
-  // empty. The directory must exist (see EnsureDirectory).
+  // Reads <dir>/prefs.json (missing: an empty store). A file that is not a JSON object, or not a
+  // regular file at all (a directory, a pipe, a socket, a device: never opened, so never waited
+  // on), is moved aside to prefs.json.corrupt-<UTC time from clock> with an error log, and the
+  // store starts empty. A key holding neither a string nor a 32-bit integer is kept as it stands
+  // (and saved back so) but reads as missing. The directory must exist (see EnsureDirectory).
   PrefsStore(std::string dir, const Clock& clock);
 
   PrefsStore(PrefsStore&&) = default;
@@ -35,6 +38,11 @@ class PrefsStore {
   void SetString(std::string_view key, std::string_view value);
   void SetInt(std::string_view key, int value);
   bool HasKey(std::string_view key) const;
+  // True when the key holds a string (false when missing or of another kind).
+  bool HoldsString(std::string_view key) const;
+  // The stored value as JSON text (a string with its quotes, an integer, or a kept value of
+  // another kind as it stood); "" when the key is missing.
+  std::string JsonText(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
@@ -48,7 +56,14 @@ class PrefsStore {
   void SetBeforeRenameHook(std::function<void()> hook) { beforeRename_ = std::move(hook); }
 
  private:
-  using Value = std::variant<int32_t, std::string>;
+  // A value of a kind the store does not handle, kept as its JSON text.
+  struct Unhandled {
+    std::string json;
+    bool operator==(const Unhandled&) const = default;
+  };
+  using Value = std::variant<int32_t, std::string, Unhandled>;
+
+  void RemoveLeftoverTemporaries();
 
   void Set(std::string_view key, Value value);
   void Load(const Clock& clock);
@@ -58,7 +73,6 @@ class PrefsStore {
 
   std::string dir_;
   std::string path_;
-  std::string tempPath_;
   std::map<std::string, Value, std::less<>> values_;
   bool dirty_ = false;
   std::function<void()> beforeRename_;

@@ -1,12 +1,14 @@
 #include "engine/storage/prefs_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -120,7 +122,10 @@ TEST_F(PrefsStoreTest, AKilledSaveLeavesTheOldFile) {
   ASSERT_EQ(WEXITSTATUS(status), 42);
 
   EXPECT_EQ(ReadFile(PrefsPath()), oldText);
-  ASSERT_TRUE(fs::exists(dir_.path() / "prefs.json.tmp"));  // the dead writer's leftover
+  // The dead writer's leftover, named for it.
+  const std::vector<std::string> left = DirEntries(dir_.path());
+  ASSERT_EQ(left.size(), 2u);
+  EXPECT_EQ(left[1].rfind("prefs.json.tmp-" + std::to_string(child) + "-", 0), 0u) << left[1];
 
   LogCapture log;
   PrefsStore reopened = Open();
@@ -161,18 +166,75 @@ TEST_F(PrefsStoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
   }
 }
 
-TEST_F(PrefsStoreTest, ValuesOfOtherKindsAreSkippedByName) {
-  WriteFile(PrefsPath(), R"({"name":"Ann","n":5,"f":1.5,"big":4294967296,"b":true,"o":{},"nil":null,"last":-1})");
+TEST_F(PrefsStoreTest, ValuesOfOtherKindsAreKeptAsTheyStandAndReadAsMissing) {
+  WriteFile(PrefsPath(), R"({"name":"Ann","n":5,"f":1.5,"big":4294967296,"b":true,"o":{"x":[1,"y"]},"nil":null,"last":-1})");
   LogCapture log;
   PrefsStore store = Open();
   EXPECT_EQ(store.GetString("name"), "Ann");
   EXPECT_EQ(store.GetInt("n"), 5);
   EXPECT_EQ(store.GetInt("last"), -1);
-  for (const char* key : {"f", "big", "b", "o", "nil"}) {
-    EXPECT_FALSE(store.HasKey(key)) << key;
+  const std::pair<const char*, const char*> kept[] = {
+      {"f", "1.5"}, {"big", "4294967296"}, {"b", "true"}, {"o", R"({"x":[1,"y"]})"}, {"nil", "null"}};
+  for (const auto& [key, json] : kept) {
+    EXPECT_TRUE(store.HasKey(key)) << key;
+    EXPECT_FALSE(store.HoldsString(key)) << key;
+    EXPECT_EQ(store.GetString(key, "none"), "none") << key;
+    EXPECT_EQ(store.GetInt(key, -9), -9) << key;
+    EXPECT_EQ(store.JsonText(key), json) << key;
     EXPECT_TRUE(log.ContainsError(std::string("key \"") + key + "\"")) << key;
   }
+  EXPECT_EQ(store.JsonText("name"), "\"Ann\"");
+  EXPECT_EQ(store.JsonText("missing"), "");
   EXPECT_FALSE(fs::exists(dir_.path() / "prefs.json.corrupt-20261230T065022Z"));
+
+  // A save for another key writes them back unchanged.
+  store.SetInt("n", 6);
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(ReadFile(PrefsPath()),
+            R"({"b":true,"big":4294967296,"f":1.5,"last":-1,"n":6,"name":"Ann","nil":null,"o":{"x":[1,"y"]}})");
+}
+
+TEST_F(PrefsStoreTest, APipeSocketOrDirectoryInPlaceOfTheFileIsMovedAsideWithoutWaiting) {
+  const fs::path aside = dir_.path() / "prefs.json.corrupt-20261230T065022Z";
+  const std::pair<const char*, std::function<void()>> kinds[] = {
+      {"a named pipe", [&] { ASSERT_EQ(mkfifo(PrefsPath().c_str(), 0644), 0); }},
+      {"a directory", [&] { fs::create_directory(PrefsPath()); }},
+  };
+  for (const auto& [kind, make] : kinds) {
+    SCOPED_TRACE(kind);
+    fs::remove_all(dir_.path());
+    fs::create_directories(dir_.path());
+    make();
+    LogCapture log;
+    PrefsStore store = Open();  // a pipe opened for reading would wait here for ever
+    EXPECT_TRUE(log.ContainsError("not a regular file"));
+    EXPECT_TRUE(fs::exists(fs::symlink_status(aside)));
+    store.SetString("USER_DATA", "fresh");
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(Open().GetString("USER_DATA"), "fresh");
+  }
+}
+
+TEST_F(PrefsStoreTest, WritersUseTheirOwnTemporaryFilesAndLeaveALiveWritersFileAlone) {
+  // Another live writer's half-written file (this test's parent process stands in for it).
+  const fs::path live = dir_.path() / ("prefs.json.tmp-" + std::to_string(getppid()) + "-abcdef");
+  WriteFile(live, "{\"half\":");
+  PrefsStore first = Open();
+  EXPECT_TRUE(fs::exists(live)) << "a live writer's file is not a leftover";
+
+  // Two stores on one folder: a failed rename removes only the failing writer's own file.
+  PrefsStore second = Open();
+  std::vector<std::string> seenByFirst;
+  first.SetString("k", "first");
+  first.SetBeforeRenameHook([&] {
+    seenByFirst = DirEntries(dir_.path());
+    second.SetString("k", "second");
+    EXPECT_TRUE(second.Save());  // lands in the middle of the first writer's save
+  });
+  ASSERT_TRUE(first.Save());
+  EXPECT_EQ(ReadFile(PrefsPath()), R"({"k":"first"})");
+  EXPECT_EQ(seenByFirst.size(), 2u);  // its own temporary file beside the live writer's
+  EXPECT_EQ(DirEntries(dir_.path()), (std::vector<std::string>{"prefs.json", live.filename().string()}));
 }
 
 TEST_F(PrefsStoreTest, AFailedWriteIsReportedAndKeepsTheValues) {
