@@ -82,8 +82,41 @@ void UserDataManager::OnConfigLoaded() {
   OnDataLoaded.Invoke();
 }
 
+std::string UserDataManager::BackupKey(int age) {
+  return age == 0 ? std::string(USER_DATA_BACKUP) : std::string(USER_DATA_BACKUP) + "_" + FormatInt(age);
+}
+
+void UserDataManager::KeepBackup(const std::string& text) {
+  engine::PrefsStore& prefs = engine().prefs();
+  // The same record met again (a save that keeps failing, say) is already kept.
+  if (prefs.HoldsString(BackupKey(0)) && prefs.GetString(BackupKey(0)) == text) return;
+  for (int age = kMaxBackups - 1; age > 0; --age) {
+    const auto move = [&](const std::string& from, const std::string& to) {
+      if (prefs.HoldsString(from))
+        prefs.SetString(to, prefs.GetString(from));
+      else
+        prefs.DeleteKey(to);
+    };
+    move(BackupKey(age - 1), BackupKey(age));
+    move(BackupTimeKey(age - 1), BackupTimeKey(age));
+  }
+  prefs.SetString(BackupKey(0), text);
+  prefs.SetString(BackupTimeKey(0), engine().clock().UtcNow().ToRoundTripString());
+  prefs.Save();
+}
+
 void UserDataManager::ReadStoredRecord() {
   engine::PrefsStore& prefs = engine().prefs();
+  if (prefs.HasKey(USER_DATA) && !prefs.HoldsString(USER_DATA)) {
+    // The record is a text; anything else under its key is the player's too, so keep it.
+    const std::string kept = prefs.JsonText(USER_DATA);
+    userData = defaultRecord_;
+    KeepBackup(kept);
+    engine::LogError(std::string("UserDataManager: the stored record is not a text but ") +
+                     (kept.size() > 60 ? kept.substr(0, 60) + "..." : kept) + "; it is kept under \"" +
+                     USER_DATA_BACKUP + "\" and the default record is used");
+    return;
+  }
   const std::string text = prefs.GetString(USER_DATA);
   if (text.empty()) return;  // a first run: the default record, stored at the first save
 
@@ -92,8 +125,7 @@ void UserDataManager::ReadStoredRecord() {
   if (reading.problems.empty()) return;
 
   // The player's text stays on disk beside the record that replaces it.
-  prefs.SetString(USER_DATA_BACKUP, text);
-  prefs.Save();
+  KeepBackup(text);
   engine::LogError(
       std::string("UserDataManager: the stored record could not be used whole; its text is kept under \"") +
       USER_DATA_BACKUP + "\" and " +

@@ -8,9 +8,12 @@
 // on UserNameChange, and when the game quits. Everything else written into the record rides along
 // with the next save.
 //
-// A stored text that cannot be used whole (not JSON, the wrong shape, a value of the wrong kind or
-// range, a missing sub-record, a gear slot outside 0..8) is kept under "USER_DATA_BACKUP" and
-// reported in one error line; what could not be used comes from the default record.
+// A stored record that cannot be used whole (not a text, not JSON, the wrong shape, a value of the
+// wrong kind or range, a missing sub-record, a gear slot outside 0..8) is kept under
+// "USER_DATA_BACKUP" and reported in one error line; what could not be used comes from the default
+// record. Every such record is kept: the newest under "USER_DATA_BACKUP", the ones before it under
+// "USER_DATA_BACKUP_1" (the next newest) up to "USER_DATA_BACKUP_4", each with the UTC time it was
+// made under the same key plus "_TIME"; past five the oldest is dropped.
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,6 +35,11 @@ class UserDataManager : public Singleton<UserDataManager> {
   static constexpr const char* USER_DATA = "USER_DATA";
   static constexpr const char* USER_DATA_BACKUP = "USER_DATA_BACKUP";
   static constexpr const char* kDefaultRecordPath = "Foundation/DefaultUserData";
+  static constexpr int kMaxBackups = 5;
+  // "USER_DATA_BACKUP" for 0 (the newest), "USER_DATA_BACKUP_<n>" for older ones.
+  static std::string BackupKey(int age);
+  // The key of a backup's time.
+  static std::string BackupTimeKey(int age) { return BackupKey(age) + "_TIME"; }
 
   // Without editor data the default record is a new one (an empty wallet and hero).
   UserDataManager() = default;
@@ -116,6 +124,8 @@ class UserDataManager : public Singleton<UserDataManager> {
   void OnConfigLoaded();
   // Replaces the record by the stored one; an empty store keeps it.
   void ReadStoredRecord();
+  // Keeps an unusable stored record as the newest backup, on disk at once.
+  void KeepBackup(const std::string& text);
   void HookSaving();
   bool GiveHeroItsConfiguration();
   void SaveAtQuit();

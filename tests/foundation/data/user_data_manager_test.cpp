@@ -307,6 +307,45 @@ TEST_F(UserDataManagerTest, AStoredTextThatCannotBeUsedWholeIsKeptAndReportedOnc
   }
 }
 
+TEST_F(UserDataManagerTest, ARecordThatIsNotATextIsKeptAsTheBackupNotDropped) {
+  for (const char* stored : {R"({"Inventory":{"items":[]},"currentStage":40})", "12345", "true"}) {
+    SCOPED_TRACE(stored);
+    Shutdown();
+    std::filesystem::remove_all(dir.path());
+    std::filesystem::create_directories(dir.path());
+    std::ofstream(dir.path() / "prefs.json") << "{\"USER_DATA\":" << stored << "}";
+    engine::LogCapture log;
+    Boot();
+    Load();
+    EXPECT_EQ(ErrorsOf(log, "UserDataManager"), 1);
+    EXPECT_NE(ErrorText(log, "UserDataManager").find("not a text"), std::string::npos);
+    EXPECT_EQ(Stored(UserDataManager::USER_DATA_BACKUP), stored);
+    EXPECT_EQ(Stored("USER_DATA_BACKUP_TIME"), engine->clock().UtcNow().ToRoundTripString());
+    EXPECT_EQ(record().currentStage, 1);  // the default record
+    manager().ItemChange({GameItem(ItemKey::Food, 1)});
+    EXPECT_EQ(StoredRecord().Inventory.GetValue(ItemKey::Food), record().Inventory.GetValue(ItemKey::Food));
+    EXPECT_EQ(Stored(UserDataManager::USER_DATA_BACKUP), stored) << "the first save keeps the backup";
+  }
+}
+
+TEST_F(UserDataManagerTest, EveryUnusableRecordIsKeptUpToFiveTheOldestDroppedFirst) {
+  const std::vector<std::string> broken = {"{1", "{2", "{3", "{4", "{5", "{6"};
+  for (const std::string& text : broken) {
+    Shutdown();
+    Boot(text);
+    Load();
+  }
+  Shutdown();
+  Boot(broken.back());  // the same record met again is not kept twice
+  Load();
+  for (int age = 0; age < UserDataManager::kMaxBackups; ++age) {
+    EXPECT_EQ(Stored(UserDataManager::BackupKey(age).c_str()), broken[broken.size() - 1 - age]) << age;
+    EXPECT_TRUE(Stored(UserDataManager::BackupTimeKey(age).c_str())) << age;
+  }
+  EXPECT_FALSE(Stored(UserDataManager::BackupKey(UserDataManager::kMaxBackups).c_str()));
+  EXPECT_EQ(StoredFile().find("\"{1\""), std::string::npos) << "the oldest is gone";
+}
+
 TEST_F(UserDataManagerTest, OnlyTheWalletTheHeroTheLoginAndTheNameSave) {
   Boot(DefaultText());
   Load();
