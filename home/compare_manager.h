@@ -34,6 +34,8 @@ class CompareManager : public Popup {
   void ExactEquipment();
   void ChangeEquipment();
   void Close();
+  // The window has no close control: backing out keeps the equipped piece, as "Keep" does.
+  void Back() override { ExactEquipment(); }
 
   const std::optional<Gear>& offered() const { return gear; }
 

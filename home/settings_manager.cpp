@@ -17,7 +17,10 @@ void SettingManager::Start() {
   if (musicButton) musicButton->onClick.Subscribe([this] { MusicSwitch(); });
   if (soundButton) soundButton->onClick.Subscribe([this] { SoundSwitch(); });
   if (vibrateButton) vibrateButton->onClick.Subscribe([this] { VibrateSwitch(); });
-  const Sounds& sounds = Singleton<UserDataManager>::Instance().GetUserData().sound;
+  const UserData& record = Singleton<UserDataManager>::Instance().GetUserData();
+  // The row starts from the stored name, as the home shows it; a typed name replaces it later.
+  if (name && record.userName) name->SetText(*record.userName);
+  const Sounds& sounds = record.sound;
   musicStatus = sounds.MusicStatus();
   soundStatus = sounds.SoundStatus();
   SwtichSpriteStatus(musicActive, musicInactive, musicStatus, music.Get());
@@ -27,6 +30,11 @@ void SettingManager::Start() {
 void SettingManager::Close() { Disappear(); }
 
 void SettingManager::Apply() { Disappear(); }
+
+void SettingManager::Back() {
+  if (popupChangeName && popupChangeName->activeSelf()) CloseChangeName();
+  else Close();
+}
 
 void SettingManager::ChangeName() {
   if (popupChangeName) popupChangeName->SetActive(true);

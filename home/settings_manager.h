@@ -55,6 +55,8 @@ class SettingManager : public Popup {
   std::function<bool(std::string)> openUrl;
 
   void Close();
+  // The name panel is a window over the window: it goes first.
+  void Back() override;
   void Apply();
   void ChangeName();
   void ConfirmChangename();

@@ -18,6 +18,11 @@ class Popup : public engine::Component {
   engine::GameObject* content() const { return content_.Get(); }
   bool IsShown() const;
 
+  // Esc, or a phone's back button, while this is the top window: what its own close control
+  // does. A popup with no such control (a toast) is not a window and lets the key pass.
+  virtual bool ClosesOnBack() const { return true; }
+  virtual void Back() { Disappear(); }
+
  protected:
   Popup() = default;
 

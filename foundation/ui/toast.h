@@ -38,6 +38,8 @@ class Toast : public Popup {
   void ShowNoti(const std::string& content);
   void HidePopup();
 
+  bool ClosesOnBack() const override { return false; }  // a banner, not a window
+
   // Editor links.
   void Bind(engine::ui::Text& noti, engine::ui::RectTransform& banner, engine::ui::CanvasGroup& group);
 

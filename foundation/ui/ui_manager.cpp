@@ -4,6 +4,7 @@
 #include "engine/log/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
@@ -40,6 +41,22 @@ void UIManager::Awake() {
 
 void UIManager::Start() {
   if (preLoad) StartRoutine(PreloadTemplates());
+}
+
+Popup* UIManager::TopWindow() const {
+  Popup* top = nullptr;
+  for (const engine::Ref<Popup>& opened : popupOpeneds) {
+    Popup* popup = opened.Get();
+    if (!popup || !popup->IsShown() || !popup->ClosesOnBack()) continue;
+    // Appear puts a window last among its siblings, so the front one has the highest index.
+    if (!top || popup->transform().GetSiblingIndex() > top->transform().GetSiblingIndex()) top = popup;
+  }
+  return top;
+}
+
+void UIManager::Update() {
+  if (!engine().Get<engine::Input>().GetKeyDown(engine::Key::Escape)) return;
+  if (Popup* top = TopWindow()) top->Back();
 }
 
 engine::Routine UIManager::CreatePopup(std::string key, engine::Ref<Popup>& made) {

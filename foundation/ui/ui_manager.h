@@ -85,6 +85,8 @@ class UIManager : public Singleton<UIManager> {
   engine::ui::RectTransform* popupRoot() const { return popupRectTransform.Get(); }
   // The instances made, in the order they were made.
   const std::vector<engine::Ref<Popup>>& opened() const { return popupOpeneds; }
+  // The shown window in front of the others, or null.
+  Popup* TopWindow() const;
   // The templates loaded so far (one per popup made, plus the preloaded ones).
   size_t loadedTemplateCount() const { return popups.size(); }
 
@@ -93,6 +95,8 @@ class UIManager : public Singleton<UIManager> {
   void Awake() override;
   // First enable: the preload path, when asked for.
   void Start() override;
+  // Esc (a phone's back button) closes the top window; with none shown it does nothing.
+  void Update() override;
 
  private:
   using PendingShow = std::function<void(Popup&)>;

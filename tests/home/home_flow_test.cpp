@@ -17,6 +17,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "home/compare_manager.h"
 #include "home/home_scene_manager.h"
+#include "home/settings_manager.h"
 #include "tests/support/game_boot.h"
 #include "tests/support/game_driver.h"
 
@@ -114,6 +115,34 @@ TEST_F(HomeFlow, AManualHitOffersTheNewPieceAndKeepAndChangeBothWork) {
   EXPECT_EQ(Record().Character.gears, before);
   EXPECT_EQ(Food(), food - 2 * Cost());
   EXPECT_NE(Saved().find("{\"key\":4,\"amount\":" + std::to_string(Food()) + "}"), std::string::npos);
+}
+
+TEST_F(HomeFlow, EscClosesTheTopWindowFirstAndAtTheHomeDoesNothing) {
+  EquipEverySlot();
+  const std::string saved = Saved();
+  driver.PressKey(engine::Key::Escape);
+  EXPECT_TRUE(driver.IsVisible("HomeCanvas/HomeUI"));
+  EXPECT_EQ(Singleton<UIManager>::Instance().TopWindow(), nullptr);
+  EXPECT_EQ(Saved(), saved);
+
+  const std::vector<Gear> before = Record().Character.gears;
+  ASSERT_TRUE(driver.Click(kAttack));
+  ASSERT_TRUE(driver.StepUntil([&] { return ShownCompare() != nullptr; }, 200));
+  // A second window over the comparison: Esc takes the front one first.
+  Singleton<UIManager>::Instance().ShowPopup<SettingManager>();
+  auto settingsShown = [] {
+    auto* settings = Singleton<UIManager>::Instance().GetOpened<SettingManager>();
+    return settings && settings->IsShown();
+  };
+  ASSERT_TRUE(driver.StepUntil(settingsShown, 120));
+  driver.PressKey(engine::Key::Escape);
+  EXPECT_FALSE(settingsShown());
+  ASSERT_NE(ShownCompare(), nullptr);
+  // Backing out of the comparison keeps the equipped piece, and the next hit is possible.
+  driver.PressKey(engine::Key::Escape);
+  EXPECT_EQ(ShownCompare(), nullptr);
+  EXPECT_EQ(Record().Character.gears, before);
+  EXPECT_TRUE(driver.StepUntil([&] { return driver.IsInteractable(kAttack); }, 120));
 }
 
 TEST_F(HomeFlow, AHitIntoAnEmptySlotSavesItsFoodExperienceAndGearTogether) {

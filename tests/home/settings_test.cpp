@@ -104,6 +104,7 @@ TEST_F(Settings, SoundSwitchSilencesEffectsAndVibrateTouchesNothingStored) {
 TEST_F(Settings, ATypedNameChangesTheWindowsLabelOnlyAndIsShownAsTyped) {
   const std::string saved = Saved();
   const std::string before = driver.LabelText(At("NameRow/Name"));
+  EXPECT_EQ(before, "Guest 1") << "the stored name, as the home shows it";
   EXPECT_FALSE(driver.IsVisible(At("PopupChangeName")));
 
   // An empty confirm leaves the label.
@@ -127,6 +128,16 @@ TEST_F(Settings, ATypedNameChangesTheWindowsLabelOnlyAndIsShownAsTyped) {
   ASSERT_TRUE(driver.Click(At("PopupChangeName/Box/BtnClose")));
   EXPECT_FALSE(driver.IsVisible(At("PopupChangeName")));
   EXPECT_EQ(driver.LabelText(At("NameRow/Name")), "<b>Hero</b> of t");
+}
+
+TEST_F(Settings, EscClosesTheNamePanelBeforeTheWindow) {
+  ASSERT_TRUE(driver.Click(At("NameRow/BtnChangeName")));
+  ASSERT_TRUE(driver.IsVisible(At("PopupChangeName")));
+  driver.PressKey(engine::Key::Escape);
+  EXPECT_FALSE(driver.IsVisible(At("PopupChangeName")));
+  EXPECT_TRUE(Window()->IsShown());
+  driver.PressKey(engine::Key::Escape);
+  EXPECT_FALSE(Window()->IsShown());
 }
 
 TEST_F(Settings, LinksOpenTheConfiguredAddresses) {
