@@ -3,12 +3,51 @@
 #include <algorithm>
 
 #include "engine/log/log.h"
+#include "engine/platform/window_fit.h"
 #include "engine/render/font_library.h"
 #include "engine/render/offscreen_canvas.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sdl_backend.h"
 
 namespace engine {
+namespace {
+
+// Where the window goes: the display's usable area (without panels and docks) decides its size.
+PixelRect PlaceWindow(const WindowOptions& options) {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+    LogWarning(std::string("Window: the display's size is unknown (") + SDL_GetError() + "); opening at " +
+               std::to_string(options.width) + " x " + std::to_string(options.height));
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
+  }
+  return FitWindowToDisplay({usable.x, usable.y, usable.w, usable.h}, options.width, options.height);
+}
+
+// The game's icon, drawn here as no picture ships with the game: a gold sword on a blue tile.
+void SetIcon(SDL_Window* window) {
+  constexpr int kSize = 64;
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!icon) return;
+  auto* pixels = static_cast<uint32_t*>(icon->pixels);
+  const int stride = icon->pitch / 4;
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const int dx = std::max({6 - x, x - (kSize - 7), 0});
+      const int dy = std::max({6 - y, y - (kSize - 7), 0});
+      uint32_t colour = dx * dx + dy * dy > 36 ? 0x00000000u : 0xFF2A4C8Cu;  // rounded corners
+      const bool blade = x >= 29 && x <= 34 && y >= 8 && y <= 42;
+      const bool guard = y >= 42 && y <= 46 && x >= 18 && x <= 45;
+      const bool grip = x >= 29 && x <= 34 && y > 46 && y <= 56;
+      if (blade || guard) colour = 0xFFF2C44Au;
+      if (grip) colour = 0xFF8A5A2Bu;
+      pixels[y * stride + x] = colour;
+    }
+  }
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
+}  // namespace
 
 std::unique_ptr<SdlWindowHost> SdlWindowHost::Open(Engine& engine, const WindowOptions& options, std::string* error) {
   auto fail = [&](const std::string& why) {
@@ -35,9 +74,14 @@ std::unique_ptr<SdlWindowHost> SdlWindowHost::Open(Engine& engine, const WindowO
     if (error) *error = "no display found";
     return nullptr;
   }
-  host->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                   options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const PixelRect place = PlaceWindow(options);
+  host->window_ = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!host->window_) return fail("cannot open a window");
+  SDL_SetWindowMinimumSize(host->window_, std::max(1, options.width / 4), std::max(1, options.height / 4));
+  SetIcon(host->window_);
+  LogInfo("Window: " + std::to_string(place.w) + " x " + std::to_string(place.h) + " for a " +
+          std::to_string(options.width) + " x " + std::to_string(options.height) + " canvas");
   host->sdlRenderer_ = SDL_CreateRenderer(host->window_, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!host->sdlRenderer_) host->sdlRenderer_ = SDL_CreateRenderer(host->window_, -1, SDL_RENDERER_SOFTWARE);
   if (!host->sdlRenderer_) return fail("cannot make a renderer for the window");
@@ -45,6 +89,7 @@ std::unique_ptr<SdlWindowHost> SdlWindowHost::Open(Engine& engine, const WindowO
   if (SDL_GetRendererInfo(host->sdlRenderer_, &info) == 0) host->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   host->backend_ = std::make_unique<render::SdlBackend>(host->sdlRenderer_, engine.Get<render::FontLibrary>());
   engine.Get<render::Renderer>().SetBackend(host->backend_.get());
+  host->UpdateCanvasArea();  // the scene is laid out for the canvas's real size
   SDL_StartTextInput();
   return host;
 }
@@ -81,13 +126,34 @@ Key SdlWindowHost::MapKey(SDL_Keycode k) {
 }
 
 Vector2 SdlWindowHost::WindowToPixels(float x, float y) const {
-  // Window coordinates differ from drawable pixels on high-density screens.
+  // Window coordinates differ from drawable pixels on high-density screens, and the canvas
+  // starts where its bars end.
   int ww = 0, wh = 0, pw = 0, ph = 0;
   SDL_GetWindowSize(window_, &ww, &wh);
   SDL_GetRendererOutputSize(sdlRenderer_, &pw, &ph);
   const float sx = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f;
   const float sy = wh > 0 ? static_cast<float>(ph) / static_cast<float>(wh) : 1.0f;
-  return {x * sx, y * sy};
+  const SDL_Rect area = CanvasArea();
+  return {x * sx - static_cast<float>(area.x), y * sy - static_cast<float>(area.y)};
+}
+
+SDL_Rect SdlWindowHost::CanvasArea() const {
+  if (const SDL_Rect* area = backend_ ? backend_->canvasArea() : nullptr) return *area;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+  return {0, 0, w, h};
+}
+
+void SdlWindowHost::UpdateCanvasArea() {
+  int w = 0, h = 0;
+  if (!backend_ || SDL_GetRendererOutputSize(sdlRenderer_, &w, &h) != 0) return;
+  const PixelRect fit = LetterboxCanvas(w, h, options_.width, options_.height);
+  const SDL_Rect area{fit.x, fit.y, fit.w, fit.h};
+  backend_->SetCanvasArea(&area);
+}
+
+bool SdlWindowHost::IsHidden() const {
+  return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
 }
 
 int SdlWindowHost::PointerForFinger(SDL_FingerID finger, bool create) {
@@ -110,6 +176,7 @@ void SdlWindowHost::HandleEvent(const SDL_Event& e) {
     case SDL_QUIT: engine_.RequestQuit(); break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) engine_.RequestQuit();
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateCanvasArea();
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -129,7 +196,9 @@ void SdlWindowHost::HandleEvent(const SDL_Event& e) {
     case SDL_FINGERUP: {
       int w = 0, h = 0;
       SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
-      const Vector2 p{e.tfinger.x * static_cast<float>(w), e.tfinger.y * static_cast<float>(h)};
+      const SDL_Rect area = CanvasArea();
+      const Vector2 p{e.tfinger.x * static_cast<float>(w) - static_cast<float>(area.x),
+                      e.tfinger.y * static_cast<float>(h) - static_cast<float>(area.y)};
       const int id = PointerForFinger(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
       if (id < 0) break;
       if (e.type == SDL_FINGERDOWN) {
@@ -163,6 +232,8 @@ void SdlWindowHost::PumpEvents() {
 
 void SdlWindowHost::Step(float seconds) {
   PumpEvents();
+  UpdateCanvasArea();  // the window may have been resized
+  engine_.Get<render::Renderer>().SetDrawingPaused(IsHidden());
   engine_.Tick(seconds);
 }
 
@@ -176,7 +247,8 @@ int SdlWindowHost::Run(int frames) {
     lastCounter_ = now;
     Step(dt);
     ++ran;
-    if (options_.pace && !vsync_) {
+    // A hidden window is not synced to the screen: wait as without vsync.
+    if (options_.pace && (!vsync_ || IsHidden())) {
       const int fps = engine_.time().targetFrameRate() > 0 ? engine_.time().targetFrameRate() : 60;
       const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
       const double wait = 1.0 / fps - spent;

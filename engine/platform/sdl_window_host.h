@@ -1,9 +1,15 @@
 #pragma once
-// Runs the game in a window: a 540 x 960 resizable window titled "Hero Trainer" painted by SDL,
-// at 60 frames per second (vsync, or a wait between frames when the renderer cannot sync).
+// Runs the game in a window titled "Hero Trainer" painted by SDL, at 60 frames per second (vsync,
+// or a wait between frames when the renderer cannot sync).
+//
+// The window opens at the canvas's portrait size (540 x 960), or the largest window of that shape
+// that fits the display's usable area, in the middle of it. It can be resized: the canvas keeps
+// its shape, scaled to fit, with black bars beside or above it, so the layout never changes
+// with the window's shape. While the window is hidden or minimised nothing is drawn.
+//
 // The mouse acts as touch (left button = pointer 0), fingers map to pointers too, keys and typed
-// text go to engine::Input, and closing the window asks the game to quit. Each frame is the same
-// Engine::Tick as in the headless host.
+// text go to engine::Input (a phone's back button arrives as Escape), and closing the window asks
+// the game to quit. Each frame is the same Engine::Tick as in the headless host.
 #include <SDL.h>
 
 #include <memory>
@@ -20,6 +26,7 @@ class SdlBackend;
 namespace engine {
 
 struct WindowOptions {
+  // The canvas: the window's shape, and its size where the display has room.
   int width = 540;
   int height = 960;
   std::string title = "Hero Trainer";
@@ -51,10 +58,16 @@ class SdlWindowHost {
   // SDL key to the engine's key (Key::None for keys the game does not use).
   static Key MapKey(SDL_Keycode key);
 
+  // Hidden or minimised: nothing is drawn until it is shown again.
+  bool IsHidden() const;
+  // The part of the drawable that shows the canvas, in drawable pixels.
+  SDL_Rect CanvasArea() const;
+
  private:
   SdlWindowHost(Engine& engine, const WindowOptions& options) : engine_(engine), options_(options) {}
   void HandleEvent(const SDL_Event& e);
   Vector2 WindowToPixels(float x, float y) const;
+  void UpdateCanvasArea();
   int PointerForFinger(SDL_FingerID finger, bool create);
   void ReleaseFinger(SDL_FingerID finger);
 

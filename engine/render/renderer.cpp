@@ -119,6 +119,7 @@ void Renderer::DrawWorld(const CameraView& view, uint32_t cullingMask, DrawList&
 }
 
 void Renderer::OnDraw() {
+  if (drawingPaused_) return;
   list_.Clear();
   Prune(drawables_);
   Prune(cameras_);

@@ -45,6 +45,11 @@ class Renderer : public EngineSystem {
   Backend* backend() const { return backend_; }
 
   const DrawList& lastFrame() const { return list_; }
+
+  // While paused (a hidden or minimised window) the draw phase does nothing at all; the last
+  // frame stays as it was.
+  void SetDrawingPaused(bool paused) { drawingPaused_ = paused; }
+  bool drawingPaused() const { return drawingPaused_; }
   // What the screen is cleared to: the main camera's background, or near-black without one.
   Color ClearColor() const;
 
@@ -78,6 +83,7 @@ class Renderer : public EngineSystem {
   std::vector<std::pair<int, DrawSource>> sources_;
   int nextToken_ = 1;
   Backend* backend_ = nullptr;
+  bool drawingPaused_ = false;
   Vector2 headlessSize_{540.0f, 960.0f};
   std::vector<std::string> sortingLayers_{"Default"};
   std::vector<Ref<Camera>> cameras_;

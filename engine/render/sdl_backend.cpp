@@ -47,6 +47,7 @@ size_t SdlBackend::SpriteKeyHash::operator()(const SpriteKey& k) const {
 }
 
 Vector2 SdlBackend::DrawableSize() const {
+  if (hasArea_) return {static_cast<float>(area_.w), static_cast<float>(area_.h)};
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return {540.0f, 960.0f};
   return {static_cast<float>(w), static_cast<float>(h)};
@@ -57,10 +58,27 @@ void SdlBackend::Present(const DrawList& list, Color clearColor) {
   SDL_RenderPresent(renderer_);
 }
 
+void SdlBackend::SetCanvasArea(const SDL_Rect* area) {
+  hasArea_ = area != nullptr;
+  area_ = area ? *area : SDL_Rect{};
+}
+
 void SdlBackend::Paint(const DrawList& list, Color clearColor) {
-  SetDrawColor(renderer_, clearColor);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_RenderClear(renderer_);
+  SDL_RenderSetViewport(renderer_, nullptr);
+  if (hasArea_) {
+    // Clearing ignores the viewport: the bars first, then the canvas's own background.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderSetViewport(renderer_, &area_);
+    SetDrawColor(renderer_, clearColor);
+    const SDL_Rect whole{0, 0, area_.w, area_.h};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &whole);
+  } else {
+    SetDrawColor(renderer_, clearColor);
+    SDL_RenderClear(renderer_);
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   PaintItems(list, 0);
   glyphs_.EndFrame();

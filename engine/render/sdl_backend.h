@@ -25,7 +25,12 @@ class SdlBackend : public Backend {
 
   // Paints, then shows the frame.
   void Present(const DrawList& list, Color clearColor) override;
+  // The canvas area's size (the whole output unless an area is set).
   Vector2 DrawableSize() const override;
+  // Where in the output the game is painted, in output pixels; the rest is painted as bars. Null:
+  // the whole output.
+  void SetCanvasArea(const SDL_Rect* area);
+  const SDL_Rect* canvasArea() const { return hasArea_ ? &area_ : nullptr; }
 
   // Paints the list onto the current target without showing it (screenshots, benchmarks).
   void Paint(const DrawList& list, Color clearColor);
@@ -81,6 +86,8 @@ class SdlBackend : public Backend {
   int64_t frame_ = 0;
   bool clipOn_ = false;
   SDL_Rect clip_{};
+  bool hasArea_ = false;
+  SDL_Rect area_{};
 };
 
 }  // namespace engine::render

@@ -12,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/platform/sdl_window_host.h"
+#include "engine/platform/window_fit.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sdl_backend.h"
 
@@ -31,8 +32,13 @@ class SdlWindowHostTest : public ::testing::Test {
     std::string error;
     host = SdlWindowHost::Open(engine, options, &error);
     ASSERT_NE(host, nullptr) << error;
-    SDL_PumpEvents();
+    // The offscreen display is smaller than the canvas; these tests want the canvas's own size.
+    Resize(540, 960);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // the window's own start-up events
+  }
+  void Resize(int w, int h) {
+    SDL_SetWindowSize(host->window(), w, h);
+    host->PumpEvents();
   }
   void Push(SDL_Event e) {
     e.common.timestamp = SDL_GetTicks();
@@ -61,11 +67,57 @@ class SdlWindowHostTest : public ::testing::Test {
   std::unique_ptr<SdlWindowHost> host;
 };
 
-TEST_F(SdlWindowHostTest, OpensA540By960WindowTitledHeroTrainerThatPaintsFrames) {
-  int w = 0, h = 0;
+TEST(SdlWindowHostOpening, TheWindowFitsTheDisplayAtTheCanvasShape) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_RENDER_DRIVER", "software", 0);
+  Engine engine;
+  engine::WindowOptions options;
+  options.pace = false;
+  std::string error;
+  auto host = SdlWindowHost::Open(engine, options, &error);
+  ASSERT_NE(host, nullptr) << error;
+  SDL_Rect usable{};
+  ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+  int x = 0, y = 0, w = 0, h = 0;
+  SDL_GetWindowPosition(host->window(), &x, &y);
   SDL_GetWindowSize(host->window(), &w, &h);
-  EXPECT_EQ(w, 540);
-  EXPECT_EQ(h, 960);
+  // The offscreen display (1024 x 768) is too low for 960: the largest portrait window that fits.
+  ASSERT_LT(usable.h, 960 + engine::kWindowDecorationMargin);
+  EXPECT_EQ(h, usable.h - engine::kWindowDecorationMargin);
+  EXPECT_EQ(w, h * 540 / 960);
+  EXPECT_GE(x, usable.x);
+  EXPECT_LE(x + w, usable.x + usable.w);
+  EXPECT_LE(y + h, usable.y + usable.h);
+  EXPECT_EQ(engine.Get<engine::render::Renderer>().ScreenSize(), (engine::Vector2{float(w), float(h)}));
+}
+
+TEST_F(SdlWindowHostTest, AWidenedWindowLetterboxesTheCanvasAndPointersLandOnIt) {
+  Resize(1280, 1000);
+  // 1000 high: the canvas is 562 x 1000, 359 pixels in from the left.
+  EXPECT_EQ(engine.Get<engine::render::Renderer>().ScreenSize(), (engine::Vector2{562, 1000}));
+  Mouse(SDL_MOUSEBUTTONDOWN, 359 + 100, 300);
+  host->Step(1.0f / 60);
+  ASSERT_NE(input().GetPointer(0), nullptr);
+  EXPECT_EQ(input().GetPointer(0)->position, (engine::Vector2{100, 300}));
+  Resize(540, 960);
+  EXPECT_EQ(engine.Get<engine::render::Renderer>().ScreenSize(), (engine::Vector2{540, 960}));
+}
+
+TEST_F(SdlWindowHostTest, AHiddenWindowDrawsNothingUntilShownAgain) {
+  int draws = 0;
+  engine.Get<engine::render::Renderer>().AddDrawSource([&draws](engine::render::DrawList&) { ++draws; });
+  host->Step(1.0f / 60);
+  EXPECT_EQ(draws, 1);
+  SDL_HideWindow(host->window());
+  host->Run(3);
+  EXPECT_EQ(draws, 1);
+  EXPECT_EQ(engine.time().frameCount(), 4) << "the game itself goes on";
+  SDL_ShowWindow(host->window());
+  host->Step(1.0f / 60);
+  EXPECT_EQ(draws, 2);
+}
+
+TEST_F(SdlWindowHostTest, PaintsFramesTitledHeroTrainer) {
   EXPECT_STREQ(SDL_GetWindowTitle(host->window()), "Hero Trainer");
   EXPECT_TRUE(SDL_GetWindowFlags(host->window()) & SDL_WINDOW_RESIZABLE);
   auto& renderer = engine.Get<engine::render::Renderer>();
@@ -132,6 +184,7 @@ TEST_F(SdlWindowHostTest, KeysTextAndClosingTheWindow) {
   EXPECT_EQ(SdlWindowHost::MapKey(SDLK_KP_ENTER), Key::Return);
   EXPECT_EQ(SdlWindowHost::MapKey(SDLK_7), Key::Alpha7);
   EXPECT_EQ(SdlWindowHost::MapKey(SDLK_F5), Key::None);
+  EXPECT_EQ(SdlWindowHost::MapKey(SDLK_AC_BACK), Key::Escape) << "a phone's back button";
 
   SDL_Event quit{};
   quit.type = SDL_QUIT;
