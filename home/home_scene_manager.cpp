@@ -22,13 +22,17 @@
 #include "foundation/ui/ui_manager.h"
 #include "foundation/ui/popup_shop.h"
 #include "home/auto_gear_choice.h"
+#include "home/auto_manager.h"
 #include "home/compare_manager.h"
 #include "home/daily_login.h"
+#include "home/detail_manager.h"
 #include "home/dummy_tier_roll.h"
 #include "home/equipment_item.h"
+#include "home/popup_ascend.h"
 #include "home/popup_pve.h"
 #include "home/settings_manager.h"
 #include "home/stat_item.h"
+#include "home/upgrade_manager.h"
 
 namespace {
 
@@ -64,11 +68,21 @@ void HomeSceneManager::Start() {
   data.OnDataLoaded.Subscribe(this, &HomeSceneManager::SetUserData);
   data.OnExpChange.Subscribe(this, &HomeSceneManager::SetUserLevelData);
   if (dummy) dummy->OnAnimationEnd.Subscribe(this, &HomeSceneManager::SetAnim);
+  auto self = RefAs<HomeSceneManager>();
+  startAutoToken_ = AutoManager::StartAutoction.Subscribe([self] {
+    if (self) self->StartAuto();
+  });
   // The record may have been announced before this first frame.
   if (data.IsLoaded() && !bound_) {
     SaveTimeLogin();
     SetUserData();
   }
+}
+
+void HomeSceneManager::OnDestroy() {
+  // The start event outlives this scene; a later home must not find this one on it.
+  if (startAutoToken_ != 0) AutoManager::StartAutoction.Unsubscribe(startAutoToken_);
+  startAutoToken_ = 0;
 }
 
 void HomeSceneManager::SaveTimeLogin() {
@@ -195,12 +209,24 @@ void HomeSceneManager::OnClickSetting() {
 }
 
 void HomeSceneManager::OnClickDetailStat() {
-  // The stats window is not in the game yet.
+  PlayUIButtonSound();
+  Singleton<UIManager>::Instance().ShowPopup<DetailManager>();
 }
 
 void HomeSceneManager::OnClickAuto() {
-  // Opening the auto window stops a run; the window itself is not in the game yet.
-  isAuto = false;
+  PlayUIButtonSound();
+  isAuto = false;  // opening the auto window stops a run; the hit under way completes
+  Singleton<UIManager>::Instance().ShowPopup<AutoManager>();
+}
+
+void HomeSceneManager::OnClickUpgradeDummy() {
+  PlayUIButtonSound();
+  Singleton<UIManager>::Instance().ShowPopup<UpgradeManager>();
+}
+
+void HomeSceneManager::OnClickAscend() {
+  PlayUIButtonSound();
+  Singleton<UIManager>::Instance().ShowPopup<PopupAscend>();
 }
 
 // ---- the dummy loop ----

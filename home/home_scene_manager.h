@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/template.h"
+#include "engine/events/event.h"
 #include "engine/time/date_time.h"
 #include "engine/time/routine.h"
 #include "foundation/data/gear.h"
@@ -69,6 +70,8 @@ class HomeSceneManager : public engine::Component {
   void OnClickSetting();
   void OnClickDetailStat();
   void OnClickAuto();
+  void OnClickUpgradeDummy();
+  void OnClickAscend();
   void OnClickUnavailable() {}  // windows that are not in the game yet
   void OnClickAttack();
 
@@ -85,6 +88,7 @@ class HomeSceneManager : public engine::Component {
  protected:
   void OnEnable() override;
   void Start() override;
+  void OnDestroy() override;
 
  private:
   engine::Routine AttackDummy();
@@ -92,6 +96,7 @@ class HomeSceneManager : public engine::Component {
   void FinishHit();
   UserData& Record();
 
+  engine::EventToken startAutoToken_ = 0;  // on the auto window's static start event
   bool hitInProgress_ = false;
   bool hitIsAuto_ = false;
   bool bound_ = false;

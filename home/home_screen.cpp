@@ -17,18 +17,22 @@
 #include "engine/ui/text.h"
 #include "foundation/data/attribute_kind.h"
 #include "foundation/ui/ui_manager.h"
+#include "home/auto_manager.h"
 #include "home/compare_manager.h"
 #include "home/currency_ui.h"
 #include "home/current_equipment.h"
+#include "home/detail_manager.h"
 #include "home/equipment_item.h"
 #include "home/home_battle.h"
 #include "home/home_scene_manager.h"
 #include "foundation/ui/ui_widgets.h"
+#include "home/popup_ascend.h"
 #include "home/popup_battle_result.h"
 #include "home/popup_pve.h"
 #include "home/popup_receive_reward.h"
 #include "home/settings_manager.h"
 #include "home/stat_item.h"
+#include "home/upgrade_manager.h"
 #include "MiniGame/host/mini_game_popup.h"
 
 using engine::GameObject;
@@ -44,6 +48,10 @@ void RegisterHomePopups(engine::AssetLoader& loader) {
   loader.RegisterTemplate("PopupReceiveReward", PopupReceiveReward::MakeTemplate());
   loader.RegisterTemplate("PopupPvE", PopupPvE::MakeTemplate());
   loader.RegisterTemplate("PopupBattleResult", PopupBattleResult::MakeTemplate());
+  loader.RegisterTemplate("AutoManager", AutoManager::MakeTemplate());
+  loader.RegisterTemplate("DetailManager", DetailManager::MakeTemplate());
+  loader.RegisterTemplate("UpgradeManager", UpgradeManager::MakeTemplate());
+  loader.RegisterTemplate("PopupAscend", PopupAscend::MakeTemplate());
 }
 
 namespace {
@@ -186,6 +194,10 @@ HomeSceneManager& AddHomeScreen(Scene& scene) {
                                               "home_btn_minigame", "Games", 24.0f);
   ui::Button& campaign = widgets::TextButton(scene, root, "BtnPve", kTopLeft, {16.0f, -558.0f}, {110.0f, 84.0f},
                                              "ui_button_red", "Battle", 24.0f);
+  ui::Button& upgradeDummy = widgets::TextButton(scene, root, "BtnUpgradeDummy", kTopRight, {-16.0f, -366.0f}, {110.0f, 84.0f},
+                                                 "ui_button_green", "Upgrade", 22.0f);
+  ui::Button& ascend = widgets::TextButton(scene, root, "BtnAscend", kTopRight, {-16.0f, -462.0f}, {110.0f, 84.0f},
+                                           "ui_button_yellow", "Ascend", 22.0f);
 
   // Gear grid and stats.
   GameObject& gearCard = widgets::Element(scene, root, "GearCard", kBottom, {0.0f, 190.0f}, {690.0f, 400.0f});
@@ -230,6 +242,8 @@ HomeSceneManager& AddHomeScreen(Scene& scene) {
   detail.onClick.Subscribe([&manager] { manager.OnClickDetailStat(); });
   miniGames.onClick.Subscribe([&manager] { manager.OnClickMiniGame(); });
   campaign.onClick.Subscribe([&manager] { manager.OnClickPve(); });
+  upgradeDummy.onClick.Subscribe([&manager] { manager.OnClickUpgradeDummy(); });
+  ascend.onClick.Subscribe([&manager] { manager.OnClickAscend(); });
 
   std::vector<engine::Ref<GameObject>> hiddenInBattle{homeUi.ref(), hero.gameObject().ref(), dummy.gameObject().ref(),
                                                       impactObject.ref()};

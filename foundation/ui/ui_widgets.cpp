@@ -3,8 +3,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
 namespace widgets {
@@ -56,6 +58,50 @@ engine::ui::Button& TextButton(engine::Scene& scene, engine::Transform& parent, 
   button.SetTargetGraphic(&image);
   AddLabel(Stretched(scene, object.transform(), "Text"), caption, fontSize, true);
   return button;
+}
+
+engine::ui::Slider& Bar(engine::Scene& scene, engine::Transform& parent, const std::string& name, engine::Vector2 anchor,
+                        engine::Vector2 position, engine::Vector2 size, const std::string& fillSprite) {
+  engine::GameObject& bar = Element(scene, parent, name, anchor, position, size);
+  AddImage(bar, "ui_bar_back").SetRaycastTarget(false);
+  engine::GameObject& area = Stretched(scene, bar.transform(), "Fill Area");
+  engine::GameObject& fill = Stretched(scene, area.transform(), "Fill");
+  AddImage(fill, fillSprite).SetRaycastTarget(false);
+  auto& slider = bar.AddComponent<engine::ui::Slider>();
+  slider.SetFillRect(fill.GetComponent<engine::ui::RectTransform>());
+  slider.SetInteractable(false);
+  slider.SetWholeNumbers(true);
+  return slider;
+}
+
+engine::ui::Slider& DragSlider(engine::Scene& scene, engine::Transform& parent, const std::string& name, engine::Vector2 anchor,
+                               engine::Vector2 position, engine::Vector2 size) {
+  engine::ui::Slider& slider = Bar(scene, parent, name, anchor, position, size);
+  engine::GameObject& area = Stretched(scene, slider.transform(), "Handle Slide Area");
+  engine::GameObject& handle = scene.CreateObject("Handle", &area.transform());
+  auto& rect = handle.AddComponent<engine::ui::RectTransform>();
+  rect.SetSizeDelta({size.y + 16.0f, size.y + 16.0f});
+  AddImage(handle, "ui_knob");
+  slider.SetHandleRect(&rect);
+  slider.SetInteractable(true);
+  return slider;
+}
+
+engine::ui::Dropdown& DropdownBox(engine::Scene& scene, engine::Transform& parent, const std::string& name,
+                                  engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size, float fontSize) {
+  engine::GameObject& box = Element(scene, parent, name, anchor, position, size);
+  auto& image = AddImage(box, "ui_dropdown");
+  auto& dropdown = box.AddComponent<engine::ui::Dropdown>();
+  dropdown.SetTargetGraphic(&image);
+  dropdown.itemHeight = size.y;
+  dropdown.itemFontSize = fontSize;
+  engine::GameObject& caption = Stretched(scene, box.transform(), "Label");
+  auto& text = AddLabel(caption, "", fontSize, true);
+  text.SetColor(engine::Color::FromBytes(28, 36, 56));
+  dropdown.SetCaptionText(&text);
+  AddLabel(Element(scene, box.transform(), "Arrow", {1.0f, 0.5f}, {-8.0f, 0.0f}, {size.y, size.y}), "▼", fontSize * 0.8f)
+      .SetColor(engine::Color::FromBytes(28, 36, 56));
+  return dropdown;
 }
 
 }  // namespace widgets

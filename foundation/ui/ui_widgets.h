@@ -11,8 +11,10 @@ class Transform;
 }  // namespace engine
 namespace engine::ui {
 class Button;
+class Dropdown;
 class Image;
 class RectTransform;
+class Slider;
 class Text;
 }  // namespace engine::ui
 
@@ -32,5 +34,15 @@ engine::ui::Text& Label(engine::Scene& scene, engine::Transform& parent, const s
 engine::ui::Button& TextButton(engine::Scene& scene, engine::Transform& parent, const std::string& name, engine::Vector2 anchor,
                                engine::Vector2 position, engine::Vector2 size, const std::string& sprite,
                                const std::string& caption, float fontSize);
+
+// A read-only bar: a whole-number slider with a back and a fill ("Fill Area/Fill").
+engine::ui::Slider& Bar(engine::Scene& scene, engine::Transform& parent, const std::string& name, engine::Vector2 anchor,
+                        engine::Vector2 position, engine::Vector2 size, const std::string& fillSprite = "ui_bar_fill");
+// A whole-number slider the player drags: a bar with a knob ("Handle Slide Area/Handle").
+engine::ui::Slider& DragSlider(engine::Scene& scene, engine::Transform& parent, const std::string& name, engine::Vector2 anchor,
+                               engine::Vector2 position, engine::Vector2 size);
+// A drop-down box with its caption "Label".
+engine::ui::Dropdown& DropdownBox(engine::Scene& scene, engine::Transform& parent, const std::string& name,
+                                  engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size, float fontSize);
 
 }  // namespace widgets

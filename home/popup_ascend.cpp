@@ -1,0 +1,187 @@
+#include "home/popup_ascend.h"
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/scene.h"
+#include "engine/log/log.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "foundation/core/game_config_manager.h"
+#include "foundation/data/user_data_manager.h"
+#include "foundation/ui/toast.h"
+#include "foundation/ui/ui_manager.h"
+#include "home/popup_pve.h"
+#include "home/popup_receive_reward.h"
+#include "home/reward_item.h"
+#include "home/upgrade_manager.h"
+
+namespace {
+
+const CharacterConfig& Requirements() { return Singleton<GameConfigManager>::Instance().CharacterConfig(); }
+
+void SetBar(const engine::Ref<engine::ui::Slider>& bar, int current, int required) {
+  if (!bar) return;
+  bar->SetMaxValue(static_cast<float>(required));
+  bar->SetValue(static_cast<float>(current));
+}
+
+void SetStatLines(std::vector<engine::Ref<engine::ui::Text>>& lines, const Attribute& set) {
+  const auto& entries = set.Data();
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i]) lines[i]->SetText(i < entries.size() ? entries[i].GetText(false) : std::string());
+}
+
+}  // namespace
+
+void PopupAscend::ShowToast(const char* text) {
+  Singleton<UIManager>::Instance().ShowPopup<Toast>([text](Toast& toast) { toast.ShowNoti(text); });
+}
+
+void PopupAscend::Start() {
+  auto& data = Singleton<UserDataManager>::Instance();
+  if (!data.IsLoaded()) {
+    engine::LogError("PopupAscend: opened before the record was loaded; the window stays inert");
+    return;
+  }
+  userData_ = &data.GetUserData();
+  mMissionRewardConfig = Singleton<GameConfigManager>::Instance().MissionRewardConfig();
+  auto self = RefAs<PopupAscend>();
+  auto refresh = [self] {
+    if (self) self->SetMissionData();
+  };
+  userData_->OnDummyLevelChange.Subscribe(refresh);
+  userData_->OnStageOrTowerChange.Subscribe(refresh);
+  data.OnExpChange.Subscribe(refresh);
+  auto wire = [&self](const engine::Ref<engine::ui::Button>& button, void (PopupAscend::*action)()) {
+    if (button) button->onClick.Subscribe([self, action] {
+        if (self) (self.Get()->*action)();
+      });
+  };
+  wire(upgradeBtn, &PopupAscend::OnClickUpgrade);
+  wire(mission1.questReward, &PopupAscend::OnClickClaimMissionReward1);
+  wire(mission2.questReward, &PopupAscend::OnClickClaimMissionReward2);
+  wire(mission1.goTo, &PopupAscend::OnClickGoTo1);
+  wire(mission2.goTo, &PopupAscend::OnClickGoTo2);
+  SetMissionData();
+  SetRewardData();
+  SetStatChange();
+}
+
+void PopupAscend::SetMissionData() {
+  if (!userData_) return;
+  const CharacterConfig& need = Requirements();
+  const UserCharacterData& hero = userData_->Character;
+  const int next = hero.level < INT32_MAX ? hero.level + 1 : hero.level;
+  requiredDummy = need.RequiredDummyLevel(next);
+  currentDummyLevel = userData_->DummyLevel() < INT32_MAX ? userData_->DummyLevel() + 1 : INT32_MAX;
+  if (mission1.questDescription) mission1.questDescription->SetText("Traning Dummy reach level " + std::to_string(requiredDummy));
+  SetBar(mission1.questProcess, currentDummyLevel, requiredDummy);
+
+  requiredCampaign = need.RequiredCampaign(next);
+  currentCampaignLevel = userData_->CurrentStage();
+  if (mission2.questDescription) mission2.questDescription->SetText("Pass Stage " + std::to_string(requiredCampaign));
+  SetBar(mission2.questProcess, currentCampaignLevel, requiredCampaign);
+
+  expRequired = need.RequiredExp(next);
+  expCurrent = hero.exp;
+  SetBar(expBar, expCurrent, expRequired);
+  if (requiredExp) requiredExp->SetText(std::to_string(expCurrent) + "/" + std::to_string(expRequired));
+  CheckCondition();
+}
+
+void PopupAscend::CheckCondition() {
+  canUpgrade = currentDummyLevel >= requiredDummy && currentCampaignLevel >= requiredCampaign && expCurrent >= expRequired;
+}
+
+void PopupAscend::ShowMissionState(Mission& mission, bool claimed) {
+  if (mission.questReward) mission.questReward->SetInteractable(!claimed);
+  if (mission.goTo) mission.goTo->SetInteractable(!claimed);
+  if (mission.questBanner) mission.questBanner->SetSprite(claimed ? btnIconCompleteQuest : questBanner);
+  if (mission.questBg) mission.questBg->SetSprite(claimed ? btnBgConpleteQuest : questBg);
+}
+
+void PopupAscend::SetRewardData() {
+  if (!userData_) return;
+  const ClaimRewardProcess& claims = userData_->claimProcess;
+  isReset = true;
+  for (auto [mission, claimed] : {std::pair{&mission1, claims.isClaimQuestUpgrade1}, std::pair{&mission2, claims.isClaimQuestUpgrade2}}) {
+    ShowMissionState(*mission, claimed);
+    engine::GameObject* group = mission->rewardGroup.Get();
+    if (!group) continue;
+    scene().DestroyChildren(group->transform());
+    // One cell shows the first reward; a claim pays the whole list.
+    if (mMissionRewardConfig.missionRewards.empty()) continue;
+    AddRewardCells(scene(), rewardPrefab, *group, {mMissionRewardConfig.missionRewards.front()});
+    for (engine::Transform* child : group->transform().children())
+      if (auto* cell = child->gameObject().GetComponent<RewardItem>(); cell && !child->gameObject().IsDestroyed())
+        cell->UpdateStatus(false, claimed);
+  }
+}
+
+void PopupAscend::SetStatChange() {
+  if (!userData_) return;
+  UserCharacterData& hero = userData_->Character;
+  if (currentLevel) currentLevel->SetText("Level " + std::to_string(hero.level));
+  if (nextLevel) nextLevel->SetText("Level " + std::to_string(hero.level < INT32_MAX ? hero.level + 1 : hero.level));
+  SetStatLines(currentStats, hero.CurrentAttribute());
+  attributeChange = hero.GetNextAttribute();
+  SetStatLines(nextLevelStats, attributeChange);
+}
+
+void PopupAscend::OnClickUpgrade() {
+  if (!userData_) return;
+  SetMissionData();  // the requirements as they stand at the press
+  if (!canUpgrade) {
+    ShowToast(kNotReady);
+    return;
+  }
+  // The cleared claims ride along with the save the level-up makes.
+  userData_->claimProcess.isClaimQuestUpgrade1 = false;
+  userData_->claimProcess.isClaimQuestUpgrade2 = false;
+  userData_->Character.Upgrade(Requirements().upgradeConfig.attribute);
+  SetMissionData();
+  SetRewardData();
+  SetStatChange();
+}
+
+void PopupAscend::ClaimMission(int number) {
+  if (!userData_) return;
+  Mission& mission = number == 1 ? mission1 : mission2;
+  bool& claimed = number == 1 ? userData_->claimProcess.isClaimQuestUpgrade1 : userData_->claimProcess.isClaimQuestUpgrade2;
+  if (claimed) return;  // one claim per mission and hero level
+  const bool met = number == 1 ? currentDummyLevel >= requiredDummy : currentCampaignLevel >= requiredCampaign;
+  if (!met) {
+    ShowToast(kMissionNotDone);
+    return;
+  }
+  // The claim is written before the credit, whose save then carries it.
+  claimed = true;
+  ShowMissionState(mission, true);
+  if (engine::GameObject* group = mission.rewardGroup.Get())
+    for (engine::Transform* child : group->transform().children())
+      if (auto* cell = child->gameObject().GetComponent<RewardItem>()) cell->UpdateStatus(false, true);
+  const std::vector<GameItem> rewards = mMissionRewardConfig.missionRewards;
+  Singleton<UIManager>::Instance().ShowPopup<PopupReceiveReward>(
+      [rewards](PopupReceiveReward& window) { window.SetRewardData(rewards); });
+}
+
+void PopupAscend::OnClickGoTo1() {
+  if (currentDummyLevel >= requiredDummy) {
+    if (mission1.goTo) mission1.goTo->SetInteractable(false);
+    return;
+  }
+  Singleton<UIManager>::Instance().ShowPopup<UpgradeManager>();
+  Disappear();
+}
+
+void PopupAscend::OnClickGoTo2() {
+  if (currentCampaignLevel >= requiredCampaign) {
+    if (mission2.goTo) mission2.goTo->SetInteractable(false);
+    return;
+  }
+  Singleton<UIManager>::Instance().ShowPopup<PopupPvE>();
+  Disappear();
+}

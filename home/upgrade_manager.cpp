@@ -1,0 +1,281 @@
+#include "home/upgrade_manager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/log/log.h"
+#include "engine/time/clock.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_format.h"
+#include "foundation/core/game_config_manager.h"
+#include "foundation/data/user_data_manager.h"
+#include "foundation/services/ads_manager.h"
+#include "foundation/ui/toast.h"
+#include "foundation/ui/ui_manager.h"
+#include "home/cost_label.h"
+#include "home/upgrade_time.h"
+
+namespace {
+
+const std::vector<StaticEnemyData>& Rows() { return Singleton<GameConfigManager>::Instance().DummyConfig().dummyConfig; }
+
+void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+
+void SetShown(engine::GameObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+std::string RateText(float weight) { return engine::ui::Format("{0}", weight * 100.0f) + "%"; }
+
+}  // namespace
+
+void UpgradeManager::ShowToast(const char* text) {
+  Singleton<UIManager>::Instance().ShowPopup<Toast>([text](Toast& toast) { toast.ShowNoti(text); });
+}
+
+void UpgradeManager::Save() { Singleton<UserDataManager>::Instance().SaveData(); }
+
+const StaticEnemyData* UpgradeManager::CurrentRow() const {
+  const auto& rows = Rows();
+  if (rows.empty() || !userData) return nullptr;
+  // A stored level past the table (a damaged save) reads as the last row.
+  const int32_t level = userData->DummyLevel();
+  if (level < 0) return &rows.front();
+  return static_cast<size_t>(level) < rows.size() ? &rows[static_cast<size_t>(level)] : &rows.back();
+}
+
+const StaticEnemyData* UpgradeManager::NextRow() const {
+  if (AtMaxLevel()) return nullptr;
+  return &Rows()[static_cast<size_t>(std::max(userData->DummyLevel(), 0) + 1)];
+}
+
+bool UpgradeManager::AtMaxLevel() const {
+  const auto& rows = Rows();
+  return !userData || rows.empty() || userData->DummyLevel() >= static_cast<int32_t>(rows.size()) - 1;
+}
+
+void UpgradeManager::Start() {
+  auto& data = Singleton<UserDataManager>::Instance();
+  if (!data.IsLoaded() || Rows().empty()) {
+    engine::LogError("UpgradeManager: opened before the record and the dummy table were loaded; the window stays inert");
+    return;
+  }
+  userData = &data.GetUserData();
+  auto self = RefAs<UpgradeManager>();
+  auto wire = [&self](const engine::Ref<engine::ui::Button>& button, void (UpgradeManager::*action)()) {
+    if (button) button->onClick.Subscribe([self, action] {
+        if (self) (self.Get()->*action)();
+      });
+  };
+  wire(btnExit, &UpgradeManager::Close);
+  wire(btnStartUpgrade, &UpgradeManager::StartUpgrade);
+  wire(btnWachtAds, &UpgradeManager::WatchAds);
+  wire(btnUseItem, &UpgradeManager::UseItem);
+  countTime = CurrentRow()->DelayTime();
+  userData->Inventory.OnItemChange.Subscribe([self](const GameItem& item) {
+    if (!self) return;
+    self->OnSpeedUpItemChange(item);
+    self->OnSpendMoneyUpgrade(item);
+  });
+  UpgradeRequire();
+  SetUpDummyLevelTitle();
+  FillData();
+  SetSpeedupItem();
+  engine::LogInfo("Dummy upgrade end: " + userData->GetDateTime().ToRoundTripString());
+  FormatDelayDay(countTime);
+  ShowIdle();
+
+  // Only a flagged upgrade counts; its end is compared as an instant, and an end at or before
+  // now completes at once.
+  if (!userData->UpgreadeTracking()) return;
+  const engine::Clock& clock = engine().clock();
+  const int64_t left = SecondsUntil(UpgradeEndUtc(userData->GetDateTime(), clock.LocalOffsetMinutes()), clock.UtcNow());
+  if (left > 0) {
+    countTime = left;
+    ShowRunning();
+    FormatDelayDay(countTime);
+    StartCountdown();
+  } else {
+    OnUpgradeDone();
+    UpgradeRequire();
+  }
+}
+
+void UpgradeManager::UpgradeRequire() {
+  const StaticEnemyData* row = CurrentRow();
+  if (!row || !userData) return;
+  SetShown(coinRequirement ? &coinRequirement->gameObject() : nullptr, !running() && !AtMaxLevel());
+  SetText(coinRequirement, CostLabel(userData->Inventory.GetValue(row->price.key), row->price.amount));
+}
+
+void UpgradeManager::SetUpDummyLevelTitle() {
+  if (!userData) return;
+  const int64_t level = static_cast<int64_t>(userData->DummyLevel()) + 1;
+  SetText(curentDummyLevel, "Current Level: " + std::to_string(level));
+  SetText(nextDummyLevel, AtMaxLevel() ? std::string("Next level: MAX") : "Next level: " + std::to_string(level + 1));
+}
+
+void UpgradeManager::FillData() {
+  const StaticEnemyData* row = CurrentRow();
+  const StaticEnemyData* next = NextRow();
+  for (size_t i = 0; i < currentLevelRate.size(); ++i)
+    SetText(currentLevelRate[i], row && i < row->rate.size() ? RateText(row->rate[i]) : std::string());
+  for (size_t i = 0; i < nextLevelRate.size(); ++i)
+    SetText(nextLevelRate[i], next && i < next->rate.size() ? RateText(next->rate[i]) : std::string());
+}
+
+void UpgradeManager::SetSpeedupItem() {
+  const StaticEnemyData* row = CurrentRow();
+  if (!row) return;
+  SetText(speedUpItem, CostLabel(userData->Inventory.GetValue(row->speedUpPrice.key), row->speedUpPrice.amount));
+}
+
+void UpgradeManager::FormatDelayDay(int64_t countTimeUpgrade) { SetText(delayCountTime, FormatCountdown(countTimeUpgrade)); }
+
+void UpgradeManager::ShowRunning() {
+  SetText(timeTitle, kTimeLeft);
+  SetShown(speedPopup.Get(), true);
+  SetShown(btnStartUpgrade ? &btnStartUpgrade->gameObject() : nullptr, false);
+  SetShown(coinRequirement ? &coinRequirement->gameObject() : nullptr, false);
+}
+
+void UpgradeManager::ShowIdle() {
+  const bool more = !AtMaxLevel();
+  SetText(timeTitle, kTimeRequire);
+  SetShown(speedPopup.Get(), false);
+  // At the last level there is nothing to buy and no time to show.
+  SetShown(btnStartUpgrade ? &btnStartUpgrade->gameObject() : nullptr, more);
+  SetShown(coinRequirement ? &coinRequirement->gameObject() : nullptr, more);
+  SetShown(timeTitle ? &timeTitle->gameObject() : nullptr, more);
+  SetShown(delayCountTime ? &delayCountTime->gameObject() : nullptr, more);
+}
+
+void UpgradeManager::StartCountdown() {
+  StopCountdown();
+  countdown_ = StartRoutine(CountDownTime());
+}
+
+void UpgradeManager::StopCountdown() {
+  if (countdown_ != 0) StopRoutine(countdown_);
+  countdown_ = 0;
+}
+
+engine::Routine UpgradeManager::CountDownTime() {
+  while (countTime > 0) {
+    co_await engine::WaitForSeconds(1.0f);
+    countTime -= 1;
+    FormatDelayDay(countTime);
+  }
+  countdown_ = 0;
+  OnUpgradeDone();
+}
+
+void UpgradeManager::OnUpgradeDone() {
+  // Completion pays one level per flagged upgrade, however it is reached.
+  if (!userData || !userData->UpgreadeTracking()) return;
+  StopCountdown();
+  ++upgradeRun_;
+  const int32_t last = static_cast<int32_t>(Rows().size()) - 1;
+  const int32_t level = userData->DummyLevel();
+  userData->SetUpgreadeTracking(false);
+  if (level < last) userData->SetDummyLevel(level + 1);
+  else engine::LogError("UpgradeManager: an upgrade ran at the dummy's last level; the level stays " + std::to_string(level));
+  Save();
+  countTime = CurrentRow()->DelayTime();
+  ShowIdle();
+  FillData();
+  FormatDelayDay(countTime);
+  UpgradeRequire();
+  SetUpDummyLevelTitle();
+}
+
+void UpgradeManager::StartUpgrade() {
+  if (!userData || running() || userData->UpgreadeTracking() || AtMaxLevel()) return;
+  const StaticEnemyData& row = *CurrentRow();
+  if (userData->Inventory.GetValue(row.price.key) < row.price.amount) {
+    ShowToast(kNotEnoughCoins);
+    return;
+  }
+  // The end and the flag are written first, so the spend's save carries them with the coins.
+  const engine::DateTime previousEnd = userData->GetDateTime();
+  const engine::DateTime end = UpgradeEndFrom(engine().clock().Now(), countTime);
+  userData->SetDateTime(end);
+  userData->SetUpgreadeTracking(true);
+  if (!userData->Inventory.SpentItem(row.price)) {
+    userData->SetUpgreadeTracking(false);
+    userData->SetDateTime(previousEnd);
+    ShowToast(kNotEnoughCoins);
+    return;
+  }
+  ++upgradeRun_;
+  engine::LogInfo("Dummy upgrade ends at " + end.ToRoundTripString());
+  ShowRunning();
+  SetSpeedupItem();
+  StartCountdown();
+}
+
+bool UpgradeManager::MoveEndEarlier() {
+  if (!userData || !running() || !userData->UpgreadeTracking()) return false;
+  const StaticEnemyData& row = *CurrentRow();
+  userData->SetDateTime(userData->GetDateTime().AddTicks(-int64_t{row.speedUpTime} * engine::DateTime::kTicksPerSecond));
+  return true;
+}
+
+void UpgradeManager::UseItem() {
+  if (!userData || !running()) return;  // speed-ups shorten a running upgrade only
+  const StaticEnemyData& row = *CurrentRow();
+  if (userData->Inventory.GetValue(row.speedUpPrice.key) < row.speedUpPrice.amount) {
+    ShowToast(kNotEnoughItem);
+    return;
+  }
+  // The new end first, so the spend's save carries it with the item.
+  const engine::DateTime previousEnd = userData->GetDateTime();
+  MoveEndEarlier();
+  if (!userData->Inventory.SpentItem(row.speedUpPrice)) {
+    userData->SetDateTime(previousEnd);
+    ShowToast(kNotEnoughItem);
+    return;
+  }
+  SetSpeedupItem();
+  ReduceTime();
+}
+
+void UpgradeManager::WatchAds() {
+  if (!userData || !running()) return;
+  auto self = RefAs<UpgradeManager>();
+  const uint64_t run = upgradeRun_;
+  Singleton<AdsManager>::Instance().ShowRewardedAd([self, run] {
+    // The reward may come after the upgrade it was watched for has finished: it then buys nothing.
+    if (!self || self->upgradeRun_ != run || !self->MoveEndEarlier()) {
+      engine::LogWarning("UpgradeManager: a speed-up reward came after its upgrade had ended; it is dropped");
+      return;
+    }
+    Save();
+    self->ReduceTime();
+  });
+}
+
+void UpgradeManager::ReduceTime() {
+  const StaticEnemyData* row = CurrentRow();
+  if (!row) return;
+  countTime -= row->speedUpTime;
+  FormatDelayDay(countTime);
+}
+
+void UpgradeManager::OnSpeedUpItemChange(const GameItem& item) {
+  const StaticEnemyData* row = CurrentRow();
+  if (!row || item.key != row->speedUpPrice.key) return;
+  FormatDelayDay(countTime);
+  SetText(speedUpItem, CostLabel(item.amount, row->speedUpPrice.amount));
+}
+
+void UpgradeManager::OnSpendMoneyUpgrade(const GameItem& item) {
+  const StaticEnemyData* row = CurrentRow();
+  if (!row) return;
+  FormatDelayDay(countTime);
+  if (item.key == row->price.key) SetText(coinRequirement, CostLabel(item.amount, row->price.amount));
+}
