@@ -23,13 +23,13 @@ constexpr Vector2 kTop{0.5f, 1.0f};
 
 void StatColumn(engine::Scene& scene, engine::Transform& panel, const char* name, float x,
                 engine::Ref<ui::Text>& level, std::vector<engine::Ref<ui::Text>>& lines) {
-  engine::GameObject& column = widgets::Element(scene, panel, name, kTop, {x, -84.0f}, {230.0f, 220.0f});
+  engine::GameObject& column = widgets::Element(scene, panel, name, kTop, {x, -76.0f}, {230.0f, 196.0f});
   widgets::AddImage(column, "ui_panel_dark").SetRaycastTarget(false);
   auto& title = widgets::Label(scene, column.transform(), "Level", kTop, {0.0f, -8.0f}, {210.0f, 40.0f}, "", 28.0f, true);
   title.SetColor(engine::Color::FromBytes(255, 214, 90));
   level = title.RefAs<ui::Text>();
   for (int i = 0; i < PopupAscend::kStatLineCount; ++i) {
-    auto& line = widgets::Label(scene, column.transform(), "Stat" + std::to_string(i), kTop, {0.0f, -54.0f - 40.0f * static_cast<float>(i)},
+    auto& line = widgets::Label(scene, column.transform(), "Stat" + std::to_string(i), kTop, {0.0f, -50.0f - 36.0f * static_cast<float>(i)},
                                 {210.0f, 36.0f}, "", 20.0f);
     line.SetHorizontalOverflow(ui::HorizontalWrapMode::Overflow);
     lines.push_back(line.RefAs<ui::Text>());
@@ -65,21 +65,21 @@ PopupAscend::Mission MissionPanel(engine::Scene& scene, engine::Transform& panel
 
 engine::Template PopupAscend::MakeTemplate() {
   return engine::Template{"PopupAscend", [](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
-    PopupFrame frame = BuildPopupFrame(scene, parent, "PopupAscend", {540.0f, 920.0f});
+    PopupFrame frame = BuildPopupFrame(scene, parent, "PopupAscend", {540.0f, 860.0f});
     engine::Transform& panel = frame.panel.transform();
     auto& popup = frame.root.AddComponent<PopupAscend>();
     LinkPopup(popup, frame);
     widgets::Label(scene, panel, "Title", kTop, {0.0f, -24.0f}, {400.0f, 50.0f}, "Ascension", 34.0f, true);
     StatColumn(scene, panel, "Current", -126.0f, popup.currentLevel, popup.currentStats);
-    widgets::Label(scene, panel, "Arrow", kTop, {0.0f, -180.0f}, {30.0f, 40.0f}, "→", 30.0f, true);
+    widgets::Label(scene, panel, "Arrow", kTop, {0.0f, -160.0f}, {30.0f, 40.0f}, "→", 30.0f, true);
     StatColumn(scene, panel, "Next", 126.0f, popup.nextLevel, popup.nextLevelStats);
-    popup.mission1 = MissionPanel(scene, panel, "Mission1", -320.0f);
-    popup.mission2 = MissionPanel(scene, panel, "Mission2", -502.0f);
+    popup.mission1 = MissionPanel(scene, panel, "Mission1", -284.0f);
+    popup.mission2 = MissionPanel(scene, panel, "Mission2", -464.0f);
 
-    widgets::Label(scene, panel, "ExpCaption", kTop, {-150.0f, -690.0f}, {160.0f, 40.0f}, "Experience", 24.0f, true);
-    popup.expBar = widgets::Bar(scene, panel, "ExpBar", kTop, {40.0f, -698.0f}, {220.0f, 24.0f}, "ui_bar_fill_blue").RefAs<ui::Slider>();
-    popup.requiredExp = widgets::Label(scene, panel, "RequiredExp", kTop, {200.0f, -690.0f}, {110.0f, 40.0f}, "", 22.0f).RefAs<ui::Text>();
-    popup.upgradeBtn = widgets::TextButton(scene, panel, "BtnAscend", {0.5f, 0.0f}, {0.0f, 36.0f}, {300.0f, 86.0f},
+    widgets::Label(scene, panel, "ExpCaption", kTop, {-150.0f, -648.0f}, {160.0f, 40.0f}, "Experience", 24.0f, true);
+    popup.expBar = widgets::Bar(scene, panel, "ExpBar", kTop, {40.0f, -656.0f}, {220.0f, 24.0f}, "ui_bar_fill_blue").RefAs<ui::Slider>();
+    popup.requiredExp = widgets::Label(scene, panel, "RequiredExp", kTop, {200.0f, -648.0f}, {110.0f, 40.0f}, "", 22.0f).RefAs<ui::Text>();
+    popup.upgradeBtn = widgets::TextButton(scene, panel, "BtnAscend", {0.5f, 0.0f}, {0.0f, 28.0f}, {300.0f, 80.0f},
                                            "ui_button_yellow", "ASCEND", 34.0f)
                            .RefAs<ui::Button>();
     popup.rewardPrefab = RewardItem::MakeTemplate();

@@ -17,17 +17,17 @@ namespace ui = engine::ui;
 
 engine::Template DetailManager::MakeTemplate() {
   return engine::Template{"DetailManager", [](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
-    PopupFrame frame = BuildPopupFrame(scene, parent, "DetailManager", {500.0f, 900.0f});
+    PopupFrame frame = BuildPopupFrame(scene, parent, "DetailManager", {460.0f, 820.0f});
     engine::Transform& panel = frame.panel.transform();
     widgets::Label(scene, panel, "Title", {0.5f, 1.0f}, {0.0f, -26.0f}, {400.0f, 50.0f}, "Hero Stats", 34.0f, true);
-    engine::GameObject& list = widgets::Element(scene, panel, "Stats", {0.5f, 1.0f}, {0.0f, -92.0f}, {420.0f, 780.0f});
+    engine::GameObject& list = widgets::Element(scene, panel, "Stats", {0.5f, 1.0f}, {0.0f, -88.0f}, {400.0f, 720.0f});
     auto& column = list.AddComponent<ui::VerticalLayoutGroup>();
     column.spacing = 2.0f;
     auto& popup = frame.root.AddComponent<DetailManager>();
     LinkPopup(popup, frame);
     for (int i = 0; i < kStatLineCount; ++i) {
       engine::GameObject& line = scene.CreateObject("Stat" + std::to_string(i), &list.transform());
-      line.AddComponent<ui::RectTransform>().SetSizeDelta({420.0f, 39.0f});
+      line.AddComponent<ui::RectTransform>().SetSizeDelta({400.0f, 37.0f});
       auto& text = widgets::AddLabel(line, "", 22.0f);
       text.SetAlignment(ui::TextAnchor::MiddleLeft);
       text.SetHorizontalOverflow(ui::HorizontalWrapMode::Overflow);
