@@ -135,7 +135,7 @@ void AutoManager::SetUpUserAuto() {
 void AutoManager::FillDropDownList(const Attribute& pool, std::vector<IAttribute>& list, engine::ui::Dropdown* dropdown) {
   list.clear();
   list.push_back(IAttribute::NONE);
-  for (const IAttributeItem& item : pool.Data()) list.push_back(item.atributeID);
+  for (const IAttributeItem& item : pool.Data()) list.push_back(item.attributeID);
   if (!dropdown) return;
   std::vector<std::string> names;
   for (IAttribute kind : list) names.emplace_back(AttributeName(kind));

@@ -62,7 +62,7 @@ void DetailManager::UpdateUI() {
   for (size_t i = 0; i < Liststats.size(); ++i) {
     ui::Text* line = Liststats[i].Get();
     if (!line) continue;
-    if (i < entries.size()) line->SetText(entries[i].GetText(entries[i].atributeID == IAttribute::MSPEED));
+    if (i < entries.size()) line->SetText(entries[i].GetText(entries[i].attributeID == IAttribute::MSPEED));
     else line->SetText("");
   }
 }

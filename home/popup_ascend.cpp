@@ -141,6 +141,7 @@ void PopupAscend::OnClickUpgrade() {
   // The cleared claims ride along with the save the level-up makes.
   userData_->claimProcess.isClaimQuestUpgrade1 = false;
   userData_->claimProcess.isClaimQuestUpgrade2 = false;
+  claimPending1_ = claimPending2_ = false;
   userData_->Character.Upgrade(Requirements().upgradeConfig.attribute);
   SetMissionData();
   SetRewardData();
@@ -150,22 +151,31 @@ void PopupAscend::OnClickUpgrade() {
 void PopupAscend::ClaimMission(int number) {
   if (!userData_) return;
   Mission& mission = number == 1 ? mission1 : mission2;
-  bool& claimed = number == 1 ? userData_->claimProcess.isClaimQuestUpgrade1 : userData_->claimProcess.isClaimQuestUpgrade2;
-  if (claimed) return;  // one claim per mission and hero level
+  const bool claimed = number == 1 ? userData_->claimProcess.isClaimQuestUpgrade1 : userData_->claimProcess.isClaimQuestUpgrade2;
+  bool& pending = number == 1 ? claimPending1_ : claimPending2_;
+  if (claimed || pending) return;  // one claim per mission and hero level
   const bool met = number == 1 ? currentDummyLevel >= requiredDummy : currentCampaignLevel >= requiredCampaign;
   if (!met) {
     ShowToast(kMissionNotDone);
     return;
   }
-  // The claim is written before the credit, whose save then carries it.
-  claimed = true;
+  pending = true;
   ShowMissionState(mission, true);
   if (engine::GameObject* group = mission.rewardGroup.Get())
     for (engine::Transform* child : group->transform().children())
       if (auto* cell = child->gameObject().GetComponent<RewardItem>()) cell->UpdateStatus(false, true);
   const std::vector<GameItem> rewards = mMissionRewardConfig.missionRewards;
-  Singleton<UIManager>::Instance().ShowPopup<PopupReceiveReward>(
-      [rewards](PopupReceiveReward& window) { window.SetRewardData(rewards); });
+  auto self = RefAs<PopupAscend>();
+  Singleton<UIManager>::Instance().ShowPopup<PopupReceiveReward>([self, number, rewards](PopupReceiveReward& window) {
+    // The claim and the rewards reach the store in one save: a kill can neither keep the
+    // rewards without the claim (a second claim) nor the claim without the rewards.
+    UserDataManager& manager = Singleton<UserDataManager>::Instance();
+    auto hold = manager.HoldSaves();
+    ClaimRewardProcess& claims = manager.GetUserData().claimProcess;
+    (number == 1 ? claims.isClaimQuestUpgrade1 : claims.isClaimQuestUpgrade2) = true;
+    if (self) (number == 1 ? self->claimPending1_ : self->claimPending2_) = false;
+    window.SetRewardData(rewards);
+  });
 }
 
 void PopupAscend::OnClickGoTo1() {

@@ -181,6 +181,7 @@ void UpgradeManager::OnUpgradeDone() {
   ++upgradeRun_;
   const int32_t last = static_cast<int32_t>(Rows().size()) - 1;
   const int32_t level = userData->DummyLevel();
+  auto hold = Singleton<UserDataManager>::Instance().HoldSaves();
   userData->SetUpgreadeTracking(false);
   if (level < last) userData->SetDummyLevel(level + 1);
   else engine::LogError("UpgradeManager: an upgrade ran at the dummy's last level; the level stays " + std::to_string(level));
@@ -200,7 +201,8 @@ void UpgradeManager::StartUpgrade() {
     ShowToast(kNotEnoughCoins);
     return;
   }
-  // The end and the flag are written first, so the spend's save carries them with the coins.
+  // The end, the flag and the coins reach the store in one save.
+  auto hold = Singleton<UserDataManager>::Instance().HoldSaves();
   const engine::DateTime previousEnd = userData->GetDateTime();
   const engine::DateTime end = UpgradeEndFrom(engine().clock().Now(), countTime);
   userData->SetDateTime(end);
@@ -232,7 +234,8 @@ void UpgradeManager::UseItem() {
     ShowToast(kNotEnoughItem);
     return;
   }
-  // The new end first, so the spend's save carries it with the item.
+  // The new end and the item spent reach the store in one save.
+  auto hold = Singleton<UserDataManager>::Instance().HoldSaves();
   const engine::DateTime previousEnd = userData->GetDateTime();
   MoveEndEarlier();
   if (!userData->Inventory.SpentItem(row.speedUpPrice)) {

@@ -164,7 +164,7 @@ TEST_F(Ascension, TheStatDetailsListEveryStatOfTheHeroAndFollowItsGear) {
   const std::vector<IAttributeItem> before = Record().Character.CurrentAttribute().Data();
   ASSERT_LT(before.size(), static_cast<size_t>(DetailManager::kStatLineCount));
   for (size_t i = 0; i < before.size(); ++i)
-    EXPECT_EQ(lines(i), before[i].GetText(before[i].atributeID == IAttribute::MSPEED)) << i;
+    EXPECT_EQ(lines(i), before[i].GetText(before[i].attributeID == IAttribute::MSPEED)) << i;
   EXPECT_EQ(lines(before.size()), "");
   std::string error;
   EXPECT_TRUE(test_support::SaveFramePicture(driver, "stat_details_window.png", &error)) << error;
