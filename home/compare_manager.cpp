@@ -23,7 +23,8 @@ engine::Template CompareManager::MakeTemplate() {
                             engine::GameObject& oldHalf = scene.CreateObject("Current", &panel);
                             oldHalf.AddComponent<engine::ui::RectTransform>().StretchToParent();
                             auto& current = oldHalf.AddComponent<CurrentEquipment>();
-                            GearPanelParts oldParts = BuildGearPanel(scene, oldHalf.transform(), "Gear", {-128.0f, -64.0f}, 244.0f);
+                            GearPanelParts oldParts = BuildGearPanel(scene, oldHalf.transform(), "Gear", {-128.0f, -64.0f}, 244.0f,
+                                                                     "Equipped");
                             current.currentEquip = oldParts.titles;
                             current.currentEquipNumber = oldParts.values;
                             current.weaponName = oldParts.name;
@@ -32,7 +33,8 @@ engine::Template CompareManager::MakeTemplate() {
                             engine::GameObject& newHalf = scene.CreateObject("New", &panel);
                             newHalf.AddComponent<engine::ui::RectTransform>().StretchToParent();
                             auto& offered = newHalf.AddComponent<NewEquipment>();
-                            GearPanelParts newParts = BuildGearPanel(scene, newHalf.transform(), "Gear", {128.0f, -64.0f}, 244.0f);
+                            GearPanelParts newParts = BuildGearPanel(scene, newHalf.transform(), "Gear", {128.0f, -64.0f}, 244.0f,
+                                                                     "New");
                             offered.newEquip = newParts.titles;
                             offered.newEquipNumber = newParts.values;
                             offered.weaponName = newParts.name;

@@ -26,10 +26,17 @@ struct GearPanelParts {
   engine::Ref<engine::ui::Text> name;
   engine::Ref<engine::ui::Text> nameUnderIcon;
   engine::Ref<EquipmentItem> item;
+  engine::Ref<engine::ui::Text> heading;  // empty without one
 };
 
+// `heading`, when not empty, goes above the piece and says which piece the column shows.
+// Titles are never wrapped: every attribute's whole title fits its box.
 GearPanelParts BuildGearPanel(engine::Scene& scene, engine::Transform& parent, const std::string& name,
-                              engine::Vector2 position, float width);
+                              engine::Vector2 position, float width, const std::string& heading = {});
+
+// The share of a row that its title takes; the value has the rest.
+inline constexpr float kGearTitleShare = 0.68f;
+inline constexpr float kGearRowFontSize = 18.0f;
 
 // Blanks the rows from `used` on, so a shorter piece never shows the last piece's extra rows.
 void ClearRowsFrom(const std::vector<engine::Ref<engine::ui::Text>>& titles,

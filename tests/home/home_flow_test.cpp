@@ -10,12 +10,16 @@
 #include "engine/storage/prefs_store.h"
 #include "engine/time/clock.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "foundation/data/attribute_kind.h"
 #include "foundation/core/game_config_manager.h"
 #include "foundation/data/user_data_json.h"
 #include "foundation/data/user_data_manager.h"
 #include "foundation/ui/toast.h"
 #include "foundation/ui/ui_manager.h"
 #include "home/compare_manager.h"
+#include "home/gear_panel.h"
 #include "home/home_scene_manager.h"
 #include "home/settings_manager.h"
 #include "tests/support/game_boot.h"
@@ -115,6 +119,33 @@ TEST_F(HomeFlow, AManualHitOffersTheNewPieceAndKeepAndChangeBothWork) {
   EXPECT_EQ(Record().Character.gears, before);
   EXPECT_EQ(Food(), food - 2 * Cost());
   EXPECT_NE(Saved().find("{\"key\":4,\"amount\":" + std::to_string(Food()) + "}"), std::string::npos);
+}
+
+TEST_F(HomeFlow, TheComparisonHeadsItsColumnsAndShowsEveryTitleWhole) {
+  EquipEverySlot();
+  ASSERT_TRUE(driver.Click(kAttack));
+  ASSERT_TRUE(driver.StepUntil([&] { return ShownCompare() != nullptr; }, 200));
+  const std::string current = "CompareManager/Content/Panel/Current/Gear/";
+  const std::string offered = "CompareManager/Content/Panel/New/Gear/";
+  EXPECT_EQ(driver.LabelText(current + "Heading"), "Equipped");
+  EXPECT_EQ(driver.LabelText(offered + "Heading"), "New");
+  EXPECT_LT(driver.ScreenCenter(current + "Heading").x, driver.ScreenCenter(offered + "Heading").x);
+
+  // Every attribute's title fits its row unwrapped (a wrapped title showed only its first word).
+  auto& title = driver.GetComponent<engine::ui::Text>(offered + "Title3");
+  const float room = title.rectTransform().rect().width;
+  const std::string shown = title.text();
+  for (int kind = 0; kind < kAttributeKindCount; ++kind) {
+    const char* name = AttributeTitle(static_cast<IAttribute>(kind));
+    title.SetText(name);
+    EXPECT_LE(title.preferredWidth(), room) << name;
+  }
+  title.SetText(shown);
+  // And the values shown fit theirs.
+  for (int row = 0; row < kGearPanelRows; ++row) {
+    auto& value = driver.GetComponent<engine::ui::Text>(offered + "Value" + std::to_string(row));
+    EXPECT_LE(value.preferredWidth(), value.rectTransform().rect().width) << value.text();
+  }
 }
 
 TEST_F(HomeFlow, EscClosesTheTopWindowFirstAndAtTheHomeDoesNothing) {
