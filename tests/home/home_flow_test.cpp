@@ -2,12 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/particle_burst.h"
-#include "app/game_scene.h"
-#include "engine/core/transform.h"
-#include "engine/storage/prefs_store.h"
 #include "engine/time/clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -22,46 +21,11 @@
 #include "home/gear_panel.h"
 #include "home/home_scene_manager.h"
 #include "home/settings_manager.h"
-#include "tests/support/game_boot.h"
-#include "tests/support/game_driver.h"
+#include "tests/home/home_flow_fixture.h"
 
 namespace {
 
-constexpr const char* kAttack = "HomeCanvas/HomeUI/BtnAttack";
-
-class HomeFlow : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(test_support::BootGame(driver));
-    driver.Step(2);
-  }
-
-  UserData& Record() { return Singleton<UserDataManager>::Instance().GetUserData(); }
-  HomeSceneManager& Home() { return driver.GetComponent<HomeSceneManager>("HomeCanvas"); }
-  int64_t Food() { return Record().Inventory.GetValue(ItemKey::Food); }
-  int64_t Cost() { return Singleton<GameConfigManager>::Instance().DummyConfig().consumeConfig.foodConsume.amount; }
-  std::string Saved() { return driver.engine().prefs().GetString(UserDataManager::USER_DATA); }
-
-  // Every slot holds a level-1 common piece, so each hit has something to compare with.
-  void EquipEverySlot() {
-    auto& configs = Singleton<GameConfigManager>::Instance();
-    for (int id = 0; id < kGearSlotCount; ++id) {
-      Gear gear;
-      gear.id = id;
-      gear.level = 1;
-      gear.tier = 1;
-      gear.itemAttribute = configs.GearConfig().GetRandomBaseAttribute(1, 1);
-      Record().Character.ChangeGear(gear);
-    }
-  }
-
-  CompareManager* ShownCompare() {
-    CompareManager* compare = Singleton<UIManager>::Instance().GetOpened<CompareManager>();
-    return compare && compare->IsShown() ? compare : nullptr;
-  }
-
-  test_support::GameDriver driver;
-};
+using HomeFlow = HomeFlowFixture;
 
 TEST_F(HomeFlow, FirstLoginRefillsStampsAndSavesAndTheScreenShowsTheRecord) {
   EXPECT_EQ(Record().timeLogin, "03/04/2026 10:00:00");
@@ -221,18 +185,81 @@ TEST_F(HomeFlow, AnAutoRunOfThreeHitsSpendsExactlyThreeCostsAndEnds) {
   EXPECT_TRUE(Home().hitInProgress());
 }
 
-TEST_F(HomeFlow, FoodBelowTheCostGivesTheToastAndSpendsNothing) {
-  Record().Inventory.GetItemByKey(ItemKey::Food)->amount = Cost() - 1;
-  const int exp = Record().Character.exp;
+TEST_F(HomeFlow, FoodBelowACostAboveOneRefusesTheHitAndFoodAtTheCostPaysForIt) {
+  SetCost(3);
+  for (int64_t food : {0, 2}) {
+    SetFood(food);
+    const int exp = Exp();
+    ASSERT_TRUE(driver.Click(kAttack));
+    driver.Step(2);
+    EXPECT_TRUE(NotEnoughFoodShown()) << food;
+    EXPECT_FALSE(Home().hitInProgress()) << food;
+    driver.AdvanceSeconds(2.0f);
+    EXPECT_EQ(Food(), food);
+    EXPECT_EQ(Exp(), exp) << "a refused hit gives nothing";
+    EXPECT_TRUE(Record().Character.gears.empty());
+  }
+
+  SetFood(3);
+  const int exp = Exp();
   ASSERT_TRUE(driver.Click(kAttack));
-  driver.Step(5);
-  Toast* toast = Singleton<UIManager>::Instance().GetOpened<Toast>();
-  ASSERT_NE(toast, nullptr);
-  EXPECT_EQ(driver.LabelText("Toast"), HomeSceneManager::kNotEnoughFood);
-  EXPECT_FALSE(Home().hitInProgress());
-  driver.AdvanceSeconds(2.0f);
-  EXPECT_EQ(Food(), Cost() - 1);
-  EXPECT_EQ(Record().Character.exp, exp);
+  ASSERT_TRUE(SettleHits());
+  EXPECT_EQ(Food(), 0);
+  EXPECT_EQ(Exp(), exp + ExpGain());
+  ASSERT_GT(ExpGain(), 0);
+  // The spend saves the record, and the experience rides along.
+  EXPECT_NE(Saved().find("\"exp\":" + std::to_string(exp + ExpGain())), std::string::npos);
+  EXPECT_EQ(driver.LabelText("HomeCanvas/HomeUI/TopBar/Food/Amount"), "0");
+}
+
+TEST_F(HomeFlow, ACounterOfTheTopBarFollowsOnlyItsOwnItem) {
+  const std::string bar = "HomeCanvas/HomeUI/TopBar/";
+  const std::string gold = driver.LabelText(bar + "Gold/Amount"), food = driver.LabelText(bar + "Food/Amount");
+  Record().Inventory.CollectItem(GameItem(ItemKey::Gem, 7));
+  EXPECT_EQ(driver.LabelText(bar + "Gem/Amount"), std::to_string(Record().Inventory.GetValue(ItemKey::Gem)));
+  EXPECT_EQ(driver.LabelText(bar + "Gold/Amount"), gold);
+  EXPECT_EQ(driver.LabelText(bar + "Food/Amount"), food);
+  // Still the gold counter: a change of gold shows there, and only there.
+  Record().Inventory.CollectItem(GameItem(ItemKey::Gold, 11));
+  EXPECT_EQ(driver.LabelText(bar + "Gold/Amount"), std::to_string(Record().Inventory.GetValue(ItemKey::Gold)));
+  EXPECT_EQ(driver.LabelText(bar + "Gem/Amount"), std::to_string(Record().Inventory.GetValue(ItemKey::Gem)));
+}
+
+// A quit right after the first login's stamp is saved must not lose the day's gifts or the
+// switched-on sound: the first stored record with the stamp already holds them.
+TEST(HomeFirstLogin, TheStoredRecordThatFirstHoldsTheStampHoldsTheGiftsAndTheSoundSwitches) {
+  std::string prefs;
+  {
+    test_support::GameDriver earlier;
+    ASSERT_TRUE(test_support::BootGame(earlier));
+    UserData& record = Singleton<UserDataManager>::Instance().GetUserData();
+    record.timeLogin.reset();
+    record.npcRewardReceived = 0;
+    record.sound.music = false;
+    record.sound.sound = false;
+    earlier.engine().NotifyQuit();
+    prefs = earlier.SavedPrefs();
+  }
+  test_support::GameDriver::Options stored;
+  stored.prefsFile = prefs;
+  test_support::GameDriver driver(stored);
+  std::vector<std::string> saves;
+  engine::PrefsStore& store = driver.engine().prefs();
+  store.SetBeforeRenameHook([&] { saves.push_back(store.GetString(UserDataManager::USER_DATA)); });
+  ASSERT_TRUE(test_support::BootGame(driver));
+
+  std::optional<UserData> stamped;
+  for (const std::string& text : saves) {
+    UserDataReading reading = UserDataFromJson(text);
+    if (reading.record && reading.record->timeLogin == "03/04/2026 10:00:00") {
+      stamped = std::move(reading.record);
+      break;
+    }
+  }
+  ASSERT_TRUE(stamped.has_value()) << saves.size() << " saves, none with the stamp";
+  EXPECT_EQ(stamped->npcRewardReceived, Singleton<GameConfigManager>::Instance().BonusGiftConfig().numPerDay);
+  EXPECT_TRUE(stamped->sound.MusicStatus());
+  EXPECT_TRUE(stamped->sound.SoundStatus());
 }
 
 }  // namespace

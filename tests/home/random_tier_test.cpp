@@ -22,6 +22,9 @@ TEST(HomeRandomTier, ScriptedDrawsWalkTheWeights) {
       {"draw at the very start", {0.5f, 0.5f}, 0.0f, 0},
       {"zero weight first is never chosen", {0.0f, 1.0f}, 0.0f, 1},
       {"draw at the float total of awkward weights", {0.1f, 0.2f, 0.7f, 0.0f}, TotalRate({0.1f, 0.2f, 0.7f, 0.0f}), 2},
+      // Float rounding leaves the walk short of the total: the last positive weight takes it.
+      {"draw at the total past the walk's end", {0.685219526f, 0.524548173f, 0.204452246f, 0.0f},
+       TotalRate({0.685219526f, 0.524548173f, 0.204452246f, 0.0f}), 2},
       {"trailing zero weights are skipped", {0.74f, 0.25f, 0.01f, 0.0f, 0.0f, 0.0f}, 1.0f, 2},
   };
   for (const TierCase& c : cases) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -234,14 +237,20 @@ TEST_F(BattleControllerTest, TheLeaveButtonLosesAndTheStartChannelReachesTheCont
 }
 
 TEST_F(BattleControllerTest, PatrolPointsCoverTheMapAndAShortListDoesNotCrash) {
-  for (int count : {30, 10, 0}) {
+  // Five clumps of six points, far apart: the first five picks land one in each clump, because a
+  // pick inside a covered clump adds nothing new.
+  constexpr int kClumps = 5, kPerClump = 6;
+  for (int count : {kClumps * kPerClump, 10, 0}) {
     engine::BuildScope build(scene);
     GameObject& map = scene.CreateObject("Map" + std::to_string(count));
     auto& points = map.AddComponent<MapPointsHolder>();
+    std::map<engine::GameObject*, int> clumpOf;
     for (int i = 0; i < count; ++i) {
       GameObject& p = scene.CreateObject("P", &map.transform());
-      p.transform().SetPosition({static_cast<float>(i % 6) * 1.0f, 0, static_cast<float>(i / 6) * 1.0f});
+      const int clump = i / kPerClump, k = i % kPerClump;
+      p.transform().SetPosition({clump * 20.0f + (k % 3) * 0.5f, 0, (k / 3) * 0.5f});
       points.patrolPoints.push_back(p.ref());
+      clumpOf[&p] = clump;
     }
     const size_t expected = count < 25 ? static_cast<size_t>(count) : 25u;
     EXPECT_EQ(points.GetPatrolPoints().size(), expected) << count;
@@ -249,6 +258,11 @@ TEST_F(BattleControllerTest, PatrolPointsCoverTheMapAndAShortListDoesNotCrash) {
     std::set<engine::GameObject*> unique;
     for (auto& p : points.selectedPatrolPoints) unique.insert(p.Get());
     EXPECT_EQ(unique.size(), expected) << "no point picked twice";
+    const size_t firstPicks = std::min<size_t>(expected, kClumps);
+    const int clumpsWithPoints = (count + kPerClump - 1) / kPerClump;
+    std::set<int> clumpsCovered;
+    for (size_t i = 0; i < firstPicks; ++i) clumpsCovered.insert(clumpOf.at(points.selectedPatrolPoints[i].Get()));
+    EXPECT_EQ(clumpsCovered.size(), std::min<size_t>(firstPicks, static_cast<size_t>(clumpsWithPoints))) << count;
   }
 }
 
