@@ -2,12 +2,15 @@
 """Writes the foundation's editor data (configuration and catalogues) from the formulas below.
 
 Run from the repository root: python3 tools/author_foundation_data.py
+With --check it writes nothing and exits 1 when a file under data/ differs from what it would
+write (CTest runs it so, as data.foundation_files_match_their_script); data/README.md lists the files.
 The numbers are checked by tests/foundation/shipped_data_test.cpp (what the screens need) and
 tests/foundation/balance_test.cpp (a simulated player with the game's own formulas).
 """
 import json
 import math
 import os
+import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 
@@ -170,14 +173,13 @@ def pretty(value, indent=0):
     return "[\n" + ",\n".join(parts) + "\n" + " " * indent + "]"
 
 
-def write(relative, value):
-    path = os.path.join(ROOT, relative)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as out:
-        out.write(pretty(value) + "\n")
+def files():
+    """Each generated file's path under data/ with its text."""
+    out = []
 
+    def write(relative, value):
+        out.append((relative, pretty(value) + "\n"))
 
-def main():
     write("config/game_config.json", config())
     write("characters/hero.json", {
         "id": 1, "fullName": "Hero", "icon": "hero_icon", "characterObj": "HeroUnit",
@@ -199,7 +201,35 @@ def main():
         "inventory": "Foundation/Items", "gearSO": "Foundation/Gear",
         "pvPSOs": "Foundation/ArenaOpponents", "pvESOs": "Foundation/CampaignOpponents",
         "assetLabelReference": "Characters"})
+    return out
+
+
+def main(args):
+    if args not in ([], ["--check"]):
+        print("usage: author_foundation_data.py [--check]", file=sys.stderr)
+        return 2
+    if args == ["--check"]:
+        drifted = []
+        for relative, text in files():
+            try:
+                with open(os.path.join(ROOT, relative), encoding="utf-8", newline="") as f:
+                    same = f.read() == text
+            except OSError:
+                same = False
+            if not same:
+                drifted.append(relative)
+        for relative in drifted:
+            print("data/%s differs from what tools/author_foundation_data.py writes" % relative, file=sys.stderr)
+        if drifted:
+            print("Change the formulas in the script, not the file, and run it again.", file=sys.stderr)
+        return 1 if drifted else 0
+    for relative, text in files():
+        path = os.path.join(ROOT, relative)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8", newline="") as f:
+            f.write(text)
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main(sys.argv[1:]))

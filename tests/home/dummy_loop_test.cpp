@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "tests/home/home_flow_fixture.h"
 
@@ -24,16 +25,28 @@ TEST_F(DummyLoop, ASecondPressOrAnAutomaticStartDuringAHitStartsNoSecondHit) {
   EXPECT_EQ(Exp(), exp + ExpGain());
   ASSERT_TRUE(driver.Click("CompareManager/Content/Panel/New/Exact"));
 
-  // A run started during a hand hit carries on from it: the hand hit, then the run's two.
+  // A run started during a hand hit carries on from it: the hand hit, then the run's two, one
+  // after the other (each takes over a second), never two at once.
   ASSERT_TRUE(driver.Click(kAttack));
   driver.AdvanceSeconds(0.3f);
   ASSERT_TRUE(Home().hitInProgress());
   Record().userDataSaveAuto.foodAmount = 2;
   Home().StartAuto();
-  ASSERT_TRUE(SettleHits());
+  std::vector<int> spentAtFrame;
+  int frame = 0;
+  int64_t last = Food();
+  ASSERT_TRUE(driver.StepUntil([&] {
+    ++frame;
+    if (Food() != last) spentAtFrame.push_back(frame);
+    last = Food();
+    return !Home().isAuto && !Home().hitInProgress();
+  }, 4000));
   driver.AdvanceSeconds(3.0f);
   EXPECT_EQ(Food(), food - 4 * Cost());
   EXPECT_EQ(Exp(), exp + 4 * ExpGain());
+  ASSERT_EQ(spentAtFrame.size(), 3u);
+  for (size_t i = 1; i < spentAtFrame.size(); ++i)
+    EXPECT_GE(spentAtFrame[i] - spentAtFrame[i - 1], 60) << "hit " << i + 1 << " overlapped the one before";
 }
 
 TEST_F(DummyLoop, ADroppedPieceIsOfTheHerosLevelOrOneBelowInAnyOfTheNineSlots) {

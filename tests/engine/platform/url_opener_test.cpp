@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/log/log.h"
 
 namespace {
 
 struct UrlCase {
+  const char* name;  // the case's CTest name
   const char* url;
   bool opened;
 };
@@ -27,17 +30,18 @@ TEST_P(UrlOpenerTest, OpensOnlyWebAddresses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Addresses, UrlOpenerTest,
-                         ::testing::Values(UrlCase{"https://example.com/privacy", true},
-                                           UrlCase{"http://example.com", true},
-                                           UrlCase{"HTTPS://Example.com/Terms", true},
-                                           UrlCase{"", false},
-                                           UrlCase{"https://", false},
-                                           UrlCase{"file:///etc/passwd", false},
-                                           UrlCase{"javascript:alert(1)", false},
-                                           UrlCase{"mailto:someone@example.com", false},
-                                           UrlCase{"example.com/privacy", false},
-                                           UrlCase{"https://example.com/a b", false},
-                                           UrlCase{"https://example.com/\nrm", false},
-                                           UrlCase{" https://example.com", false}));
+                         ::testing::Values(UrlCase{"HttpsPage", "https://example.com/privacy", true},
+                                           UrlCase{"PlainHttp", "http://example.com", true},
+                                           UrlCase{"UpperCaseScheme", "HTTPS://Example.com/Terms", true},
+                                           UrlCase{"Empty", "", false},
+                                           UrlCase{"SchemeOnly", "https://", false},
+                                           UrlCase{"FileScheme", "file:///etc/passwd", false},
+                                           UrlCase{"ScriptScheme", "javascript:alert(1)", false},
+                                           UrlCase{"MailScheme", "mailto:someone@example.com", false},
+                                           UrlCase{"NoScheme", "example.com/privacy", false},
+                                           UrlCase{"SpaceInside", "https://example.com/a b", false},
+                                           UrlCase{"NewlineInside", "https://example.com/\nrm", false},
+                                           UrlCase{"LeadingSpace", " https://example.com", false}),
+                         [](const ::testing::TestParamInfo<UrlCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
