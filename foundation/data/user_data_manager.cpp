@@ -14,6 +14,7 @@
 #include "engine/storage/prefs_store.h"
 #include "foundation/core/game_config_manager.h"
 #include "foundation/data/number_text.h"
+#include "foundation/data/stored_record_bounds.h"
 #include "foundation/data/user_data_json.h"
 
 namespace {
@@ -122,6 +123,7 @@ void UserDataManager::ReadStoredRecord() {
 
   UserDataReading reading = UserDataFromJson(text, &defaultRecord_);
   userData = reading.record ? *reading.record : defaultRecord_;
+  if (reading.record) BoundStoredValues(userData, reading.problems);
   if (reading.problems.empty()) return;
 
   // The player's text stays on disk beside the record that replaces it.

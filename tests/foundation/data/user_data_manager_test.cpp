@@ -276,6 +276,23 @@ TEST_F(UserDataManagerTest, AStoredTextThatCannotBeUsedWholeIsKeptAndReportedOnc
          ASSERT_EQ(r.Character.gears.size(), 1u);
          EXPECT_EQ(r.Character.gears[0].id, 2);
        }},
+      {"a negative amount", DefaultWith("{\"key\":0,\"amount\":1000}", "{\"key\":0,\"amount\":-5}"),
+       "Inventory.items[0].amount: -5 is below 0; 0 is used",
+       [](const UserData& r) { EXPECT_EQ(r.Inventory.GetValue(ItemKey::Gold), 0); }},
+      {"a negative stage", DefaultWith("\"currentStage\":1,", "\"currentStage\":-3,"),
+       "currentStage: -3 is below 0; 0 is used", [](const UserData& r) { EXPECT_EQ(r.currentStage, 0); }},
+      {"a hero level below 1", DefaultWith("\"level\":1,\"exp\":0", "\"level\":-2,\"exp\":0"),
+       "Character.level: -2 is below 1; 1 is used", [](const UserData& r) { EXPECT_EQ(r.Character.level, 1); }},
+      {"a gear tier of -1",
+       DefaultWith("\"gears\":[]", "\"gears\":[{\"id\":2,\"level\":1,\"tier\":-1,\"itemAttribute\":{\"data\":[]}}]"),
+       "Character.gears[0].tier: -1 is below 1; 1 is used",
+       [](const UserData& r) {
+         ASSERT_EQ(r.Character.gears.size(), 1u);
+         EXPECT_EQ(r.Character.gears[0].tier, 1);
+       }},
+      {"a name of 100,000 characters", DefaultWith("\"Guest 1\"", "\"" + std::string(100000, 'n') + "\""),
+       "userName: 100000 bytes long; cut to its first 256",
+       [](const UserData& r) { EXPECT_EQ(r.userName, std::string(256, 'n')); }},
   };
   for (const Case& theCase : cases) {
     SCOPED_TRACE(theCase.name);
