@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "battle/units/animation_controller.h"
+#include "engine/math/mathf.h"
 #include "engine/render/particle_burst.h"
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
@@ -153,7 +154,8 @@ void HomeSceneManager::SetUserLevelData() {
   const UserCharacterData& hero = userData.Character;
   if (userNameTxt) userNameTxt->SetText(userData.userName.value_or(""));
   if (levelTxt) levelTxt->SetText(std::to_string(hero.level));
-  levelTarget = Singleton<GameConfigManager>::Instance().CharacterConfig().RequiredExp(hero.level + 1);
+  const int nextLevel = engine::mathf::ClampCast<int>(static_cast<int64_t>(hero.level) + 1);  // no overflow at the top
+  levelTarget = Singleton<GameConfigManager>::Instance().CharacterConfig().RequiredExp(nextLevel);
   if (expBar) {
     expBar->SetMaxValue(static_cast<float>(levelTarget));
     expBar->SetValue(static_cast<float>(hero.exp));
@@ -162,7 +164,8 @@ void HomeSceneManager::SetUserLevelData() {
 }
 
 void HomeSceneManager::UpdateLevelDummy() {
-  if (levelDummy) levelDummy->SetText("Lv. " + std::to_string(Record().dummyLevel + 1));
+  // Stored from 0, shown from 1; a stored 2147483647 still shows one more.
+  if (levelDummy) levelDummy->SetText("Lv. " + std::to_string(static_cast<int64_t>(Record().dummyLevel) + 1));
 }
 
 void HomeSceneManager::UpdateUserStat() {
@@ -317,7 +320,8 @@ void HomeSceneManager::RandomNewGear() {
     return;
   }
   engine::Random& random = SharedRandom();
-  const int level = hero.level <= 1 ? 1 : random.Range(hero.level - 1, hero.level + 1);
+  const int aboveLevel = engine::mathf::ClampCast<int>(static_cast<int64_t>(hero.level) + 1);
+  const int level = hero.level <= 1 ? 1 : random.Range(hero.level - 1, aboveLevel);
   Gear gear;
   gear.id = random.Range(0, kGearSlotCount);
   gear.tier = RandomTier() + 1;

@@ -1,6 +1,7 @@
 // The home screen as a player uses it: the real game scene in the headless host.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -168,6 +169,20 @@ TEST_F(HomeFlow, AHitIntoAnEmptySlotSavesItsFoodExperienceAndGearTogether) {
     EXPECT_EQ(w.exp != exp, paid) << "food " << w.food << ", experience " << w.exp;
     EXPECT_EQ(w.gears, paid ? 1u : 0u) << "food " << w.food << ", gears " << w.gears;
   }
+}
+
+TEST_F(HomeFlow, TheLargestStoredLevelsShowWithoutOverflowAndAHitStillDrops) {
+  Record().Character.level = INT32_MAX;
+  Record().SetDummyLevel(INT32_MAX);
+  Home().SetUserLevelData();
+  EXPECT_EQ(driver.LabelText("HomeCanvas/HomeUI/DummyLevel/Text"), "Lv. 2147483648");
+  ASSERT_TRUE(Home().levelTxt);
+  EXPECT_EQ(Home().levelTxt->text(), "2147483647");
+  Record().SetDummyLevel(0);  // a dummy level the configuration has, so the hit rolls a tier
+  ASSERT_TRUE(driver.Click(kAttack));
+  ASSERT_TRUE(driver.StepUntil([&] { return !Home().hitInProgress(); }, 200));
+  ASSERT_EQ(Record().Character.gears.size(), 1u);
+  EXPECT_EQ(Record().Character.gears[0].level, INT32_MAX - 1);  // one below the hero's, as at any level
 }
 
 TEST_F(HomeFlow, AnAutoRunOfThreeHitsSpendsExactlyThreeCostsAndEnds) {
