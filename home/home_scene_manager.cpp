@@ -30,6 +30,7 @@
 #include "home/dummy_tier_roll.h"
 #include "home/equipment_item.h"
 #include "home/popup_ascend.h"
+#include "home/popup_npc_reward.h"
 #include "home/popup_pve.h"
 #include "home/settings_manager.h"
 #include "home/stat_item.h"
@@ -214,6 +215,11 @@ void HomeSceneManager::OnClickSetting() {
 void HomeSceneManager::OnClickDetailStat() {
   PlayUIButtonSound();
   Singleton<UIManager>::Instance().ShowPopup<DetailManager>();
+}
+
+void HomeSceneManager::OnClickNpcReward() {
+  PlayUIButtonSound();
+  Singleton<UIManager>::Instance().ShowPopup<PopupNpcReward>();
 }
 
 void HomeSceneManager::OnClickAuto() {

@@ -72,6 +72,7 @@ class HomeSceneManager : public engine::Component {
   void OnClickAuto();
   void OnClickUpgradeDummy();
   void OnClickAscend();
+  void OnClickNpcReward();
   void OnClickUnavailable() {}  // windows that are not in the game yet
   void OnClickAttack();
 

@@ -18,6 +18,7 @@
 #include "foundation/data/attribute_kind.h"
 #include "foundation/ui/ui_manager.h"
 #include "home/auto_manager.h"
+#include "home/add_button.h"
 #include "home/compare_manager.h"
 #include "home/currency_ui.h"
 #include "home/current_equipment.h"
@@ -28,7 +29,10 @@
 #include "foundation/ui/ui_widgets.h"
 #include "home/popup_ascend.h"
 #include "home/popup_battle_result.h"
+#include "home/popup_npc_reward.h"
+#include "home/popup_purchase_bp.h"
 #include "home/popup_pve.h"
+#include "home/popup_reward_preview.h"
 #include "home/popup_receive_reward.h"
 #include "home/settings_manager.h"
 #include "home/stat_item.h"
@@ -52,6 +56,9 @@ void RegisterHomePopups(engine::AssetLoader& loader) {
   loader.RegisterTemplate("DetailManager", DetailManager::MakeTemplate());
   loader.RegisterTemplate("UpgradeManager", UpgradeManager::MakeTemplate());
   loader.RegisterTemplate("PopupAscend", PopupAscend::MakeTemplate());
+  loader.RegisterTemplate("PopupRewardPreview", PopupRewardPreview::MakeTemplate());
+  loader.RegisterTemplate("PopupPurchaseBp", PopupPurchaseBp::MakeTemplate());
+  loader.RegisterTemplate("PopupNpcReward", PopupNpcReward::MakeTemplate());
 }
 
 namespace {
@@ -76,7 +83,7 @@ AnimationController& Figure(Scene& scene, const char* name, const char* skeleton
   return controller;
 }
 
-void CurrencyCounter(Scene& scene, Transform& bar, const char* name, ItemKey key, float x) {
+GameObject& CurrencyCounter(Scene& scene, Transform& bar, const char* name, ItemKey key, float x) {
   GameObject& counter = widgets::Element(scene, bar, name, {0.0f, 0.5f}, {x, 0.0f}, {140.0f, 52.0f});
   widgets::AddImage(counter, "home_counter").SetRaycastTarget(false);
   GameObject& iconObject = widgets::Element(scene, counter.transform(), "Icon", {0.0f, 0.5f}, {-6.0f, 0.0f}, {52.0f, 52.0f});
@@ -88,6 +95,17 @@ void CurrencyCounter(Scene& scene, Transform& bar, const char* name, ItemKey key
   view.itemKey = key;
   view.icon = icon.RefAs<ui::Image>();
   view.amount = amount.RefAs<ui::Text>();
+  return counter;
+}
+
+// A shortcut that opens its target's windows.
+void Shortcut(ui::Button& button, AddButton::PopupName target) {
+  auto& shortcut = button.gameObject().AddComponent<AddButton>();
+  shortcut.popupName = target;
+  auto self = shortcut.RefAs<AddButton>();
+  button.onClick.Subscribe([self] {
+    if (self) self->OnClick();
+  });
 }
 
 ui::Slider& ExpBar(Scene& scene, Transform& parent) {
@@ -159,7 +177,11 @@ HomeSceneManager& AddHomeScreen(Scene& scene) {
   widgets::AddImage(topBar, "home_topbar").SetRaycastTarget(false);
   CurrencyCounter(scene, topBar.transform(), "Gold", ItemKey::Gold, 30.0f);
   CurrencyCounter(scene, topBar.transform(), "Gem", ItemKey::Gem, 184.0f);
-  CurrencyCounter(scene, topBar.transform(), "Food", ItemKey::Food, 338.0f);
+  GameObject& food = CurrencyCounter(scene, topBar.transform(), "Food", ItemKey::Food, 338.0f);
+  // More food: the daily gift.
+  Shortcut(widgets::TextButton(scene, food.transform(), "BtnAdd", {1.0f, 0.0f}, {14.0f, -10.0f}, {36.0f, 36.0f},
+                               "ui_button_green", "+", 26.0f),
+           AddButton::PopupName::DailyGift);
   CurrencyCounter(scene, topBar.transform(), "Stone", ItemKey::Stone, 492.0f);
   ui::Button& settings = widgets::TextButton(scene, topBar.transform(), "BtnSetting", {1.0f, 0.5f}, {-12.0f, 0.0f},
                                              {60.0f, 60.0f}, "ui_button_gray", "⚙", 30.0f);
@@ -198,6 +220,13 @@ HomeSceneManager& AddHomeScreen(Scene& scene) {
                                                  "ui_button_green", "Upgrade", 22.0f);
   ui::Button& ascend = widgets::TextButton(scene, root, "BtnAscend", kTopRight, {-16.0f, -462.0f}, {110.0f, 84.0f},
                                            "ui_button_yellow", "Ascend", 22.0f);
+
+  // The chapter rewards and the daily gift, in the row of the dummy's badge.
+  Shortcut(widgets::TextButton(scene, root, "BtnChapterRewards", kTop, {-165.0f, -270.0f}, {104.0f, 84.0f},
+                               "ui_button_yellow", "Pass", 24.0f),
+           AddButton::PopupName::Pve);
+  ui::Button& gift = widgets::TextButton(scene, root, "BtnNpcReward", kTop, {-50.0f, -270.0f}, {104.0f, 84.0f},
+                                         "ui_button_green", "Gift", 24.0f);
 
   // Gear grid and stats.
   GameObject& gearCard = widgets::Element(scene, root, "GearCard", kBottom, {0.0f, 190.0f}, {690.0f, 400.0f});
@@ -244,6 +273,7 @@ HomeSceneManager& AddHomeScreen(Scene& scene) {
   campaign.onClick.Subscribe([&manager] { manager.OnClickPve(); });
   upgradeDummy.onClick.Subscribe([&manager] { manager.OnClickUpgradeDummy(); });
   ascend.onClick.Subscribe([&manager] { manager.OnClickAscend(); });
+  gift.onClick.Subscribe([&manager] { manager.OnClickNpcReward(); });
 
   std::vector<engine::Ref<GameObject>> hiddenInBattle{homeUi.ref(), hero.gameObject().ref(), dummy.gameObject().ref(),
                                                       impactObject.ref()};

@@ -12,20 +12,23 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
+#include "foundation/audio/sound_manager.h"
 #include "foundation/core/game_config_manager.h"
+#include "foundation/core/game_constants.h"
 #include "foundation/core/game_data_manager.h"
 #include "foundation/data/user_data_manager.h"
 #include "foundation/ui/popup_frame.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/ui/ui_widgets.h"
 #include "home/popup_battle_result.h"
+#include "home/popup_reward_preview.h"
 #include "home/reward_item.h"
 
 namespace ui = engine::ui;
 
 engine::Template PopupPvE::MakeTemplate() {
   return engine::Template{"PopupPvE", [](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
-    PopupFrame frame = BuildPopupFrame(scene, parent, "PopupPvE", {500.0f, 640.0f});
+    PopupFrame frame = BuildPopupFrame(scene, parent, "PopupPvE", {500.0f, 720.0f});
     auto& popup = frame.root.AddComponent<PopupPvE>();
     LinkPopup(popup, frame);
     engine::Transform& panel = frame.panel.transform();
@@ -53,6 +56,8 @@ engine::Template PopupPvE::MakeTemplate() {
 
     ui::Button& challenge = widgets::TextButton(scene, panel, "BtnChallenge", {0.5f, 0.0f}, {0.0f, 30.0f}, {300.0f, 86.0f},
                                                 "ui_button_red", "CHALLENGE", 34.0f);
+    ui::Button& preview = widgets::TextButton(scene, panel, "BtnRewardPreview", {0.5f, 1.0f}, {0.0f, -500.0f},
+                                              {260.0f, 60.0f}, "ui_button_yellow", "Chapter Rewards", 24.0f);
     AddCloseButton(scene, frame.panel, popup);
 
     popup.chapterName = chapter.RefAs<ui::Text>();
@@ -62,6 +67,9 @@ engine::Template PopupPvE::MakeTemplate() {
     auto self = popup.RefAs<PopupPvE>();
     challenge.onClick.Subscribe([self] {
       if (self) self->OnClickChallenge();
+    });
+    preview.onClick.Subscribe([self] {
+      if (self) self->OnClickRewardPreview();
     });
     return frame.root;
   }};
@@ -171,6 +179,11 @@ void PopupPvE::OnClickChallenge() {
     if (self) self->HandleResult(isWin);
     else engine::LogError("PopupPvE: a campaign result came back after the window was gone; it is dropped");
   });
+}
+
+void PopupPvE::OnClickRewardPreview() {
+  Singleton<SoundManager>::Instance().PlaySound(SoundName::UI_Button_Click, GameConstants::UI_BTN_CLICK_VOLUME);
+  Singleton<UIManager>::Instance().ShowPopup<PopupRewardPreview>();
 }
 
 void PopupPvE::HandleResult(bool isWin) {

@@ -43,6 +43,7 @@ class PopupPvE : public Popup {
   int userCurrentChapterIndex = 0;
 
   void OnClickChallenge();
+  void OnClickRewardPreview();
 
   void GetUserData();
   void SetChapterData();

@@ -119,6 +119,9 @@ void CheckCampaign(Checker& c, const CampaignConfig& campaign) {
     c.NotNegative(at + ".rewards", chapter.rewards);
     c.NotNegative(at + ".standardRewards", chapter.standardRewards);
     c.NotNegative(at + ".permiumRewards", chapter.premiumRewards);
+    // A finished chapter offers a claim for each list.
+    if (chapter.standardRewards.empty()) c.Fail(at + ".standardRewards", "the chapter's claim would pay nothing");
+    if (chapter.premiumRewards.empty()) c.Fail(at + ".permiumRewards", "the chapter's pass claim would pay nothing");
   }
 }
 
@@ -157,6 +160,7 @@ void CheckRewards(Checker& c, const GameConfig& config) {
   c.NotNegative("bonusGiftConfig.numPerDay", config.bonusGiftConfig.numPerDay);
   c.NotNegative("bonusGiftConfig.price", config.bonusGiftConfig.price);
   c.NotNegative("bonusGiftConfig.rewards", config.bonusGiftConfig.rewards);
+  if (config.bonusGiftConfig.rewards.empty()) c.Fail("bonusGiftConfig.rewards", "a gift would pay nothing");
   c.NotNegative("specialRewardConfig.specialRewards", config.specialRewardConfig.specialRewards);
   // The ascension window shows the first mission reward.
   if (config.missionRewardConfig.missionRewards.empty())

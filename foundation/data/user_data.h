@@ -9,6 +9,7 @@
 #include "engine/time/date_time.h"
 #include "foundation/data/attribute_item.h"
 #include "foundation/data/attribute_kind.h"
+#include "foundation/data/claim_reward_process.h"
 #include "foundation/data/mini_game_data.h"
 #include "foundation/data/record_event.h"
 #include "foundation/data/user_character_data.h"
@@ -28,14 +29,6 @@ class UserDataSaveAuto {
     OnRarityChange.Invoke();
   }
   RecordEvent<> OnRarityChange;
-};
-
-// Chapter-reward and mission claim progress.
-struct ClaimRewardProcess {
-  int32_t currentChapterRewardClaimed = 0;
-  int32_t currentChapterBonusRewardClaimed = 0;
-  bool isClaimQuestUpgrade1 = false;
-  bool isClaimQuestUpgrade2 = false;
 };
 
 // Music and sound-effect switches.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "engine/json/json_writer.h"
 #include "foundation/data/number_text.h"
@@ -83,12 +84,22 @@ void WriteMiniGameData(JsonWriter& w, const MiniGameData& m) {
   w.EndObject();
 }
 
+void WriteChapterList(JsonWriter& w, const char* key, const std::vector<int32_t>& chapters) {
+  if (chapters.empty()) return;
+  w.Key(key).BeginArray();
+  for (int32_t chapter : chapters) w.Int(chapter);
+  w.EndArray();
+}
+
 void WriteClaimProcess(JsonWriter& w, const ClaimRewardProcess& p) {
   w.BeginObject();
   w.Key("currentChapterRewardCLaimed").Int(p.currentChapterRewardClaimed);
   w.Key("currentChapterBonusRewardCLaimed").Int(p.currentChapterBonusRewardClaimed);
   w.Key("isClaimQuestUpgrade1").Bool(p.isClaimQuestUpgrade1);
   w.Key("isClaimQuestUpgrade2").Bool(p.isClaimQuestUpgrade2);
+  // Chapters claimed out of order only; without them the record is the earlier builds' to the byte.
+  WriteChapterList(w, "chapterRewardsClaimedAhead", p.chapterRewardsClaimedAhead);
+  WriteChapterList(w, "chapterBonusRewardsClaimedAhead", p.chapterBonusRewardsClaimedAhead);
   w.EndObject();
 }
 
@@ -566,7 +577,26 @@ class RecordReader {
         Field(v, at, out.isClaimQuestUpgrade1, fb ? &fb->isClaimQuestUpgrade1 : nullptr);
       else if (key == "isClaimQuestUpgrade2")
         Field(v, at, out.isClaimQuestUpgrade2, fb ? &fb->isClaimQuestUpgrade2 : nullptr);
+      else if (key == "chapterRewardsClaimedAhead")
+        List(v, at, out.chapterRewardsClaimedAhead, fb ? &fb->chapterRewardsClaimedAhead : nullptr,
+             &RecordReader::ReadChapterNumber);
+      else if (key == "chapterBonusRewardsClaimedAhead")
+        List(v, at, out.chapterBonusRewardsClaimedAhead, fb ? &fb->chapterBonusRewardsClaimedAhead : nullptr,
+             &RecordReader::ReadChapterNumber);
     }
+    // Older saves hold the counters alone: the run from chapter 1.
+    out.Normalize();
+  }
+
+  void ReadChapterNumber(const JsonValue& v, const Path& where, std::vector<int32_t>& out) {
+    int32_t chapter = 0;
+    std::string error;
+    if (!Parse(v, chapter, error))
+      problems_.Add(where, error + "; left out");
+    else if (chapter < 1)
+      problems_.Add(where, "chapter " + FormatInt(chapter) + " does not exist; left out");
+    else
+      out.push_back(chapter);
   }
 
   void ReadSaveAuto(const JsonValue& object, const Path& where, UserDataSaveAuto& out, const UserDataSaveAuto* fb) {

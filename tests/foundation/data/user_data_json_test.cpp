@@ -107,7 +107,7 @@ UserData RichRecord() {
   r.minigameData = MiniGameData{1, 2, 3, 4, 5, 6, 7, 8, std::numeric_limits<int32_t>::max()};
   r.userName = "Gâteau \"Ω\" \\ ✓\n";
   r.currentStage = 123;
-  r.claimProcess = ClaimRewardProcess{4, 2, true, false};
+  r.claimProcess = ClaimRewardProcess{4, 2, true, false, {6, 9}, {4}};
   r.statSelect = IAttributeItem(K::CRIT_DMG, 1.5f);
   r.rankTower = 99999;
   r.levelFigure = -4;
@@ -149,6 +149,11 @@ TEST_F(UserDataJson, ARecordWithEveryKindOfValueRoundTripsByteForByte) {
   EXPECT_EQ(back.Character.viewAttribute, original.Character.viewAttribute);
   EXPECT_EQ(back.userName, original.userName);
   EXPECT_EQ(back.statSelect, original.statSelect);
+  EXPECT_EQ(back.claimProcess.chapterRewardsClaimedAhead, (std::vector<int32_t>{6, 9}));
+  EXPECT_EQ(back.claimProcess.chapterBonusRewardsClaimedAhead, (std::vector<int32_t>{4}));
+  EXPECT_NE(first.find(R"("isClaimQuestUpgrade2":false,"chapterRewardsClaimedAhead":[6,9],)"
+                       R"("chapterBonusRewardsClaimedAhead":[4]})"),
+            std::string::npos);
   EXPECT_EQ(back.combatPower, 6000000000);
   EXPECT_TRUE(back.timeEndUpgrade.IdenticalTo(original.timeEndUpgrade));
   EXPECT_EQ(back.minigameData.threeTilesCurrentLevel, std::numeric_limits<int32_t>::max());
