@@ -1,5 +1,8 @@
 #include "battle/flow/battle_arena.h"
 
+#include "battle/ai/planning/config/planning_config_reader.h"
+#include "battle/ai/planning/factories/enemy_agent_type_factory.h"
+#include "battle/ai/planning/goap_dependency_injector.h"
 #include "battle/control/battle_camera.h"
 #include "battle/control/event_channels.h"
 #include "battle/flow/battle_controller.h"
@@ -7,7 +10,10 @@
 #include "battle/flow/battle_ui.h"
 #include "battle/flow/battle_ui_template.h"
 #include "battle/flow/battle_unit_templates.h"
+#include "engine/assets/asset_loader.h"
+#include "engine/core/engine.h"
 #include "engine/core/scene.h"
+#include "engine/planning/goap_runner.h"
 #include "engine/core/template.h"
 #include "battle/units/battle_stage_templates.h"
 #include "battle/units/effect_manager.h"
@@ -45,7 +51,22 @@ BattleArena BuildBattleArena(engine::Scene& scene, const std::shared_ptr<BattleA
   effects.UIWORLD = numbersCanvas.RefAs<engine::ui::Canvas>();
   effects.UIFX = numbersCanvas.RefAs<engine::ui::Canvas>();
 
+  // The opponent's planner, with its data.
+  const PlanningConfig planning = LoadPlanningConfig(scene.engine().Get<engine::AssetLoader>());
+  assets->attackConfig = planning.attackConfig;
+  assets->difficultyConfig = planning.difficultyConfig;
+  engine::GameObject& planner = scene.CreateObject("GoapRunner");
+  auto& injector = planner.AddComponent<GoapDependencyInjector>();
+  injector.attackConfig = planning.attackConfig;
+  injector.bulletHolder = assets->bullets;
+  injector.difficulty = planning.difficultyConfig;
+  auto& agentTypes = planner.AddComponent<EnemyAgentTypeFactory>();
+  auto& runner = planner.AddComponent<engine::planning::GoapRunner>();
+  runner.configInitializer = injector.RefAs<engine::planning::ConfigInitializer>();
+  runner.agentTypeFactories.push_back(agentTypes.RefAs<engine::planning::AgentTypeFactory>());
+
   auto& controller = scene.CreateObject("BattleController").AddComponent<BattleController>();
+  controller.difficultyRangeConfig = planning.difficultyRangeConfig;
   controller.battleEventChannelSo = std::make_shared<BattleEventChannel>();
   controller.enemyMoveEventChannel = assets->challengerMove;
   controller.bulletHolder = bullets.ref();

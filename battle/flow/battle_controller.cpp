@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "battle/ai/planning/config/difficulty_config.h"
+#include "battle/ai/planning/difficulty_behavior.h"
 #include "battle/control/battle_camera.h"
 #include "battle/control/enemy_mover.h"
 #include "battle/control/player_mover.h"
@@ -147,7 +149,8 @@ void BattleController::CreateChallenger(UserCharacterData& challenger, bool isPv
   if (auto* wrapper = unit->gameObject().GetComponentInChildren<AnimationControllerWrapper>()) wrapper->aSpeed = a;
   unit->Dead.Unsubscribe(this, &BattleController::WinGame);
   unit->Dead.Subscribe(this, &BattleController::WinGame);
-  // The challenger's difficulty from its arena rank comes with its planner.
+  if (auto* difficulty = unit->GetComponent<DifficultyBehavior>())
+    difficulty->SetDifficulty(difficultyRangeConfig ? difficultyRangeConfig->GetDifficulty(challenger.pvpRank) : 1);
   if (mover) mover->SetEnabled(isPvP);
   if (enemyMoveEventChannel && !enemyMoveEventChannel->Vector3Event.Empty())
     enemyMoveEventChannel->RaiseEvent(engine::Vector3::Zero());

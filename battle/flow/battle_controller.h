@@ -12,6 +12,7 @@
 #include "foundation/core/singleton.h"
 
 class Attribute;
+struct DifficultyRangeConfig;
 class BattleCamera;
 class BattleUI;
 class CharacterController;
@@ -25,6 +26,7 @@ class BattleController : public Singleton<BattleController>, public BattleStarte
   engine::Ref<HideObjectController> hideObjectController;
   std::shared_ptr<BattleEventChannel> battleEventChannelSo;
   std::shared_ptr<Vector3EventChannel> enemyMoveEventChannel;
+  std::shared_ptr<DifficultyRangeConfig> difficultyRangeConfig;
   engine::Ref<engine::GameObject> bulletHolder;
   engine::Ref<BattleUI> battleUi;
   engine::Template map;

@@ -1,6 +1,15 @@
 #include "battle/flow/battle_unit_templates.h"
 
+#include "battle/ai/planning/agent_move_behavior.h"
+#include "battle/ai/planning/config/attack_config.h"
+#include "battle/ai/planning/config/difficulty_config.h"
 #include "battle/ai/planning/counter_behavior.h"
+#include "battle/ai/planning/data_behavior.h"
+#include "battle/ai/planning/difficulty_behavior.h"
+#include "battle/ai/planning/enemy_brain.h"
+#include "battle/ai/planning/goap_set_binder.h"
+#include "battle/ai/planning/player_sensor.h"
+#include "battle/ai/planning/survive_behavior.h"
 #include "battle/control/enemy_mover.h"
 #include "battle/control/player_mover.h"
 #include "battle/units/animation_controller.h"
@@ -18,7 +27,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/physics3d/character_controller_3d.h"
+#include "engine/physics3d/physics_layers.h"
 #include "engine/physics3d/shape_colliders.h"
+#include "engine/planning/action_provider.h"
+#include "engine/planning/agent_behaviour.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -38,6 +50,9 @@ std::shared_ptr<BattleAssets> Fresh() {
   assets->challengerMove = std::make_shared<Vector3EventChannel>();
   assets->heroWeapon = std::make_shared<WeaponEventChannel>();
   assets->challengerWeapon = std::make_shared<WeaponEventChannel>();
+  assets->attackConfig = std::make_shared<AttackConfig>();
+  assets->attackConfig->attackableLayerMask = engine::physics3d::LayerBit(kHeroUnitLayer);
+  assets->difficultyConfig = std::make_shared<DifficultyConfig>();
   return assets;
 }
 
@@ -91,7 +106,36 @@ CharacterController& UnitBody(Scene& scene, Transform* parent, const char* name,
   auto& wrapper = root.AddComponent<AnimationControllerWrapper>();
   wrapper.frontAnimController = front.RefAs<AnimationController>();
   wrapper.backAnimController = back.RefAs<AnimationController>();
+  wrapper.cachedFrontState = true;  // the front is the one shown
   return unit;
+}
+
+// What makes the challenger move by plan: its agent, mind and brain, the counters weighed
+// against its difficulty, and the trigger that senses the player.
+void AddPlanningMind(Scene& scene, GameObject& root, const std::shared_ptr<BattleAssets>& assets) {
+  root.AddComponent<engine::planning::AgentBehaviour>();
+  root.AddComponent<engine::planning::ActionProvider>();
+  root.AddComponent<GoapSetBinder>();
+  root.AddComponent<DifficultyBehavior>();
+  root.GetComponent<CounterBehavior>()->difficultyConfig = assets->difficultyConfig;
+  auto& data = root.AddComponent<DataBehavior>();
+  data.attackConfig = assets->attackConfig;
+  data.bulletHolder = assets->bullets;
+  data.difficultyConfig = assets->difficultyConfig;
+  root.AddComponent<AgentMoveBehavior>();
+  auto& survive = root.AddComponent<SurviveBehavior>();
+
+  GameObject& reach = scene.CreateObject("PlayerSensor", &root.transform());
+  auto& sphere = reach.AddComponent<engine::physics3d::SphereCollider>();
+  sphere.isTrigger = true;
+  sphere.radius = 1.0f;  // the brain sets the attack config's radius when it starts
+  auto& sensor = reach.AddComponent<PlayerSensor>();
+  sensor.collider = sphere.RefAs<engine::physics3d::SphereCollider>();
+
+  auto& brain = root.AddComponent<EnemyBrain>();
+  brain.playerSensor = sensor.RefAs<PlayerSensor>();
+  brain.attackConfig = assets->attackConfig;
+  brain.surviveBehavior = survive.RefAs<SurviveBehavior>();
 }
 
 void Arm(CharacterController& unit, const std::shared_ptr<BattleAssets>& assets,
@@ -132,6 +176,7 @@ engine::Template MakeHeroUnitTemplate(std::shared_ptr<BattleAssets> assets) {
   return {"HeroUnit", [assets](Scene& scene, Transform* parent) -> GameObject& {
             CharacterController& unit = UnitBody(scene, parent, "HeroUnit", true, "hero");
             GameObject& root = unit.gameObject();
+            root.SetLayer(kHeroUnitLayer);
             auto& mover = root.AddComponent<PlayerMover>();
             mover.controller = root.GetComponent<engine::physics3d::CharacterController3D>()
                                    ->RefAs<engine::physics3d::CharacterController3D>();
@@ -158,6 +203,7 @@ engine::Template MakeChallengerUnitTemplate(std::shared_ptr<BattleAssets> assets
             auto chooser = std::make_shared<PlayerTargetChooser>();
             chooser->targets = assets->targets;
             Arm(unit, assets, chooser, assets->challengerWeapon);
+            AddPlanningMind(scene, root, assets);
             return root;
           }};
 }
