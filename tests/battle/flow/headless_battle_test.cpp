@@ -7,6 +7,10 @@
 
 #include "battle/control/battle_camera.h"
 #include "battle/control/enemy_mover.h"
+#include "battle/control/player_mover.h"
+#include "battle/units/animation_controller_wrapper.h"
+#include "battle/weapons/shoot_condition.h"
+#include "battle/weapons/weapon_user.h"
 #include "battle/flow/battle_arena.h"
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/battle_map_data.h"
@@ -131,6 +135,54 @@ TEST_F(HeadlessBattleTest, CampaignHidesTheJoystickArenaShowsItAndTheLeaveButton
   EXPECT_EQ(results, (std::vector<bool>{false, false}));
   EXPECT_FALSE(driver.Click("BattleUI/LeaveButton")) << "the interface is hidden after the battle";
   EXPECT_EQ(results.size(), 2u);
+}
+
+// Each unit's movement and attack speeds come from its own record at every battle: the hero's
+// movement speed drives its mover and the camera's slide, each attack speed the shooter's gate
+// and the attack animation.
+TEST_F(HeadlessBattleTest, EachUnitsSpeedsReachItsMoverTheCameraItsShooterAndItsAnimation) {
+  hero.SetBaseAttribute(Attribute({{IAttribute::HP, 1000}, {IAttribute::ASPEED, 2.0f}, {IAttribute::MSPEED, 7}}));
+  challenger.SetBaseAttribute(Attribute({{IAttribute::HP, 1000}, {IAttribute::ASPEED, 0.5f}, {IAttribute::MSPEED, 4}}));
+  hero.CalculateCurrentAttribute();
+  challenger.CalculateCurrentAttribute();
+  controller->StartPvp(hero, challenger, [](bool) {});
+  CharacterController* heroUnit = controller->playerController();
+  CharacterController* bot = controller->challengerController();
+  BattleCamera& camera = *controller->battleCamera;
+  EXPECT_FLOAT_EQ(heroUnit->GetComponent<PlayerMover>()->movementSpeed, 7.0f);
+  EXPECT_FLOAT_EQ(camera.movementSpeed, 7.0f);
+  EXPECT_FLOAT_EQ(bot->GetComponent<EnemyMover>()->speed, 4.0f);
+  EXPECT_FLOAT_EQ(heroUnit->GetComponent<AnimationControllerWrapper>()->aSpeed, 2.0f);
+  EXPECT_FLOAT_EQ(bot->GetComponent<AnimationControllerWrapper>()->aSpeed, 0.5f);
+  EXPECT_FLOAT_EQ(heroUnit->GetComponent<WeaponUser>()->aSpeedCondition->timeInterval, 0.5f);
+  EXPECT_FLOAT_EQ(bot->GetComponent<WeaponUser>()->aSpeedCondition->timeInterval, 2.0f);
+  controller->ExitBattle();
+
+  // Without a movement speed the movers keep theirs and the camera slides at the hero's.
+  hero.SetBaseAttribute(Attribute({{IAttribute::HP, 1000}, {IAttribute::ASPEED, 1.0f}}));
+  hero.CalculateCurrentAttribute();
+  heroUnit->GetComponent<PlayerMover>()->movementSpeed = 3.0f;
+  controller->StartPvp(hero, challenger, [](bool) {});
+  EXPECT_FLOAT_EQ(camera.movementSpeed, 3.0f);
+  controller->ExitBattle();
+}
+
+// The shipped units show their front skeleton at the start, and the first move away from the
+// camera turns them round to their back.
+TEST_F(HeadlessBattleTest, TheFirstMoveAwayFromTheCameraShowsTheBack) {
+  controller->StartPve(hero, challenger, [](bool) {});
+  driver.Step();
+  for (CharacterController* unit : {controller->playerController(), controller->challengerController()}) {
+    engine::GameObject& root = unit->gameObject();
+    EXPECT_TRUE(driver.Get(root.name() + "/Front").activeSelf()) << root.name();
+    EXPECT_FALSE(driver.Get(root.name() + "/Back").activeSelf()) << root.name();
+  }
+  assets->heroMove->RaiseEvent({0, 0, 1});
+  driver.Step();
+  const std::string name = controller->playerController()->gameObject().name();
+  EXPECT_FALSE(driver.Get(name + "/Front").activeSelf()) << "walking away: the front is hidden";
+  EXPECT_TRUE(driver.Get(name + "/Back").activeSelf());
+  controller->ExitBattle();
 }
 
 // Mid-battle, the frame holds both fighters, a projectile in flight and a damage number; the

@@ -35,8 +35,9 @@ class ArenaOpponentTest : public ::testing::Test {
     GameConfigProblems problems;
     config = ReadGameConfig(ShippedFile("config/game_config.json"), problems);
     battle_test::MakeStartingHero(hero, *config);
-    hero.viewAtrribute = Attribute({{IAttribute::ATK, 1}, {IAttribute::HP, 1000000}, {IAttribute::ASPEED, 1.5f},
-                                    {IAttribute::MSPEED, 10}});
+    hero.SetBaseAttribute(Attribute({{IAttribute::ATK, 1}, {IAttribute::HP, 1000000}, {IAttribute::ASPEED, 1.5f},
+                                     {IAttribute::MSPEED, 10}}));
+    hero.CalculateCurrentAttribute();
     challenger = hero;
     challenger.SetConfig(config->CharacterConfig(), config->GearConfig());
     engine::BuildScope build(driver.scene());
@@ -98,7 +99,8 @@ class ArenaOpponentTest : public ::testing::Test {
       attack = counter->attackTime;
       hit = counter->beHitTime;
     }
-    if (!ended) controller->ExitBattle();
+    EXPECT_FALSE(ended) << "nobody died: the test leaves";
+    controller->ExitBattle();
     return seen;
   }
 
