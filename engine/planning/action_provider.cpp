@@ -42,10 +42,15 @@ void ActionProvider::SetAgentType(const AgentType* type) {
 bool ActionProvider::KeepKnownGoals(GoalTypes& goals) const {
   GoalTypes known;
   for (const std::type_info& g : goals) {
-    if (agentType_->FindGoal(g) >= 0) known.push_back(g);
-    else
-      LogWarning("Agent \"" + gameObject().name() + "\": its agent type \"" + agentType_->name() + "\" has no goal " +
-                 SimpleTypeName(g) + "; the request is ignored");
+    if (agentType_->FindGoal(g) >= 0) {
+      known.push_back(g);
+      continue;
+    }
+    const std::type_index type(g);
+    if (std::find(refusedGoals_.begin(), refusedGoals_.end(), type) != refusedGoals_.end()) continue;
+    refusedGoals_.push_back(type);
+    LogWarning("Agent \"" + gameObject().name() + "\": its agent type \"" + agentType_->name() + "\" has no goal " +
+               SimpleTypeName(g) + "; the request is ignored");
   }
   goals = std::move(known);
   return !goals.empty();

@@ -30,7 +30,7 @@ class ActionProvider : public Component {
 
   // Asks for the goal. With `resolve`, a running action of another goal is ended at the next step
   // so the agent plans for this one at once; asking for the goal it already pursues does not
-  // interrupt it. A goal the agent type does not hold is refused with a warning.
+  // interrupt it. A goal the agent type does not hold is refused (with a warning, the first time).
   template <typename G>
   void RequestGoal(bool resolve = true) {
     RequestGoals({typeid(G)}, resolve);
@@ -75,6 +75,7 @@ class ActionProvider : public Component {
   bool targetInRange_ = false;
   std::optional<Plan> lastPlan_;
   bool reportedNoPlan_ = false;
+  mutable std::vector<std::type_index> refusedGoals_;  // warned of once each
 };
 
 }  // namespace engine::planning

@@ -186,6 +186,9 @@ TEST_F(ActionProviderTest, GoalRequestsTheCheapestGoalAndAnUnknownGoalIsRefused)
   engine::LogCapture log;
   provider->RequestGoal<UnknownGoal>();
   EXPECT_TRUE(log.Contains("UnknownGoal"));
+  log.Clear();
+  provider->RequestGoal<UnknownGoal>();
+  EXPECT_FALSE(log.Contains("UnknownGoal")) << "said once";
   host.Step();
   EXPECT_EQ(provider->CurrentGoal()->name(), "HomeGoal") << "the refused request changed nothing";
   EXPECT_NE(provider->CurrentAction(), nullptr) << "and did not interrupt the walk";

@@ -12,7 +12,7 @@ void MoveAction::Start(engine::planning::AgentBehaviour&, MoveActionData& data) 
 ActionRunState MoveAction::Perform(engine::planning::AgentBehaviour& agent, MoveActionData& data,
                                    const engine::planning::ActionContext&) {
   if (!data.counter) return ActionRunState::Stop;
-  const auto& target = agent.CurrentTarget();
+  const auto& target = data.target;  // the agent's current target: this run's
   if (!target) return ActionRunState::Stop;
   const float distance = engine::Vector3::Distance(agent.position(), target->Position());
   return distance <= kArrivedDistance || data.counter->moved ? ActionRunState::Stop : ActionRunState::Continue;

@@ -9,10 +9,18 @@
 #include "battle/ai/planning/config/difficulty_config.h"
 #include "battle/ai/planning/counter_behavior.h"
 #include "battle/ai/planning/difficulty_behavior.h"
+#include "battle/ai/planning/player_sensor.h"
+#include "engine/log/log.h"
+#include "engine/math/rect.h"
+#include "engine/render/camera.h"
+#include "engine/render/font_library.h"
+#include "engine/render/offscreen_canvas.h"
+#include "engine/render/renderer.h"
 #include "battle/flow/battle_arena.h"
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/battle_unit_templates.h"
 #include "battle/units/character_controller.h"
+#include "battle/weapons/bullet_holder.h"
 #include "engine/planning/action_provider.h"
 #include "foundation/data/game_config.h"
 #include "foundation/data/game_config_reader.h"
@@ -143,6 +151,54 @@ TEST_F(ArenaOpponentTest, TheOpponentMovesAfterEveryNthShotOrMthHitOfItsRanksDif
     EXPECT_TRUE(seen.movedWhileMoving);
     EXPECT_GT(seen.farthestFromCentre, 1.0f) << "away from the centre";
   }
+}
+
+// Mid-fight, after a few moves, the opponent stands away from the centre and from its spawn; the
+// picture is written beside the test binary for a person to look at.
+TEST_F(ArenaOpponentTest, AMidFightPictureShowsTheOpponentAwayFromTheCentre) {
+  challenger.pvpRank = 500;
+  controller->StartPvp(hero, challenger, [](bool) {});
+  CharacterController* bot = controller->challengerController();
+  auto* provider = bot->GetComponent<engine::planning::ActionProvider>();
+  int moves = 0;
+  std::string was;
+  ASSERT_TRUE(driver.StepUntil(
+      [&] {
+        const std::string now = provider->CurrentAction() ? provider->CurrentAction()->name() : "";
+        if (now == "MoveAction" && was != now) ++moves;
+        was = now;
+        return moves >= 3 && now.empty() && !assets->bullets->bullets.empty();
+      },
+      60 * 60));
+  const Vector3 at = bot->transform().position();
+  EXPECT_GT(FlatDistance(at, {0, 0, 0}), 1.0f);
+  EXPECT_GT(FlatDistance(at, {4, 0, 0}), 1.0f) << "not at its spawn either";
+  const auto& renderer = driver.engine().Get<engine::render::Renderer>();
+  const engine::Vector2 screen = renderer.ScreenSize();
+  EXPECT_TRUE(engine::Rect(0, 0, screen.x, screen.y).Contains(renderer.mainCamera()->WorldToScreenPoint(at).XY()));
+  std::string error;
+  EXPECT_TRUE(engine::render::SaveFramePng(renderer.lastFrame(), renderer.ClearColor(), screen,
+                                           driver.engine().Get<engine::render::FontLibrary>(),
+                                           "arena_opponent_mid_fight.png", &error))
+      << error;
+  controller->ExitBattle();
+}
+
+// Leaving the opponent's reach asks for wandering, which its agent type does not hold: the
+// request is refused with a warning and the opponent keeps its cycle.
+TEST_F(ArenaOpponentTest, APlayerOutOfReachLeavesTheOpponentOnItsGoal) {
+  controller->StartPvp(hero, challenger, [](bool) {});
+  driver.Step(2);
+  CharacterController* bot = controller->challengerController();
+  auto* provider = bot->GetComponent<engine::planning::ActionProvider>();
+  ASSERT_NE(provider->CurrentGoal(), nullptr);
+  engine::LogCapture log;
+  driver.Get("ChallengerUnit/PlayerSensor").GetComponent<PlayerSensor>()->OnPlayerExit.Invoke({0, 0, 0});
+  driver.Step(30);
+  EXPECT_TRUE(log.Contains("WanderGoal"));
+  ASSERT_NE(provider->CurrentGoal(), nullptr);
+  EXPECT_EQ(provider->CurrentGoal()->name(), "DefeatPlayerGoal");
+  controller->ExitBattle();
 }
 
 }  // namespace

@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "battle/ai/planning/actions/move_action.h"
+#include "battle/ai/planning/agent_move_behavior.h"
+#include "battle/ai/planning/config/attack_config.h"
+#include "battle/ai/planning/config/difficulty_config.h"
+#include "battle/ai/planning/config/planning_config_reader.h"
+#include "battle/ai/planning/counter_behavior.h"
+#include "battle/ai/planning/difficulty_behavior.h"
+#include "battle/ai/planning/goals/goals.h"
+#include "battle/ai/planning/player_sensor.h"
+#include "battle/ai/planning/sensors/move_sensors.h"
+#include "battle/control/enemy_mover.h"
+#include "battle/control/player_mover.h"
+#include "battle/units/character_controller.h"
+#include "battle/units/health_controller.h"
+#include "engine/core/engine.h"
+#include "engine/physics3d/character_controller_3d.h"
+#include "engine/physics3d/physics_layers.h"
+#include "engine/planning/agent_behaviour.h"
+#include "engine/planning/component_lookup.h"
+#include "engine/platform/headless_host.h"
+#include "tests/foundation/foundation_test_support.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+using engine::planning::ActionRunState;
+using engine::planning::AgentBehaviour;
+using engine::planning::ComponentLookup;
+
+DifficultyLevel Level(int level, int attackTime) {
+  DifficultyLevel l;
+  l.level = level;
+  l.data.attackData.attackTime = attackTime;
+  return l;
+}
+
+TEST(DifficultyTables, RankRangesIncludeTheirLowerEndAndLevelsFallBackToTheFirstEntry) {
+  DifficultyRangeConfig ranges;
+  ranges.difficulties = {{1, 10, 1}, {10, 20, 2}};
+  for (auto [rank, difficulty] : {std::pair{10, 2}, {9, 1}, {19, 2}, {20, 1}, {0, 1}})
+    EXPECT_EQ(ranges.GetDifficulty(rank), difficulty) << rank;
+
+  DifficultyConfig levels;
+  levels.difficultyLevelList = {Level(2, 20), Level(1, 10), Level(3, 30)};
+  EXPECT_EQ(levels.GetDifficultyData(3).attackData.attackTime, 30);
+  EXPECT_EQ(levels.GetDifficultyData(5).attackData.attackTime, 20) << "the first entry, whatever its level";
+}
+
+TEST(DifficultyTables, TheShippedDataReadsAndABadFileSaysWhatIsWrong) {
+  const DifficultyConfig shipped = ReadDifficultyConfig(ShippedFile("battle/planning/difficulty_config.json"));
+  EXPECT_GE(shipped.difficultyLevelList.size(), 2u);
+  const DifficultyRangeConfig ranks = ReadDifficultyRangeConfig(ShippedFile("battle/planning/difficulty_range_config.json"));
+  for (int rank : {1, 999, 1000, 19999, 20000, 100000})
+    EXPECT_NE(ranks.GetDifficulty(rank), 0) << "every arena rank has a level: " << rank;
+  const AttackConfig attack = ReadAttackConfig(ShippedFile("battle/planning/attack_config.json"));
+  EXPECT_NE(attack.attackableLayerMask, 0u);
+
+  struct Bad {
+    std::string text, says;
+  } cases[] = {
+      {R"({"difficultyLevelList": []})", "at least one level"},
+      {R"({"difficultyLevelList": [{"level": 1.5}]})", "difficultyLevelList[0].level"},
+      {R"({"difficultyLevelList": [{"data": {"attackData": {"attackTime": -1}}}]})", "attackTime"},
+      {R"({"difficultyLevelList": [{"data": {"moveData": {"moveRange": "far"}}}]})", "moveRange"},
+      {R"([1, 2])", "expected an object"},
+  };
+  for (const Bad& bad : cases) {
+    try {
+      ReadDifficultyConfig(bad.text);
+      ADD_FAILURE() << "accepted " << bad.text;
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(bad.says), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_THROW(ReadDifficultyRangeConfig(R"({"difficulties": [{"lowerEndRank": 5, "upperEndRank": 5}]})"),
+               std::runtime_error);
+  EXPECT_THROW(ReadAttackConfig(R"({"attackableLayers": [40]})"), std::runtime_error);
+}
+
+// A bot and a player on an empty floor, with the bot's parts as the shipped template has them.
+class OpponentPartsTest : public ::testing::Test {
+ protected:
+  OpponentPartsTest() {
+    attack->attackableLayerMask = engine::physics3d::LayerBit(8);
+    difficulty->difficultyLevelList = {Level(1, 3)};
+    engine::BuildScope build(engine.scene());
+    player = &engine.scene().CreateObject("Player");
+    player->SetLayer(8);
+    player->AddComponent<engine::physics3d::CharacterController3D>();
+    player->AddComponent<PlayerMover>();
+    bot = &engine.scene().CreateObject("Bot");
+    agent = &bot->AddComponent<AgentBehaviour>();
+    counter = &bot->AddComponent<CounterBehavior>();
+    counter->difficultyConfig = difficulty;
+    bot->AddComponent<DifficultyBehavior>();
+    mover = &bot->AddComponent<EnemyMover>();
+    moveBehavior = &bot->AddComponent<AgentMoveBehavior>();
+    refs = std::make_unique<ComponentLookup>(*bot);
+    sensor.attackConfig = attack;
+    sensor.difficulty = difficulty;
+  }
+
+  void Place(Vector3 playerAt, Vector3 botAt) {
+    player->transform().SetPosition(playerAt);
+    bot->transform().SetPosition(botAt);
+  }
+  DifficultyData& Data() { return difficulty->difficultyLevelList[0].data; }
+
+  engine::Engine engine;
+  engine::HeadlessHost host{engine};
+  std::shared_ptr<AttackConfig> attack = std::make_shared<AttackConfig>();
+  std::shared_ptr<DifficultyConfig> difficulty = std::make_shared<DifficultyConfig>();
+  GameObject* player = nullptr;
+  GameObject* bot = nullptr;
+  AgentBehaviour* agent = nullptr;
+  CounterBehavior* counter = nullptr;
+  EnemyMover* mover = nullptr;
+  AgentMoveBehavior* moveBehavior = nullptr;
+  std::unique_ptr<ComponentLookup> refs;
+  MoveTargetSensor sensor;
+};
+
+TEST_F(OpponentPartsTest, TheStrafingPointIsTheMoveRangeAway45DegreesOffTowardsThePlayer) {
+  Place({0, 0, 0}, {0, 0, 4});
+  Data().moveData.moveRange = 3;
+  Data().attackData.minimumPreferredAttackRange = 5;
+  for (int side : {0, 1}) {
+    engine.random().ScriptInts({side});
+    auto target = sensor.Sense(*agent, *refs, std::nullopt);
+    ASSERT_TRUE(target.has_value());
+    const Vector3 p = target->Position();
+    EXPECT_NEAR(std::hypot(p.x, p.z - 4.0f), 3.0f, 1e-4f) << "three from the bot";
+    EXPECT_NEAR(std::fabs(p.x), 3.0f * std::sqrt(0.5f), 1e-4f) << "45 degrees off the line";
+    EXPECT_LT(p.z, 4.0f) << "on the player's side";
+    EXPECT_EQ(p.x > 0, side == 0) << "each draw takes its own side";
+  }
+  Place({0, 0, 0}, {0, 2, 4});
+  EXPECT_FLOAT_EQ(sensor.Sense(*agent, *refs, std::nullopt)->Position().y, 0.0f) << "at the player's height";
+  Place({0, 0, 0}, {0, 0, 4});
+  // Too near and keeping its range: backs away instead; at exactly the range it does not.
+  Data().attackData.keepPreferredRange = true;
+  engine.random().ScriptInts({0});
+  EXPECT_GT(sensor.Sense(*agent, *refs, std::nullopt)->Position().z, 4.0f);
+  Data().attackData.minimumPreferredAttackRange = 4;
+  engine.random().ScriptInts({0});
+  EXPECT_LT(sensor.Sense(*agent, *refs, std::nullopt)->Position().z, 4.0f);
+  // Nobody on the attackable layers within 50: no point, so no move can be planned.
+  Place({0, 0, 60}, {0, 0, 4});
+  EXPECT_FALSE(sensor.Sense(*agent, *refs, std::nullopt).has_value());
+}
+
+TEST_F(OpponentPartsTest, AMoveStopsWithinTwoOfItsPointOrAtAWallAndEndsByClearingTheCounts) {
+  MoveAction move;
+  MoveActionData data;
+  data.InjectComponents(*refs);
+  data.target = engine::planning::Target::AtPosition({10, 0, 0});
+  counter->moved = true;
+  move.StartRun(*agent, data);
+  EXPECT_FALSE(counter->moved) << "a move starts unmoved";
+  struct Case {
+    float x;
+    bool bumped;
+    ActionRunState state;
+  } cases[] = {{8.0f, false, ActionRunState::Stop}, {7.99f, false, ActionRunState::Continue},
+               {0.0f, true, ActionRunState::Stop}};
+  for (const Case& c : cases) {
+    bot->transform().SetPosition({c.x, 0, 0});
+    counter->moved = c.bumped;
+    EXPECT_EQ(move.PerformRun(*agent, data, {}), c.state) << c.x;
+  }
+  counter->attackTime = 4;
+  counter->beHitTime = 2;
+  counter->moved = false;
+  move.EndRun(*agent, data);
+  EXPECT_EQ(counter->attackTime, 0);
+  EXPECT_EQ(counter->beHitTime, 0);
+  EXPECT_TRUE(counter->moved);
+}
+
+TEST_F(OpponentPartsTest, TheMoverFollowsATargetThatMovedAtLeastTheMinimumDistance) {
+  GameObject& beacon = engine.scene().CreateObject("Beacon");
+  moveBehavior->minMoveDistance = 1.0f;
+  moveBehavior->TargetChanged(engine::planning::Target::Following(beacon));
+  EXPECT_EQ(mover->destination, Vector3(0, 0, 0));
+  beacon.transform().SetPosition({0.99f, 0, 0});
+  host.Step();
+  EXPECT_EQ(mover->destination, Vector3(0, 0, 0)) << "less than 1: ignored";
+  beacon.transform().SetPosition({1.0f, 0, 0});
+  host.Step();
+  EXPECT_EQ(mover->destination, Vector3(1, 0, 0)) << "exactly 1: followed";
+}
+
+TEST_F(OpponentPartsTest, ABotWithoutItsPartsSensesNothingAndAUnitWithoutHealthDividesByNothing) {
+  GameObject& bare = engine.scene().CreateObject("Bare");
+  auto& bareAgent = bare.AddComponent<AgentBehaviour>();
+  ComponentLookup bareRefs(bare);
+  EXPECT_EQ(MoveAttackAvailabilitySensor().Sense(bareAgent, bareRefs), 0);
+  EXPECT_EQ(MovedSensor().Sense(bareAgent, bareRefs), 0);
+  Place({0, 0, 0}, {0, 0, 4});
+  EXPECT_FALSE(sensor.Sense(bareAgent, bareRefs, std::nullopt).has_value()) << "no difficulty to move by";
+  MoveActionData data;
+  data.InjectComponents(bareRefs);
+  data.target = engine::planning::Target::AtPosition({10, 0, 0});
+  EXPECT_EQ(MoveAction().PerformRun(bareAgent, data, {}), ActionRunState::Stop);
+
+  // A unit whose maximum health is 0 (no HP attribute): the survive goal's cost stays a number.
+  auto& unit = bot->AddComponent<CharacterController>();
+  GameObject& health = engine.scene().CreateObject("Health", &bot->transform());
+  unit.healthController = health.AddComponent<HealthController>().RefAs<HealthController>();
+  Data().dodgeData.dodgePriority = 7;
+  SurviveGoal survive;
+  survive.difficulty = difficulty;
+  ComponentLookup fresh(*bot);
+  EXPECT_FLOAT_EQ(survive.GetCost(*agent, fresh), 7.0f);
+  unit.healthController->maxHP = 100;
+  unit.healthController->currentHP = 50;
+  EXPECT_FLOAT_EQ(survive.GetCost(*agent, fresh), 57.0f);
+}
+
+TEST_F(OpponentPartsTest, ThePlayerSensorHearsOnlyThePlayersUnit) {
+  GameObject& reach = engine.scene().CreateObject("Reach", &bot->transform());
+  auto& sphere = reach.AddComponent<engine::physics3d::SphereCollider>();
+  sphere.isTrigger = true;
+  sphere.radius = 3.0f;
+  auto& playerSensor = reach.AddComponent<PlayerSensor>();
+  std::vector<std::string> heard;
+  playerSensor.OnPlayerEnter.Subscribe([&](engine::Transform& t) { heard.push_back("enter " + t.gameObject().name()); });
+  playerSensor.OnPlayerExit.Subscribe([&](Vector3 at) { heard.push_back("exit " + std::to_string(static_cast<int>(at.x))); });
+  GameObject& wall = engine.scene().CreateObject("Wall");
+  wall.AddComponent<engine::physics3d::BoxCollider>();
+  Place({20, 0, 0}, {0, 0, 0});
+  host.Step();
+  EXPECT_TRUE(heard.empty()) << "the wall is no player";
+  player->transform().SetPosition({2, 0, 0});
+  host.Step();
+  player->transform().SetPosition({9, 0, 0});
+  host.Step();
+  EXPECT_EQ(heard, (std::vector<std::string>{"enter Player", "exit 9"}));
+}
+
+}  // namespace
