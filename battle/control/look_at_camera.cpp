@@ -5,9 +5,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 
-void LookAtCamera::Start() {
+void LookAtCamera::Face() {
   engine::render::Camera* main = engine().Get<engine::render::Renderer>().mainCamera();
   if (!main) return;
-  engine::Vector3 forward = main->transform().forward();
-  transform().SetRotation(engine::Quaternion::Euler(forward.x, forward.y, forward.z));
+  // The camera's rotation, not angles read off its forward vector: a direction's components
+  // are not angles, and an upright plane seen from above leans with its place on the screen.
+  transform().SetRotation(main->transform().rotation());
 }

@@ -5,6 +5,7 @@
 #include "battle/ai/planning/goap_dependency_injector.h"
 #include "battle/control/battle_camera.h"
 #include "battle/control/event_channels.h"
+#include "battle/control/look_at_camera.h"
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/battle_map_data.h"
 #include "battle/flow/battle_ui.h"
@@ -30,10 +31,11 @@ BattleArena BuildBattleArena(engine::Scene& scene, const std::shared_ptr<BattleA
   }
   auto& battleCamera = viewCamera->gameObject().AddComponent<BattleCamera>();
   battleCamera.camera = viewCamera->RefAs<engine::render::Camera>();
-  // The battle view: high above the arena, looking down at it.
+  // The battle view: above and behind the arena, looking down at it at the angle the floating
+  // numbers are turned to, close enough that both fighters fill the portrait screen's width.
   engine::GameObject& pose = scene.CreateObject("BattleCameraPos");
-  pose.transform().SetPosition({0.0f, 18.0f, -14.0f});
-  pose.transform().SetEulerAngles({52.0f, 0.0f, 0.0f});
+  pose.transform().SetPosition({0.0f, 12.0f, -10.5f});
+  pose.transform().SetEulerAngles({50.0f, 0.0f, 0.0f});
   battleCamera.cameraPos = pose.ref();
 
   engine::GameObject& ui = engine::Instantiate(scene, MakeBattleUITemplate(assets->heroMove));
@@ -41,8 +43,11 @@ BattleArena BuildBattleArena(engine::Scene& scene, const std::shared_ptr<BattleA
   ui.SetActive(false);
   engine::GameObject& bullets = scene.CreateObject("Bullets");
 
-  // The floating damage numbers stand in the world, over the units.
+  // The floating damage numbers stand in the world, over the units, on a plane that faces the
+  // camera at the height of the health bars, so that they read level.
   engine::GameObject& numbers = scene.CreateObject("UIWORLD");
+  numbers.transform().SetPosition({0.0f, 3.0f, 0.0f});
+  numbers.AddComponent<LookAtCamera>();
   numbers.AddComponent<engine::ui::RectTransform>();
   auto& numbersCanvas = numbers.AddComponent<engine::ui::Canvas>();
   numbersCanvas.SetRenderMode(engine::ui::RenderMode::WorldSpace);

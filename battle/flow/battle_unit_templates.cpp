@@ -11,6 +11,7 @@
 #include "battle/ai/planning/player_sensor.h"
 #include "battle/ai/planning/survive_behavior.h"
 #include "battle/control/enemy_mover.h"
+#include "battle/control/look_at_camera.h"
 #include "battle/control/player_mover.h"
 #include "battle/units/animation_controller.h"
 #include "battle/units/animation_controller_wrapper.h"
@@ -66,11 +67,12 @@ AnimationController& Skeleton(Scene& scene, Transform& parent, const char* name,
   return controller;
 }
 
-// A bar over the unit's head, on a small world canvas.
+// A bar over the unit's head, on a small world canvas that faces the camera.
 HealthController& HealthBar(Scene& scene, Transform& parent, bool isPlayer) {
   GameObject& health = scene.CreateObject("Health", &parent);
   health.transform().SetLocalPosition({0.0f, 2.6f, 0.0f});
   health.transform().SetLocalScale({0.01f, 0.01f, 0.01f});
+  health.AddComponent<LookAtCamera>();
   health.AddComponent<engine::ui::RectTransform>().SetSizeDelta({120.0f, 16.0f});
   health.AddComponent<engine::ui::Canvas>().SetRenderMode(engine::ui::RenderMode::WorldSpace);
   auto& healthBar = health.AddComponent<HealthController>();

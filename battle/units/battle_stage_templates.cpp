@@ -15,7 +15,8 @@ engine::Template MakeTextDamageTemplate() {
             engine::GameObject& root = scene.CreateObject("TextDamage", parent);
             auto& rect = root.AddComponent<engine::ui::RectTransform>();
             rect.SetSizeDelta({160.0f, 48.0f});
-            root.transform().SetLocalScale(engine::Vector3(0.01f, 0.01f, 0.01f));  // canvas units to world units
+            // Canvas units to world units: a 40-unit digit stands 0.5 high, readable at the phone's size.
+            root.transform().SetLocalScale(engine::Vector3(0.0125f, 0.0125f, 0.0125f));
             auto& text = root.AddComponent<engine::ui::Text>();
             text.SetFontSize(40.0f);
             text.SetBold(true);

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "battle/flow/battle_controller.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_library.h"
 #include "engine/storage/prefs_store.h"
 #include "engine/ui/text.h"
 #include "foundation/data/user_data_json.h"
@@ -181,6 +184,38 @@ TEST_F(Campaign, AFreshHeroWinsStageOneOncePaidOnceAndSavedWithTheNextStage) {
   EXPECT_TRUE(driver.IsVisible("PopupPvE"));
   EXPECT_EQ(driver.LabelText(kChapterName), "Chapter 2");
   EXPECT_EQ(PowerLabel(), "Power: <color=yellow>" + std::to_string(PopupPvE::StageCombatPower(2)) + "</color>");
+}
+
+TEST_F(Campaign, InBattleTheBarsAndNumbersReadLevelAndBothFightersAreInView) {
+  OpenCampaign();
+  Challenge();
+  const auto& frame = driver.engine().Get<engine::render::Renderer>().lastFrame();
+  auto numbersShown = [&] {
+    for (const auto& item : frame.Items())
+      if (item.kind == engine::render::DrawKind::Text && item.rect.y > 200.0f && item.rect.y < 760.0f) return true;
+    return false;
+  };
+  ASSERT_TRUE(driver.StepUntil(numbersShown, kBattleFrameLimit)) << "a hit shows its number";
+  int bars = 0, numbers = 0;
+  for (const auto& item : frame.Items()) {
+    const bool bar = item.sprite && item.sprite->name == "hp_bar_back";
+    const bool number = item.kind == engine::render::DrawKind::Text && item.rect.y > 200.0f && item.rect.y < 760.0f;
+    if (!bar && !number) continue;
+    // Level on the screen: an upright plane seen from above would lean with its place.
+    EXPECT_NEAR(item.rotationDeg, 0.0f, 0.5f) << (bar ? "health bar" : "damage number");
+    // Wholly on the portrait screen, and big enough to read there.
+    EXPECT_GE(item.rect.x, 0.0f);
+    EXPECT_LE(item.rect.XMax(), 540.0f);
+    if (bar) {
+      ++bars;
+      EXPECT_GE(item.rect.width, 50.0f);
+    } else {
+      ++numbers;
+      EXPECT_GE(item.rect.height, 18.0f);
+    }
+  }
+  EXPECT_EQ(bars, 2);
+  EXPECT_GE(numbers, 1);
 }
 
 TEST_F(Campaign, ALostBattleOrTheLeaveButtonShowsTheLosePanelAndChangesNothing) {
