@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "engine/log/log.h"
 #include "engine/log/log_file.h"
 #include "engine/platform/headless_host.h"
+#include "engine/platform/input_script.h"
+#include "engine/platform/script_player.h"
 #include "engine/platform/sdl_window_host.h"
 #include "engine/render/font_library.h"
 #include "engine/render/offscreen_canvas.h"
@@ -44,6 +47,27 @@ int main(int argc, char** argv) {
     return 0;
   }
   const app::Options& options = *parsed.options;
+
+  // A bad script stops the run before the game starts, so nothing is played or saved half-way.
+  std::optional<engine::InputScript> script;
+  if (options.script) {
+    engine::InputScriptReading reading = engine::ReadInputScript(*options.script);
+    if (!reading.script) {
+      std::fprintf(stderr, "hero-trainer: %s\n", reading.error.c_str());
+      return 2;
+    }
+    script = std::move(reading.script);
+    if (options.headless && options.frames == 0 && !script->quitFrame) {
+      std::fprintf(stderr,
+                   "hero-trainer: %s: the script ends without 'quit', and a headless run would never end;\n"
+                   "end it with 'at FRAME quit' or give --frames N\n",
+                   options.script->c_str());
+      return 2;
+    }
+    if (options.frames > 0 && script->lastFrame >= options.frames)
+      std::fprintf(stderr, "hero-trainer: %s: the run stops after %d frames (--frames), before the script's last step\n",
+                   options.script->c_str(), options.frames);
+  }
 
   engine::EngineConfig config;
   config.saveDir = engine::ResolveDataDir(options.dataDir);
@@ -95,14 +119,20 @@ int main(int argc, char** argv) {
   if (window || (audioDriver && *audioDriver)) engine.Get<engine::AudioSystem>().OpenDevice();
 
   app::BuildGameScene(engine);
+  std::optional<engine::ScriptPlayer> player;
+  if (script)
+    player.emplace(engine, *script, [&](const std::string& path, std::string* error) {
+      return window ? window->SaveScreenshot(path, error) : WriteHeadlessScreenshot(engine, path, error);
+    });
+  const engine::FrameHooks hooks = player ? player->Hooks() : engine::FrameHooks{};
   if (window) {
-    window->Run(options.frames);
+    window->Run(options.frames, hooks);
   } else {
     engine::HeadlessHost host(engine);
-    host.Run(options.frames);
+    host.Run(options.frames, hooks);
   }
 
-  int status = 0;
+  int status = player && player->pictureFailed() ? 1 : 0;
   if (options.screenshot) {
     std::string error;
     const bool ok = window ? window->SaveScreenshot(*options.screenshot, &error)

@@ -20,7 +20,8 @@ bool EndsWithPng(const std::string& name) {
 
 // Options that are fine one by one but not together; empty when the set can run.
 std::string CheckCombination(const Options& o) {
-  if (o.headless && o.frames == 0)
+  // A script's quit can end the run too; main checks that the script has one once it is read.
+  if (o.headless && o.frames == 0 && !o.script)
     return "--headless needs --frames N: without a window nothing would ever end the run";
   return {};
 }
@@ -28,13 +29,14 @@ std::string CheckCombination(const Options& o) {
 
 const char* UsageText() {
   return "usage: hero-trainer [--headless] [--frames N] [--data-dir DIR] [--seed N] [--screenshot FILE.png]\n"
-         "                    [--verbose] [--help]\n"
-         "  --headless         run without a window (needs --frames)\n"
+         "                    [--script FILE] [--verbose] [--help]\n"
+         "  --headless         run without a window (needs --frames, or a script that quits)\n"
          "  --frames N         run N frames (N > 0), then quit as if the window were closed\n"
          "  --data-dir DIR     where the save and the log live (default: $HERO_TRAINER_DATA_DIR,\n"
          "                     $XDG_DATA_HOME/hero-trainer or ~/.local/share/hero-trainer)\n"
          "  --seed N           seed of the random source (default: a new one each start, logged)\n"
          "  --screenshot FILE  write the last frame as PNG (also with --headless)\n"
+         "  --script FILE      replay the taps, drags, keys, text, pictures and quit of FILE\n"
          "  --verbose          print the whole log, not only warnings and errors\n"
          "  --help             show this text\n";
 }
@@ -89,6 +91,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         return result;
       }
       o.screenshot = v;
+    } else if (a == "--script") {
+      if (!value(v)) return result;
+      if (v.empty()) {
+        result.error = "--script needs a file name";
+        return result;
+      }
+      o.script = v;
     } else {
       result.error = "unknown option '" + a + "'";
       return result;

@@ -13,6 +13,7 @@ struct Options {
   std::optional<std::string> dataDir;
   std::optional<uint64_t> seed;
   std::optional<std::string> screenshot;  // PNG of the last frame, written at the end
+  std::optional<std::string> script;      // input steps to replay, read before the game starts
 };
 
 struct ParseResult {

@@ -11,10 +11,12 @@ void HeadlessHost::AdvanceSeconds(float seconds) {
   while (engine_.time().unscaledTime() < end && !engine_.quitRequested()) engine_.Tick(frameSeconds_);
 }
 
-int HeadlessHost::Run(int frames) {
+int HeadlessHost::Run(int frames, const FrameHooks& hooks) {
   int ran = 0;
   while ((frames <= 0 || ran < frames) && !engine_.quitRequested()) {
+    if (hooks.beforeFrame) hooks.beforeFrame(ran);
     engine_.Tick(frameSeconds_);
+    if (hooks.afterFrame) hooks.afterFrame(ran);
     ++ran;
   }
   return ran;

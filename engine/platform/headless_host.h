@@ -1,6 +1,7 @@
 #pragma once
 // Runs frames without a window: a fixed frame time, frame stepping for tests and tools.
 #include "engine/core/engine.h"
+#include "engine/platform/frame_hooks.h"
 
 namespace engine {
 
@@ -24,8 +25,9 @@ class HeadlessHost {
     }
     return condition();
   }
-  // Runs until `frames` frames have passed (0: until the game asks to quit).
-  int Run(int frames);
+  // Runs until `frames` frames have passed (0: until the game asks to quit), calling the hooks
+  // around each frame; returns the frames run.
+  int Run(int frames, const FrameHooks& hooks = {});
 
  private:
   Engine& engine_;

@@ -237,7 +237,7 @@ void SdlWindowHost::Step(float seconds) {
   engine_.Tick(seconds);
 }
 
-int SdlWindowHost::Run(int frames) {
+int SdlWindowHost::Run(int frames, const FrameHooks& hooks) {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   lastCounter_ = SDL_GetPerformanceCounter();
   int ran = 0;
@@ -245,7 +245,9 @@ int SdlWindowHost::Run(int frames) {
     const uint64_t now = SDL_GetPerformanceCounter();
     const float dt = ran == 0 ? 1.0f / 60.0f : static_cast<float>(static_cast<double>(now - lastCounter_) / frequency);
     lastCounter_ = now;
+    if (hooks.beforeFrame) hooks.beforeFrame(ran);
     Step(dt);
+    if (hooks.afterFrame) hooks.afterFrame(ran);
     ++ran;
     // A hidden window is not synced to the screen: wait as without vsync.
     if (options_.pace && (!vsync_ || IsHidden())) {

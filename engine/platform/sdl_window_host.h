@@ -18,6 +18,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
+#include "engine/platform/frame_hooks.h"
 
 namespace engine::render {
 class SdlBackend;
@@ -49,9 +50,9 @@ class SdlWindowHost {
   void PumpEvents();
   // One frame: events, then Engine::Tick with `seconds` of real time.
   void Step(float seconds);
-  // Runs until `frames` frames have passed (0: until the game asks to quit or the window closes);
-  // returns the frames run.
-  int Run(int frames);
+  // Runs until `frames` frames have passed (0: until the game asks to quit or the window closes),
+  // calling the hooks around each frame; returns the frames run.
+  int Run(int frames, const FrameHooks& hooks = {});
   // Writes the last frame as PNG, painted again by the software renderer.
   bool SaveScreenshot(const std::string& path, std::string* error);
 

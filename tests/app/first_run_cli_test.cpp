@@ -1,78 +1,27 @@
 // The game binary on an empty data directory: a headless run of 120 frames exits cleanly and
 // leaves the default record, in the save format, stored under "USER_DATA" (stamped by the first
 // daily login).
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/json/json_reader.h"
 #include "tests/foundation/foundation_test_support.h"
+#include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
-
-extern char** environ;
 
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Starts the program with its output in `logFile`; its pid, or -1 when it did not start.
-pid_t StartProgram(const std::vector<std::string>& args, const std::filesystem::path& logFile) {
-  std::vector<char*> argv;
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  // No display or sound device is needed; keep SDL off the real ones when run by hand.
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) env.emplace_back(*e);
-  for (const char* var : {"SDL_VIDEODRIVER=offscreen", "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=dummy"}) {
-    const std::string name = std::string(var).substr(0, std::string(var).find('=') + 1);
-    bool set = false;
-    for (const auto& e : env) set = set || e.rfind(name, 0) == 0;
-    if (!set) env.emplace_back(var);
-  }
-  std::vector<char*> envp;
-  for (auto& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  return spawned == 0 ? pid : -1;
-}
-
-// The exit status, or -1 when it did not exit by itself.
-int WaitForExit(pid_t pid) {
-  int status = 0;
-  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
-
-int RunProgram(const std::vector<std::string>& args, const std::filesystem::path& logFile) {
-  return WaitForExit(StartProgram(args, logFile));
-}
-
-// hero-trainer is built beside the test binary.
-std::filesystem::path GameBinary() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "hero-trainer";
-}
+using test_support::GameBinary;
+using test_support::RunProgram;
+using test_support::StartProgram;
+using test_support::WaitForExit;
+using test_support::ReadFileText;
 
 TEST(FirstRunCli, AHeadlessRunOnAnEmptyDataDirectoryStoresTheDefaultRecord) {
   const std::filesystem::path game = GameBinary();
@@ -84,10 +33,10 @@ TEST(FirstRunCli, AHeadlessRunOnAnEmptyDataDirectoryStoresTheDefaultRecord) {
 
   const int status =
       RunProgram({game.string(), "--headless", "--frames", "120", "--data-dir", data.string()}, logs / "output.txt");
-  EXPECT_EQ(status, 0) << ReadFile(logs / "output.txt");
+  EXPECT_EQ(status, 0) << ReadFileText(logs / "output.txt");
 
-  auto prefs = engine::ParseJson(ReadFile(data / "prefs.json"));
-  ASSERT_TRUE(prefs && prefs->is_object() && prefs->contains("USER_DATA")) << ReadFile(data / "prefs.json");
+  auto prefs = engine::ParseJson(ReadFileText(data / "prefs.json"));
+  ASSERT_TRUE(prefs && prefs->is_object() && prefs->contains("USER_DATA")) << ReadFileText(data / "prefs.json");
   // The first run is also the first daily login: the home screen stamps the login time, refills
   // the daily gifts and marks the shown stat. Everything else is the default record, byte for byte.
   std::string expected = ShippedFile("config/default_user_data.json");
@@ -117,11 +66,11 @@ TEST(FirstRunCli, TheRecordGoesToTheLogFileAndTheTerminalHearsOnlyOfProblems) {
   const test_support::TempDir logDir("ht-cli-log");
   const auto output = logDir.path() / "output.txt";
   ASSERT_EQ(RunProgram({GameBinary().string(), "--headless", "--frames", "30", "--data-dir", dataDir.string()}, output), 0)
-      << ReadFile(output);
-  const std::string terminal = ReadFile(output);
+      << ReadFileText(output);
+  const std::string terminal = ReadFileText(output);
   EXPECT_EQ(terminal.find("[error]"), std::string::npos) << terminal;
   EXPECT_EQ(terminal.find("\"Inventory\""), std::string::npos) << "the record belongs in the log file:\n" << terminal;
-  const std::string log = ReadFile(dataDir.path() / "hero-trainer.log");
+  const std::string log = ReadFileText(dataDir.path() / "hero-trainer.log");
   EXPECT_NE(log.find("info: {\"Inventory\""), std::string::npos) << log;
   EXPECT_NE(log.find("info: Random seed "), std::string::npos) << log;
   // A driver asked for by name opens the sound device even headless.
@@ -131,7 +80,7 @@ TEST(FirstRunCli, TheRecordGoesToTheLogFileAndTheTerminalHearsOnlyOfProblems) {
   ASSERT_EQ(RunProgram({GameBinary().string(), "--headless", "--frames", "30", "--verbose", "--data-dir", dataDir.string()},
                        output),
             0);
-  EXPECT_NE(ReadFile(output).find("{\"Inventory\""), std::string::npos);
+  EXPECT_NE(ReadFileText(output).find("{\"Inventory\""), std::string::npos);
 }
 
 TEST(FirstRunCli, EachStartDrawsAFreshSeedUnlessOneIsGiven) {
@@ -143,7 +92,7 @@ TEST(FirstRunCli, EachStartDrawsAFreshSeedUnlessOneIsGiven) {
     std::vector<std::string> args{GameBinary().string(), "--headless", "--frames", "2", "--data-dir", dataDir.string()};
     args.insert(args.end(), extra.begin(), extra.end());
     EXPECT_EQ(RunProgram(args, logDir.path() / "output.txt"), 0);
-    const std::string log = ReadFile(logFile);
+    const std::string log = ReadFileText(logFile);
     const auto at = log.find("Random seed ");
     if (at == std::string::npos) return std::string("(no seed logged)");
     return log.substr(at + 12, log.find(' ', at + 12) - (at + 12));
@@ -163,20 +112,20 @@ TEST(FirstRunCli, ASecondCopyOnTheSameFolderIsRefusedUntilTheFirstDiesEvenByKill
   ASSERT_GT(first, 0);
   // It holds the folder once its pid is in the lock file.
   const std::string pidText = std::to_string(first) + "\n";
-  for (int i = 0; i < 1000 && ReadFile(dataDir.path() / "hero-trainer.lock") != pidText; ++i) usleep(10000);
-  ASSERT_EQ(ReadFile(dataDir.path() / "hero-trainer.lock"), pidText) << ReadFile(logDir.path() / "first.txt");
+  for (int i = 0; i < 1000 && ReadFileText(dataDir.path() / "hero-trainer.lock") != pidText; ++i) usleep(10000);
+  ASSERT_EQ(ReadFileText(dataDir.path() / "hero-trainer.lock"), pidText) << ReadFileText(logDir.path() / "first.txt");
 
   const auto output = logDir.path() / "second.txt";
   const std::vector<std::string> second{GameBinary().string(), "--headless", "--frames", "2", "--data-dir", dataDir.string()};
   EXPECT_EQ(RunProgram(second, output), 1);
-  EXPECT_NE(ReadFile(output).find("already running on the data folder " + dataDir.string() + " (process " +
+  EXPECT_NE(ReadFileText(output).find("already running on the data folder " + dataDir.string() + " (process " +
                                   std::to_string(first) + ")"),
             std::string::npos)
-      << ReadFile(output);
+      << ReadFileText(output);
 
   ASSERT_EQ(kill(first, SIGKILL), 0);
   EXPECT_EQ(WaitForExit(first), -1);  // killed, not exited
-  EXPECT_EQ(RunProgram(second, output), 0) << ReadFile(output);
+  EXPECT_EQ(RunProgram(second, output), 0) << ReadFileText(output);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/options.h"
 #include "engine/core/engine.h"
@@ -216,6 +218,20 @@ TEST_F(SdlWindowHostTest, ScreenshotWritesTheLastFrameAsPng) {
   std::filesystem::remove(path);
 }
 
+TEST_F(SdlWindowHostTest, HooksRunAroundEachFrameAndAQuitAfterOneEndsTheRun) {
+  std::vector<std::string> calls;
+  engine::FrameHooks hooks;
+  hooks.beforeFrame = [&](int frame) {
+    calls.push_back("before " + std::to_string(frame) + " at " + std::to_string(engine.time().frameCount()));
+  };
+  hooks.afterFrame = [&](int frame) {
+    calls.push_back("after " + std::to_string(frame) + " at " + std::to_string(engine.time().frameCount()));
+    if (frame == 1) engine.RequestQuit();
+  };
+  EXPECT_EQ(host->Run(10, hooks), 2);
+  EXPECT_EQ(calls, (std::vector<std::string>{"before 0 at 0", "after 0 at 1", "before 1 at 1", "after 1 at 2"}));
+}
+
 TEST(CommandLine, ScreenshotTakesAFile) {
   auto ok = app::ParseOptions({"--headless", "--frames", "120", "--screenshot", "out.png"});
   ASSERT_TRUE(ok.options);
@@ -223,6 +239,15 @@ TEST(CommandLine, ScreenshotTakesAFile) {
   EXPECT_FALSE(app::ParseOptions({"--screenshot"}).options);
   EXPECT_FALSE(app::ParseOptions({"--screenshot", ""}).options);
   EXPECT_NE(std::string(app::UsageText()).find("--screenshot FILE"), std::string::npos);
+}
+
+TEST(CommandLine, ScriptTakesAFile) {
+  auto ok = app::ParseOptions({"--headless", "--script", "play.txt"});
+  ASSERT_TRUE(ok.options);
+  EXPECT_EQ(ok.options->script, "play.txt");
+  EXPECT_FALSE(app::ParseOptions({"--script"}).options);
+  EXPECT_FALSE(app::ParseOptions({"--script", ""}).options);
+  EXPECT_NE(std::string(app::UsageText()).find("--script FILE"), std::string::npos);
 }
 
 }  // namespace
