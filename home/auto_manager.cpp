@@ -70,27 +70,16 @@ void AutoManager::Start() {
     engine::LogError("AutoManager: opened before the record was loaded; the auto window stays inert");
     return;
   }
-  auto self = RefAs<AutoManager>();
-  if (ammout) ammout->onValueChanged.Subscribe([self](float) {
-      if (self) self->ChangeValueSlider();
-    });
+  if (ammout) ammout->onValueChanged.Subscribe(*this, [this](float) { ChangeValueSlider(); });
   // A typed number counts once the edit ends, so the player can clear the box and type anew.
-  if (inputAmnout) inputAmnout->onEndEdit.Subscribe([self](const std::string&) {
-      if (self) self->ChangeInputVaule();
-    });
-  userData->Inventory.OnItemChange.Subscribe([self](const GameItem& item) {
-    if (self) self->OnFoodChange(item);
-  });
+  if (inputAmnout) inputAmnout->onEndEdit.Subscribe(*this, [this](const std::string&) { ChangeInputVaule(); });
+  userData->Inventory.OnItemChange.Subscribe(*this, [this](const GameItem& item) { OnFoodChange(item); });
   const RandomGearConfig& gearConfig = Singleton<GameConfigManager>::Instance().GearConfig();
   attributeAttack = gearConfig.attackAttribute;
   attributeDefend = gearConfig.defenseAttribute;
   StoreHits(SliderHits());
-  if (btnExit) btnExit->onClick.Subscribe([self] {
-      if (self) self->Close();
-    });
-  if (btnStart) btnStart->onClick.Subscribe([self] {
-      if (self) self->StartAuto();
-    });
+  if (btnExit) btnExit->onClick.Subscribe(*this, [this] { Close(); });
+  if (btnStart) btnStart->onClick.Subscribe(*this, [this] { StartAuto(); });
   SetUpUserAuto();
   FillDropDownList(attributeAttack, attackAtributeString, specStat11.Get());
   FillDropDownList(attributeDefend, defendAtributeString, specStat12.Get());
@@ -145,19 +134,17 @@ void AutoManager::FillDropDownList(const Attribute& pool, std::vector<IAttribute
 }
 
 void AutoManager::AddListener() {
-  auto self = RefAs<AutoManager>();
-  if (specStat11) specStat11->onValueChanged.Subscribe([self](int index) {
-      if (!self || !self->specStat11) return;
-      const auto& options = self->specStat11->options;
+  if (specStat11) specStat11->onValueChanged.Subscribe(*this, [this](int index) {
+      if (!specStat11) return;
+      const auto& options = specStat11->options;
       if (index < 0 || static_cast<size_t>(index) >= options.size()) return;
       if (auto kind = AttributeByName(options[static_cast<size_t>(index)].text))
-        self->userData->userDataSaveAuto.attributeAuto11 = *kind;
+        userData->userDataSaveAuto.attributeAuto11 = *kind;
     });
-  if (specStat12) specStat12->onValueChanged.Subscribe([self](int index) {
-      if (!self) return;
-      const auto& kinds = self->defendAtributeString;
+  if (specStat12) specStat12->onValueChanged.Subscribe(*this, [this](int index) {
+      const auto& kinds = defendAtributeString;
       if (index < 0 || static_cast<size_t>(index) >= kinds.size()) return;
-      self->userData->userDataSaveAuto.attributeAuto12 = kinds[static_cast<size_t>(index)];
+      userData->userDataSaveAuto.attributeAuto12 = kinds[static_cast<size_t>(index)];
     });
 }
 
@@ -167,11 +154,10 @@ void AutoManager::FillRarityDropDown() {
   rarity->ClearOptions();
   rarity->AddOptions(rarityNames);
   rarity->SetValueWithoutNotify(0);
-  auto self = RefAs<AutoManager>();
-  rarity->onValueChanged.Subscribe([self](int index) {
-    if (!self || index < 0 || static_cast<size_t>(index) >= self->rarityNames.size()) return;
+  rarity->onValueChanged.Subscribe(*this, [this](int index) {
+    if (index < 0 || static_cast<size_t>(index) >= rarityNames.size()) return;
     // Option 0 is "none" (-1); the rest follow the tiers from common (0).
-    self->SetUpRarity(static_cast<ItemTier>(index - 1));
+    SetUpRarity(static_cast<ItemTier>(index - 1));
   });
 }
 

@@ -58,13 +58,8 @@ engine::Template ChapterRewardItem::MakeTemplate() {
     item.rewardItemPrefab = RewardItem::MakeTemplate();
     item.claimRewardBtn = claim.gameObject().ref();
     item.claimBonusRewardBtn = claimBonus.gameObject().ref();
-    auto self = item.RefAs<ChapterRewardItem>();
-    claim.onClick.Subscribe([self] {
-      if (self) self->OnClickClaimReward();
-    });
-    claimBonus.onClick.Subscribe([self] {
-      if (self) self->OnClickClaimBonusReward();
-    });
+    claim.onClick.Subscribe(&item, &ChapterRewardItem::OnClickClaimReward);
+    claimBonus.onClick.Subscribe(&item, &ChapterRewardItem::OnClickClaimBonusReward);
     return row;
   }};
 }

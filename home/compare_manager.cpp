@@ -48,14 +48,14 @@ engine::Template CompareManager::MakeTemplate() {
                                                  .RefAs<engine::ui::Button>();
                             popup.currentEquipment = current.RefAs<CurrentEquipment>();
                             popup.newEquipment = offered.RefAs<NewEquipment>();
-                            offered.Change->onClick.Subscribe([&popup] { popup.ChangeEquipment(); });
+                            offered.Change->onClick.Subscribe(popup, [&popup] { popup.ChangeEquipment(); });
                             return frame.root;
                           }};
 }
 
 // Wired at creation, before the first opening's callback, so the first offer already works.
 void CompareManager::Awake() {
-  if (newEquipment && newEquipment->Exact) newEquipment->Exact->onClick.Subscribe([this] { ExactEquipment(); });
+  if (newEquipment && newEquipment->Exact) newEquipment->Exact->onClick.Subscribe(*this, [this] { ExactEquipment(); });
 }
 
 std::string CompareManager::CompareText(const IAttributeItem& newEntry, const IAttributeItem* oldEntry) {

@@ -9,13 +9,10 @@
 
 void CurrencyUI::Start() {
   auto& data = Singleton<UserDataManager>::Instance();
-  auto self = RefAs<CurrencyUI>();
-  data.GetUserData().Inventory.OnItemChange.Subscribe([self](const GameItem& item) {
-    if (self) self->UpdateValue(item);
-  });
+  data.GetUserData().Inventory.OnItemChange.Subscribe(*this, [this](const GameItem& item) { UpdateValue(item); });
   // The stored wallet replaces the default one without a change event: read it again then.
-  data.OnDataLoaded.Subscribe([self] {
-    if (self) self->UpdateValue(Singleton<UserDataManager>::Instance().GetUserData().Inventory.GetValue(self->itemKey));
+  data.OnDataLoaded.Subscribe(*this, [this] {
+    UpdateValue(Singleton<UserDataManager>::Instance().GetUserData().Inventory.GetValue(itemKey));
   });
   Init(itemKey);
   UpdateValue(data.GetUserData().Inventory.GetValue(itemKey));

@@ -59,8 +59,8 @@ void CurrentEquipment::FillData(const Gear& item) {
 void CurrentEquipment::AddListener() {
   if (listenersAdded_) return;  // one close action per control, however often it is filled
   listenersAdded_ = true;
-  if (background) background->onClick.Subscribe([this] { Close(); });
-  if (closeButton) closeButton->onClick.Subscribe([this] { Close(); });
+  if (background) background->onClick.Subscribe(*this, [this] { Close(); });
+  if (closeButton) closeButton->onClick.Subscribe(*this, [this] { Close(); });
 }
 
 void CurrentEquipment::Close() { Disappear(); }

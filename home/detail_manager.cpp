@@ -45,13 +45,8 @@ void DetailManager::Start() {
     return;
   }
   userData = &data.GetUserData();
-  auto self = RefAs<DetailManager>();
-  if (btnExit) btnExit->onClick.Subscribe([self] {
-      if (self) self->Close();
-    });
-  userData->Character.OnValueChange.Subscribe([self] {
-    if (self) self->OnCharacterValueChange();
-  });
+  if (btnExit) btnExit->onClick.Subscribe(*this, [this] { Close(); });
+  userData->Character.OnValueChange.Subscribe(this, &DetailManager::OnCharacterValueChange);
   UpdateUI();
 }
 

@@ -60,7 +60,7 @@ engine::Template EquipmentItem::MakeTemplate() {
 }
 
 void EquipmentItem::Awake() {
-  if (itemBtn) itemBtn->onClick.Subscribe([this] { OnClickEquipment(); });
+  if (itemBtn) itemBtn->onClick.Subscribe(*this, [this] { OnClickEquipment(); });
 }
 
 void EquipmentItem::SetData(const Gear* gear, int id) {

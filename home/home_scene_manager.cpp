@@ -70,10 +70,7 @@ void HomeSceneManager::Start() {
   data.OnDataLoaded.Subscribe(this, &HomeSceneManager::SetUserData);
   data.OnExpChange.Subscribe(this, &HomeSceneManager::SetUserLevelData);
   if (dummy) dummy->OnAnimationEnd.Subscribe(this, &HomeSceneManager::SetAnim);
-  auto self = RefAs<HomeSceneManager>();
-  startAutoToken_ = AutoManager::StartAutoction.Subscribe([self] {
-    if (self) self->StartAuto();
-  });
+  startAutoToken_ = AutoManager::StartAutoction.Subscribe(this, &HomeSceneManager::StartAuto);
   // The record may have been announced before this first frame.
   if (data.IsLoaded() && !bound_) {
     SaveTimeLogin();

@@ -102,10 +102,7 @@ GameObject& CurrencyCounter(Scene& scene, Transform& bar, const char* name, Item
 void Shortcut(ui::Button& button, AddButton::PopupName target) {
   auto& shortcut = button.gameObject().AddComponent<AddButton>();
   shortcut.popupName = target;
-  auto self = shortcut.RefAs<AddButton>();
-  button.onClick.Subscribe([self] {
-    if (self) self->OnClick();
-  });
+  button.onClick.Subscribe(&shortcut, &AddButton::OnClick);
 }
 
 ui::Slider& ExpBar(Scene& scene, Transform& parent) {
@@ -264,16 +261,16 @@ HomeSceneManager& AddHomeScreen(Scene& scene) {
   manager.mainCharacter = hero.RefAs<AnimationController>();
   manager.dummy = dummy.RefAs<AnimationController>();
 
-  attack.onClick.Subscribe([&manager] { manager.OnClickAttack(); });
-  autoButton.onClick.Subscribe([&manager] { manager.OnClickAuto(); });
-  settings.onClick.Subscribe([&manager] { manager.OnClickSetting(); });
-  shop.onClick.Subscribe([&manager] { manager.OnClickShop(); });
-  detail.onClick.Subscribe([&manager] { manager.OnClickDetailStat(); });
-  miniGames.onClick.Subscribe([&manager] { manager.OnClickMiniGame(); });
-  campaign.onClick.Subscribe([&manager] { manager.OnClickPve(); });
-  upgradeDummy.onClick.Subscribe([&manager] { manager.OnClickUpgradeDummy(); });
-  ascend.onClick.Subscribe([&manager] { manager.OnClickAscend(); });
-  gift.onClick.Subscribe([&manager] { manager.OnClickNpcReward(); });
+  attack.onClick.Subscribe(manager, [&manager] { manager.OnClickAttack(); });
+  autoButton.onClick.Subscribe(manager, [&manager] { manager.OnClickAuto(); });
+  settings.onClick.Subscribe(manager, [&manager] { manager.OnClickSetting(); });
+  shop.onClick.Subscribe(manager, [&manager] { manager.OnClickShop(); });
+  detail.onClick.Subscribe(manager, [&manager] { manager.OnClickDetailStat(); });
+  miniGames.onClick.Subscribe(manager, [&manager] { manager.OnClickMiniGame(); });
+  campaign.onClick.Subscribe(manager, [&manager] { manager.OnClickPve(); });
+  upgradeDummy.onClick.Subscribe(manager, [&manager] { manager.OnClickUpgradeDummy(); });
+  ascend.onClick.Subscribe(manager, [&manager] { manager.OnClickAscend(); });
+  gift.onClick.Subscribe(manager, [&manager] { manager.OnClickNpcReward(); });
 
   std::vector<engine::Ref<GameObject>> hiddenInBattle{homeUi.ref(), hero.gameObject().ref(), dummy.gameObject().ref(),
                                                       impactObject.ref()};

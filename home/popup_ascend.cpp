@@ -48,17 +48,11 @@ void PopupAscend::Start() {
   }
   userData_ = &data.GetUserData();
   mMissionRewardConfig = Singleton<GameConfigManager>::Instance().MissionRewardConfig();
-  auto self = RefAs<PopupAscend>();
-  auto refresh = [self] {
-    if (self) self->SetMissionData();
-  };
-  userData_->OnDummyLevelChange.Subscribe(refresh);
-  userData_->OnStageOrTowerChange.Subscribe(refresh);
-  data.OnExpChange.Subscribe(refresh);
-  auto wire = [&self](const engine::Ref<engine::ui::Button>& button, void (PopupAscend::*action)()) {
-    if (button) button->onClick.Subscribe([self, action] {
-        if (self) (self.Get()->*action)();
-      });
+  userData_->OnDummyLevelChange.Subscribe(this, &PopupAscend::SetMissionData);
+  userData_->OnStageOrTowerChange.Subscribe(this, &PopupAscend::SetMissionData);
+  data.OnExpChange.Subscribe(this, &PopupAscend::SetMissionData);
+  auto wire = [this](const engine::Ref<engine::ui::Button>& button, void (PopupAscend::*action)()) {
+    if (button) button->onClick.Subscribe(this, action);
   };
   wire(upgradeBtn, &PopupAscend::OnClickUpgrade);
   wire(mission1.questReward, &PopupAscend::OnClickClaimMissionReward1);

@@ -41,7 +41,7 @@ engine::Template PopupBattleResult::MakeTemplate() {
     row.childAlignment = ui::TextAnchor::MiddleCenter;
     widgets::TextButton(scene, panel, "BtnContinue", {0.5f, 0.0f}, {0.0f, 40.0f}, {240.0f, 76.0f}, "ui_button_green",
                         "Continue", 30.0f)
-        .onClick.Subscribe([&popup] { popup.Disappear(); });
+        .onClick.Subscribe(popup, [&popup] { popup.Disappear(); });
     popup.popupWin = win.ref();
     popup.popupLose = lose.ref();
     popup.rewardGroup = group.ref();

@@ -59,13 +59,8 @@ engine::Template PopupNpcReward::MakeTemplate() {
     popup.gemClaimBtn = gemClaim.RefAs<ui::Button>();
     popup.price = cost.RefAs<ui::Text>();
     popup.priceIcon = icon.RefAs<ui::Image>();
-    auto self = popup.RefAs<PopupNpcReward>();
-    claim.onClick.Subscribe([self] {
-      if (self) self->OnClickClaim();
-    });
-    gemClaim.onClick.Subscribe([self] {
-      if (self) self->OnClickGemClaim();
-    });
+    claim.onClick.Subscribe(&popup, &PopupNpcReward::OnClickClaim);
+    gemClaim.onClick.Subscribe(&popup, &PopupNpcReward::OnClickGemClaim);
     return frame.root;
   }};
 }
@@ -77,10 +72,7 @@ void PopupNpcReward::Start() {
     engine::LogError("PopupNpcReward: opened before the configuration and the record were loaded; it stays empty");
     return;
   }
-  auto self = RefAs<PopupNpcReward>();
-  data.OnNpcRewardReceivedChange.Subscribe([self] {
-    if (self) self->UpdateValue();
-  });
+  data.OnNpcRewardReceivedChange.Subscribe(this, &PopupNpcReward::UpdateValue);
   mConfig = configs.BonusGiftConfig();
   SetRewardData();
   started_ = true;

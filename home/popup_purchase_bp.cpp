@@ -38,10 +38,7 @@ engine::Template PopupPurchaseBp::MakeTemplate() {
     popup.rewardGroup = group.ref();
     popup.rewardPrefabs = RewardItem::MakeTemplate();
     popup.buyBtn = buy.gameObject().ref();
-    auto self = popup.RefAs<PopupPurchaseBp>();
-    buy.onClick.Subscribe([self] {
-      if (self) self->OnClickBuy();
-    });
+    buy.onClick.Subscribe(&popup, &PopupPurchaseBp::OnClickBuy);
     return frame.root;
   }};
 }

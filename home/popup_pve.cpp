@@ -64,13 +64,8 @@ engine::Template PopupPvE::MakeTemplate() {
     popup.pveCombatPower = power.RefAs<ui::Text>();
     popup.rewardContent = rewards.ref();
     popup.reward = RewardItem::MakeTemplate();
-    auto self = popup.RefAs<PopupPvE>();
-    challenge.onClick.Subscribe([self] {
-      if (self) self->OnClickChallenge();
-    });
-    preview.onClick.Subscribe([self] {
-      if (self) self->OnClickRewardPreview();
-    });
+    challenge.onClick.Subscribe(&popup, &PopupPvE::OnClickChallenge);
+    preview.onClick.Subscribe(&popup, &PopupPvE::OnClickRewardPreview);
     return frame.root;
   }};
 }
@@ -96,10 +91,7 @@ void PopupPvE::Start() {
   mCampaignConfig = configs.CampaignConfig();
   userData = &data.GetUserData();
   GetUserData();
-  auto self = RefAs<PopupPvE>();
-  userData->OnStageOrTowerChange.Subscribe([self] {
-    if (self) self->UserDataChange();
-  });
+  userData->OnStageOrTowerChange.Subscribe(this, &PopupPvE::UserDataChange);
   SetChapterData();
   GeneratePvEMob();
 }

@@ -27,7 +27,7 @@ engine::Template PopupReceiveReward::MakeTemplate() {
     layout.childAlignment = engine::ui::TextAnchor::MiddleCenter;
     widgets::TextButton(scene, frame.panel.transform(), "BtnClaim", {0.5f, 0.0f}, {0.0f, 50.0f}, {220.0f, 70.0f},
                         "ui_button_green", "Claim", 28.0f)
-        .onClick.Subscribe([&popup] { popup.Disappear(); });
+        .onClick.Subscribe(popup, [&popup] { popup.Disappear(); });
     popup.rewardGroup = group.ref();
     popup.reward = RewardItem::MakeTemplate();
     return frame.root;

@@ -53,10 +53,7 @@ engine::Template PopupRewardPreview::MakeTemplate() {
 
     popup.rewardGroup = rows.ref();
     popup.chapterRewardItemPrefab = ChapterRewardItem::MakeTemplate();
-    auto self = popup.RefAs<PopupRewardPreview>();
-    pass.onClick.Subscribe([self] {
-      if (self) self->OnClickPurchaseBP();
-    });
+    pass.onClick.Subscribe(&popup, &PopupRewardPreview::OnClickPurchaseBP);
     return frame.root;
   }};
 }
@@ -70,10 +67,7 @@ void PopupRewardPreview::Start() {
   }
   mCampaignConfig = configs.CampaignConfig();
   SetRewardData();
-  auto self = RefAs<PopupRewardPreview>();
-  data.GetUserData().OnStageOrTowerChange.Subscribe([self] {
-    if (self) self->UpdateStatus();
-  });
+  data.GetUserData().OnStageOrTowerChange.Subscribe(this, &PopupRewardPreview::UpdateStatus);
   started_ = true;
 }
 

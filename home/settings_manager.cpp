@@ -11,12 +11,12 @@
 #include "foundation/data/user_data_manager.h"
 
 void SettingManager::Start() {
-  if (btnExit) btnExit->onClick.Subscribe([this] { Close(); });
-  if (btnChangeName) btnChangeName->onClick.Subscribe([this] { ChangeName(); });
-  if (btnConfirmChangename) btnConfirmChangename->onClick.Subscribe([this] { ConfirmChangename(); });
-  if (musicButton) musicButton->onClick.Subscribe([this] { MusicSwitch(); });
-  if (soundButton) soundButton->onClick.Subscribe([this] { SoundSwitch(); });
-  if (vibrateButton) vibrateButton->onClick.Subscribe([this] { VibrateSwitch(); });
+  if (btnExit) btnExit->onClick.Subscribe(*this, [this] { Close(); });
+  if (btnChangeName) btnChangeName->onClick.Subscribe(*this, [this] { ChangeName(); });
+  if (btnConfirmChangename) btnConfirmChangename->onClick.Subscribe(*this, [this] { ConfirmChangename(); });
+  if (musicButton) musicButton->onClick.Subscribe(*this, [this] { MusicSwitch(); });
+  if (soundButton) soundButton->onClick.Subscribe(*this, [this] { SoundSwitch(); });
+  if (vibrateButton) vibrateButton->onClick.Subscribe(*this, [this] { VibrateSwitch(); });
   const UserData& record = Singleton<UserDataManager>::Instance().GetUserData();
   // The row starts from the stored name, as the home shows it; a typed name replaces it later.
   if (name && record.userName) name->SetText(*record.userName);

@@ -83,9 +83,9 @@ engine::Template SettingManager::MakeTemplate() {
                         .RefAs<ui::Button>();
     ui::Button& apply = widgets::TextButton(scene, panel, "BtnApply", {0.5f, 0.0f}, {0.0f, 30.0f}, {260.0f, 84.0f},
                                             "ui_button_green", "Apply", 32.0f);
-    policy.onClick.Subscribe([&popup] { popup.Policy(); });
-    terms.onClick.Subscribe([&popup] { popup.TermOfUse(); });
-    apply.onClick.Subscribe([&popup] { popup.Apply(); });
+    policy.onClick.Subscribe(popup, [&popup] { popup.Policy(); });
+    terms.onClick.Subscribe(popup, [&popup] { popup.TermOfUse(); });
+    apply.onClick.Subscribe(popup, [&popup] { popup.Apply(); });
 
     // The name panel, over the rest of the window while it is shown.
     engine::GameObject& namePanel = widgets::Stretched(scene, panel, "PopupChangeName");
@@ -111,7 +111,7 @@ engine::Template SettingManager::MakeTemplate() {
                                      .RefAs<ui::Button>();
     ui::Button& cancel = widgets::TextButton(scene, box.transform(), "BtnClose", {0.5f, 0.0f}, {-100.0f, 24.0f},
                                              {180.0f, 72.0f}, "ui_button_gray", "Close", 28.0f);
-    cancel.onClick.Subscribe([&popup] { popup.CloseChangeName(); });
+    cancel.onClick.Subscribe(popup, [&popup] { popup.CloseChangeName(); });
     namePanel.SetActive(false);
     popup.popupChangeName = namePanel.ref();
     return frame.root;

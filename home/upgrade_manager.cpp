@@ -65,21 +65,17 @@ void UpgradeManager::Start() {
     return;
   }
   userData = &data.GetUserData();
-  auto self = RefAs<UpgradeManager>();
-  auto wire = [&self](const engine::Ref<engine::ui::Button>& button, void (UpgradeManager::*action)()) {
-    if (button) button->onClick.Subscribe([self, action] {
-        if (self) (self.Get()->*action)();
-      });
+  auto wire = [this](const engine::Ref<engine::ui::Button>& button, void (UpgradeManager::*action)()) {
+    if (button) button->onClick.Subscribe(this, action);
   };
   wire(btnExit, &UpgradeManager::Close);
   wire(btnStartUpgrade, &UpgradeManager::StartUpgrade);
   wire(btnWachtAds, &UpgradeManager::WatchAds);
   wire(btnUseItem, &UpgradeManager::UseItem);
   countTime = CurrentRow()->DelayTime();
-  userData->Inventory.OnItemChange.Subscribe([self](const GameItem& item) {
-    if (!self) return;
-    self->OnSpeedUpItemChange(item);
-    self->OnSpendMoneyUpgrade(item);
+  userData->Inventory.OnItemChange.Subscribe(*this, [this](const GameItem& item) {
+    OnSpeedUpItemChange(item);
+    OnSpendMoneyUpgrade(item);
   });
   UpgradeRequire();
   SetUpDummyLevelTitle();

@@ -12,9 +12,9 @@ void AnimationController::Start() {
   if (!HasSkeleton("Start")) return;
   auto& state = mAnimation->state();
   eventToken_ = state.OnEvent.Subscribe(
-      [this](engine::animation::TrackEntry& entry, const engine::animation::SkeletonEvent& e) { EventHandle(entry, e); });
-  completeToken_ = state.OnComplete.Subscribe([this](engine::animation::TrackEntry& entry) { EndAnimationHandle(entry); });
-  startToken_ = state.OnStart.Subscribe([this](engine::animation::TrackEntry& entry) { StartAnimationHandle(entry); });
+      *this, [this](engine::animation::TrackEntry& entry, const engine::animation::SkeletonEvent& e) { EventHandle(entry, e); });
+  completeToken_ = state.OnComplete.Subscribe(*this, [this](engine::animation::TrackEntry& entry) { EndAnimationHandle(entry); });
+  startToken_ = state.OnStart.Subscribe(*this, [this](engine::animation::TrackEntry& entry) { StartAnimationHandle(entry); });
   subscribedTo_ = mAnimation;
 }
 

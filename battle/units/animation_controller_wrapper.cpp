@@ -66,8 +66,8 @@ void AnimationControllerWrapper::RegisterWeaponEvent(WeaponEventChannel::Action 
   auto fire = [action] {
     if (action) action();
   };
-  if (frontAnimController) frontAnimController->OnEventEnter.Subscribe(fire);
-  if (backAnimController) backAnimController->OnEventEnter.Subscribe(fire);
+  if (frontAnimController) frontAnimController->OnEventEnter.Subscribe(*this, fire);
+  if (backAnimController) backAnimController->OnEventEnter.Subscribe(*this, fire);
   currentTarget = nullptr;
 }
 

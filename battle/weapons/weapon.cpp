@@ -69,7 +69,7 @@ void Weapon::SpawnBullet(IShootActor& actor, ITarget& target, OnTakeHitEnd behit
   const std::string layer = actor.GetBulletLayer();
   if (!layer.empty()) shot->SetLayer(layer);
   shot->shotReport = shot->OnTakeHitEnd.Subscribe(
-      [behitEnd = std::move(behitEnd)](float value, Bullet* b, bool ended) {
+      *shot, [behitEnd = std::move(behitEnd)](float value, Bullet* b, bool ended) {
         if (behitEnd) behitEnd(value, b, ended);
       });
 }

@@ -92,6 +92,12 @@ class AssetHandle {
       return detail::AssetOperation::Subscribe(
           op_, [fn = std::move(fn)](const std::shared_ptr<detail::AssetOperation>& op) { fn(AssetHandle(op)); });
     }
+    // `fn` runs only while `owner` lives.
+    EventToken Subscribe(Component& owner, Callback fn) {
+      return Subscribe([life = owner.ref(), fn = std::move(fn)](const AssetHandle& done) {
+        if (life) fn(done);
+      });
+    }
     void Unsubscribe(EventToken token) {
       if (op_) op_->Unsubscribe(token);
     }

@@ -68,7 +68,7 @@ void AdPlaceholder::Awake() {
   GameObject& content = s.CreateObject("Content", &overlay.transform());
   AddRect(content, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {440, 440});
   content.AddComponent<ui::Image>().SetColor(Color(0.18f, 0.2f, 0.28f, 1.0f));
-  content.AddComponent<ui::Button>().onClick.Subscribe([this] { network_.Click(); });
+  content.AddComponent<ui::Button>().onClick.Subscribe(*this, [this] { network_.Click(); });
 
   GameObject& title = s.CreateObject("Title", &content.transform());
   AddRect(title, {0, 0}, {1, 1}, {0, 0}, {0, 0});
@@ -81,7 +81,7 @@ void AdPlaceholder::Awake() {
   GameObject& close = s.CreateObject("Close", &overlay.transform());
   AddRect(close, {1, 1}, {1, 1}, {-20, -20}, {140, 64});
   close.AddComponent<ui::Image>().SetColor(Color(0.85f, 0.85f, 0.88f, 1.0f));
-  close.AddComponent<ui::Button>().onClick.Subscribe([this] { network_.Close(); });
+  close.AddComponent<ui::Button>().onClick.Subscribe(*this, [this] { network_.Close(); });
   GameObject& closeLabel = s.CreateObject("Label", &close.transform());
   AddRect(closeLabel, {0, 0}, {1, 1}, {0, 0}, {0, 0});
   AddLabel(closeLabel, "Close", 30.0f).SetColor(Color::Black());

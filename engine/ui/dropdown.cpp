@@ -130,10 +130,7 @@ void Dropdown::Show() {
     Image& background = item.AddComponent<Image>();
     background.SetColor(index == value_ ? Color::FromBytes(200, 220, 255) : Color::FromBytes(245, 245, 245));
     Button& button = item.AddComponent<Button>();
-    Ref<Component> self = ref();
-    button.onClick.Subscribe([self, index] {
-      if (auto* d = static_cast<Dropdown*>(self.Get())) d->OnItemChosen(index);
-    });
+    button.onClick.Subscribe(*this, [this, index] { OnItemChosen(index); });
 
     GameObject& label = s.CreateObject("Item Label", &item.transform());
     RectTransform& labelRect = AddRect(label);

@@ -29,20 +29,14 @@ void SoundManager::Awake() {
 }
 
 void SoundManager::Start() {
-  auto self = RefAs<SoundManager>();
-  Singleton<UserDataManager>::Instance().OnDataLoaded.Subscribe([self] {
-    if (self) self->SetUserData();
-  });
+  Singleton<UserDataManager>::Instance().OnDataLoaded.Subscribe(this, &SoundManager::SetUserData);
   if (preLoad) StartRoutine(PreloadClips());
 }
 
 void SoundManager::SetUserData() {
   UserDataManager& manager = Singleton<UserDataManager>::Instance();
   userData = manager.RefAs<UserDataManager>();
-  auto self = RefAs<SoundManager>();
-  manager.GetUserData().sound.OnStatusChange.Subscribe([self] {
-    if (self) self->SoundStatus();
-  });
+  manager.GetUserData().sound.OnStatusChange.Subscribe(this, &SoundManager::SoundStatus);
   SoundStatus();
 }
 

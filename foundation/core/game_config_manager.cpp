@@ -11,10 +11,7 @@ void GameConfigManager::Awake() {
   auto& loader = engine().Get<engine::AssetLoader>();
   RegisterFoundationDecoders(loader);
   auto handle = loader.LoadAsync<GameConfig>(gameConfigRef);
-  auto self = RefAs<GameConfigManager>();
-  handle.Completed().Subscribe([self](const engine::AssetHandle<GameConfig>& done) {
-    if (self) self->OnLoadCompleted(done);
-  });
+  handle.Completed().Subscribe(*this, [this](const engine::AssetHandle<GameConfig>& done) { OnLoadCompleted(done); });
 }
 
 void GameConfigManager::OnLoadCompleted(const engine::AssetHandle<GameConfig>& handle) {

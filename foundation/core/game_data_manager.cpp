@@ -38,10 +38,7 @@ std::optional<GameDataManagerData> GameDataManager::LoadEditorData(engine::Asset
 }
 
 void GameDataManager::Awake() {
-  auto self = RefAs<GameDataManager>();
-  Singleton<UserDataManager>::Instance().OnDataLoaded.Subscribe([self] {
-    if (self) self->LoadUserCharacterAsset();
-  });
+  Singleton<UserDataManager>::Instance().OnDataLoaded.Subscribe(this, &GameDataManager::LoadUserCharacterAsset);
 }
 
 void GameDataManager::LoadUserCharacterAsset() {
@@ -50,16 +47,14 @@ void GameDataManager::LoadUserCharacterAsset() {
     if (ref.id != heroId) continue;
     const std::string address = ref.assetReference;
     auto handle = engine().Get<engine::AssetLoader>().LoadAsync<CharacterAsset>(address);
-    auto self = RefAs<GameDataManager>();
-    handle.Completed().Subscribe([self, address](const engine::AssetHandle<CharacterAsset>& done) {
-      if (!self) return;
+    handle.Completed().Subscribe(*this, [this, address](const engine::AssetHandle<CharacterAsset>& done) {
       if (done.Status() != engine::AsyncOperationStatus::Succeeded || !done.Result()) {
         engine::LogError("Cannot load Asset: " + address + " (" + done.OperationException() + ")");
         return;
       }
-      self->characterAsset.push_back(done.Result());
-      self->userCharacterAsset = done.Result();
-      self->OnCharacterAssetLoaded.Invoke();
+      characterAsset.push_back(done.Result());
+      userCharacterAsset = done.Result();
+      OnCharacterAssetLoaded.Invoke();
     });
     return;
   }
@@ -86,10 +81,9 @@ void GameDataManager::GetCharacterAsset(int id, std::function<void(const Charact
   for (const auto& ref : characterAssetRef) {
     if (ref.id != id) continue;
     auto handle = engine().Get<engine::AssetLoader>().LoadAsync<CharacterAsset>(ref.assetReference);
-    auto self = RefAs<GameDataManager>();
-    handle.Completed().Subscribe([self, callback](const engine::AssetHandle<CharacterAsset>& done) {
-      if (!self || done.Status() != engine::AsyncOperationStatus::Succeeded || !done.Result()) return;
-      self->characterAsset.push_back(done.Result());
+    handle.Completed().Subscribe(*this, [this, callback](const engine::AssetHandle<CharacterAsset>& done) {
+      if (done.Status() != engine::AsyncOperationStatus::Succeeded || !done.Result()) return;
+      characterAsset.push_back(done.Result());
       if (callback) callback(*done.Result());
     });
   }

@@ -60,13 +60,8 @@ std::optional<UserData> UserDataManager::LoadDefaultRecord(engine::AssetLoader& 
 }
 
 void UserDataManager::Awake() {
-  auto self = RefAs<UserDataManager>();
-  Singleton<GameConfigManager>::Instance().OnConfigLoaded.Subscribe([self] {
-    if (self) self->OnConfigLoaded();
-  });
-  engine().OnApplicationQuit.Subscribe([self] {
-    if (self) self->SaveAtQuit();
-  });
+  Singleton<GameConfigManager>::Instance().OnConfigLoaded.Subscribe(this, &UserDataManager::OnConfigLoaded);
+  engine().OnApplicationQuit.Subscribe(this, &UserDataManager::SaveAtQuit);
 }
 
 void UserDataManager::Update() {
@@ -231,7 +226,7 @@ void UserDataManager::SetIdCharacterStart(int id) {
   HookSaving();
   if (!soundHooked_) {
     soundHooked_ = true;
-    userData.sound.OnStatusChange.Subscribe([this] { SaveData(); });
+    userData.sound.OnStatusChange.Subscribe(*this, [this] { SaveData(); });
   }
   OnDataLoaded.Invoke();
 }

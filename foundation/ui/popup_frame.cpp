@@ -39,9 +39,6 @@ engine::ui::Button& AddCloseButton(engine::Scene& scene, engine::GameObject& pan
   rect.SetAnchoredPosition({-16.0f, -16.0f});
   object.AddComponent<engine::ui::Image>().SetSprite("ui_close");
   auto& button = object.AddComponent<engine::ui::Button>();
-  auto target = popup.RefAs<Popup>();
-  button.onClick.Subscribe([target] {
-    if (target) target->Disappear();
-  });
+  button.onClick.Subscribe(popup, [&popup] { popup.Disappear(); });
   return button;
 }
