@@ -1,6 +1,7 @@
 #include "battle/units/health_controller.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "battle/units/effect_manager.h"
 #include "engine/core/engine.h"
@@ -75,7 +76,8 @@ int HealthController::TakeHit(Hit& hit) {
 void HealthController::TakeHit(float dmg, bool isCrit) {
   if (dead_) return;
   currentHP = std::min(TruncToInt(static_cast<float>(currentHP) - dmg), maxHP);
-  Singleton<EffectManager>::Instance().SpawnTextDamage(-TruncToInt(dmg), BarPosition(), isCrit, layerId);
+  // trunc(-dmg) is -trunc(dmg) for every finite dmg, and has no overflow when dmg is infinite.
+  Singleton<EffectManager>::Instance().SpawnTextDamage(TruncToInt(-dmg), BarPosition(), isCrit, layerId);
   if (currentHP <= 0) {
     Dead();
     return;
@@ -98,7 +100,8 @@ void HealthController::Dead() {
 }
 
 void HealthController::RegenMaxHp(float percent) {
-  currentHP = std::min(currentHP + TruncToInt(static_cast<float>(maxHP) * percent), maxHP);
+  const int64_t regenerated = int64_t{currentHP} + TruncToInt(static_cast<float>(maxHP) * percent);
+  currentHP = std::min(engine::mathf::ClampCast<int32_t>(regenerated), maxHP);
   ShowFill();
 }
 

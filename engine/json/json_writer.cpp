@@ -129,19 +129,37 @@ void JsonWriter::WriteFloating(F value, const char* typeName) {
     out_ += "0.0";
     return;
   }
+  // The shortest digits that read back as the same value, then written out in plain decimal:
+  // 1e20f is 100000000000000000000.0, not the 100000002004087734272.0 of its exact value.
   char buf[64];
-  const auto result = std::to_chars(buf, buf + sizeof buf, value);  // shortest round-trip form
-  std::string_view text(buf, static_cast<size_t>(result.ptr - buf));
+  const auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+  const std::string_view text(buf, static_cast<size_t>(result.ptr - buf));  // "-1.25e+20"
   const size_t e = text.find('e');
-  if (e == std::string_view::npos) {
-    out_ += text;
-    if (text.find('.') == std::string_view::npos) out_ += ".0";
-    return;
+  std::string_view mantissa = text.substr(0, e);
+  if (!mantissa.empty() && mantissa.front() == '-') {
+    out_ += '-';
+    mantissa.remove_prefix(1);
   }
-  // to_chars writes e+20 / e-07: a sign and at least two digits already; only the letter changes.
-  out_ += text.substr(0, e);
-  out_ += 'E';
-  out_ += text.substr(e + 1);
+  std::string digits;
+  for (char c : mantissa)
+    if (c != '.') digits += c;
+  int exponent = 0;
+  std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
+  const int before = exponent + 1;  // digits before the point
+  const int count = static_cast<int>(digits.size());
+  if (before <= 0) {
+    out_ += "0.";
+    out_.append(static_cast<size_t>(-before), '0');
+    out_ += digits;
+  } else if (before >= count) {
+    out_ += digits;
+    out_.append(static_cast<size_t>(before - count), '0');
+    out_ += ".0";
+  } else {
+    out_.append(digits, 0, static_cast<size_t>(before));
+    out_ += '.';
+    out_.append(digits, static_cast<size_t>(before), std::string::npos);
+  }
 }
 
 JsonWriter& JsonWriter::Float(float value) {

@@ -21,9 +21,9 @@ class JsonWriter {
 
   JsonWriter& Int(int64_t value);
   JsonWriter& UInt(uint64_t value);
-  // Shortest text that reads back as the same float, with ".0" when it would look like an
-  // integer (2 -> 2.0) and a capital E in exponent form (1E+20, 1E-06). NaN and infinities have
-  // no JSON form: 0.0 is written and an error logged.
+  // Shortest decimal text that reads back as the same float, never in exponent form, with ".0"
+  // when it would look like an integer (2 -> 2.0, 1e5 -> 100000.0, 1e-4 -> 0.0001). NaN and
+  // infinities have no JSON form: 0.0 is written and an error logged.
   JsonWriter& Float(float value);
   // The same rules for a double.
   JsonWriter& Double(double value);

@@ -1,6 +1,8 @@
 #pragma once
 // Float helpers. Every float-to-integer conversion in the game goes through the saturating
-// helpers here: NaN gives 0 and values outside the target range give its nearest bound.
+// helpers here: finite values outside the target range give its nearest bound; NaN and both
+// infinities give its lowest value (the lowest int32 for the usual int), as the platform's own
+// conversion does.
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -17,7 +19,7 @@ inline constexpr float kEpsilon = 1.17549435e-38f;
 template <typename Int = int32_t, typename F>
 constexpr Int SaturatingCast(F value) {
   static_assert(std::is_integral_v<Int> && std::is_floating_point_v<F>);
-  if (std::isnan(value)) return 0;
+  if (!std::isfinite(value)) return std::numeric_limits<Int>::min();
   // Compare in long double so that the bounds of 64-bit types are exact.
   const long double v = static_cast<long double>(value);
   if (v <= static_cast<long double>(std::numeric_limits<Int>::min())) return std::numeric_limits<Int>::min();

@@ -21,7 +21,8 @@ constexpr int kMaxCachedSide = 1024;
 SDL_Rect ClipToPixels(const Rect& r) {
   const int x0 = mathf::FloorToInt(r.x), y0 = mathf::FloorToInt(r.y);
   const int x1 = mathf::CeilToInt(r.XMax()), y1 = mathf::CeilToInt(r.YMax());
-  return {x0, y0, x1 - x0, y1 - y0};
+  // A rect with an infinite or huge side must not overflow the width.
+  return {x0, y0, mathf::ClampCast<int>(int64_t{x1} - x0), mathf::ClampCast<int>(int64_t{y1} - y0)};
 }
 
 void SetDrawColor(SDL_Renderer* r, Color c) {

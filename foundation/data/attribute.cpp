@@ -1,5 +1,6 @@
 #include "foundation/data/attribute.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/core/random.h"
@@ -95,7 +96,10 @@ int64_t Attribute::GetPower(const Attribute& attributeFactor) const {
   int64_t sum = 0;
   for (const auto& item : data) {
     const float product = item.value * attributeFactor.GetValue(item.attributeID);
-    const int64_t part = engine::mathf::SaturatingCast<int64_t>(product);
+    // A product past the float range is a power beyond any bound, not an unknown one: it
+    // saturates by its sign, where the conversion would give the lowest value for infinity.
+    const int64_t part = std::isinf(product) ? (product > 0.0f ? kMax : kMin)
+                                             : engine::mathf::SaturatingCast<int64_t>(product);
     if (part > 0 && sum > kMax - part)
       sum = kMax;
     else if (part < 0 && sum < kMin - part)

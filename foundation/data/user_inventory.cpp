@@ -1,5 +1,8 @@
 #include "foundation/data/user_inventory.h"
 
+#include <string>
+
+#include "engine/log/log.h"
 #include "foundation/services/tracking_manager.h"
 
 int64_t UserInventory::GetValue(ItemKey key) const {
@@ -44,6 +47,11 @@ void UserInventory::CollectItem(const std::vector<GameItem>& list) {
 }
 
 bool UserInventory::SpentItem(const GameItem& item) {
+  if (item.amount < 0) {  // would pay the player: a price gone wrong, never a spend
+    engine::LogError("Wallet: refused to spend a negative amount (" + std::to_string(item.amount) + ") of item " +
+                     std::to_string(static_cast<int>(item.key)));
+    return false;
+  }
   GameItem* entry = GetItemByKey(item.key);
   if (!entry || entry->amount < item.amount) return false;
   entry->amount = SaturatingSub(entry->amount, item.amount);

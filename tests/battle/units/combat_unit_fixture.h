@@ -54,13 +54,13 @@ class CombatUnitFixture {
     unit.isPlayer = isPlayer;
     root.AddComponent<CounterBehavior>();
     engine::GameObject& health = scene.CreateObject("Health", &root.transform());
-    auto& heath = health.AddComponent<HealthController>();
+    auto& healthController = health.AddComponent<HealthController>();
     engine::GameObject& bar = scene.CreateObject("Bar", &health.transform());
     bar.transform().SetLocalPosition({0, 2, 0});
     engine::GameObject& fill = scene.CreateObject("Fill", &bar.transform());
     fill.AddComponent<engine::ui::RectTransform>();
-    heath.imgHp = fill.AddComponent<engine::ui::Image>().RefAs<engine::ui::Image>();
-    unit.healthController = heath.RefAs<HealthController>();
+    healthController.imgHp = fill.AddComponent<engine::ui::Image>().RefAs<engine::ui::Image>();
+    unit.healthController = healthController.RefAs<HealthController>();
     unit.SetData(stats, true);
     return unit;
   }

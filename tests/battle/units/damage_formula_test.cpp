@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,24 @@ TEST_F(DamageFormulaTest, AUnitWithoutHealthShowsAnEmptyBarAndInitKeepsTheShareW
   EXPECT_EQ(health.currentHP, 150);
   health.RegenMaxHp(0.5f);
   EXPECT_EQ(health.currentHP, 300);
+}
+
+// Infinite or NaN damage: the conversion gives the lowest int32, so the unit dies, and the number
+// shown is the lowest int32 too (a damage number, never an overflowed negation).
+TEST_F(DamageFormulaTest, AnInfiniteOrNanHitKillsAndShowsTheLowestNumber) {
+  for (float dmg : {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+    CharacterController& unit = Unit("Hero", Stats({{A::HP, 50}}), true);
+    driver.Step();
+    HealthController& health = *unit.healthController;
+    int deaths = 0;
+    unit.Dead.Subscribe([&](CharacterController*) { ++deaths; });
+    health.TakeHit(dmg, false);
+    EXPECT_EQ(health.currentHP, INT_MIN) << dmg;
+    EXPECT_EQ(deaths, 1) << dmg;
+    EXPECT_EQ(Numbers().back(), std::to_string(INT_MIN)) << dmg;
+    health.RegenMaxHp(1.0f);  // from the lowest health: no overflow
+    EXPECT_EQ(health.currentHP, INT_MIN + 50);
+  }
 }
 
 }  // namespace

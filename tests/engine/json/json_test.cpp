@@ -30,7 +30,7 @@ float ReadBackFloat(const std::string& text) {
   return value.value_or(-1.0f);
 }
 
-TEST(JsonWriterFloat, WritesTheShortestFormWithPointOrCapitalExponent) {
+TEST(JsonWriterFloat, WritesTheShortestDecimalFormWithADigitAfterThePoint) {
   struct Case {
     float value;
     const char* text;
@@ -40,19 +40,33 @@ TEST(JsonWriterFloat, WritesTheShortestFormWithPointOrCapitalExponent) {
                         {1.5f, "1.5"},
                         {-0.0f, "-0.0"},
                         {0.0f, "0.0"},
+                        {100000.0f, "100000.0"},
+                        {0.0001f, "0.0001"},
                         {16777216.0f, "16777216.0"},
-                        {3.4028235e38f, "3.4028235E+38"},
-                        {1e20f, "1E+20"},
-                        {1e-7f, "1E-07"},
-                        {1e-6f, "1E-06"},
-                        {-2.5e-10f, "-2.5E-10"},
-                        {1.17549435e-38f, "1.1754944E-38"},
-                        {1.4e-45f, "1E-45"},
+                        {3.4028235e38f, "340282350000000000000000000000000000000.0"},
+                        {1e20f, "100000000000000000000.0"},
+                        {1e-7f, "0.0000001"},
+                        {-2.5e-10f, "-0.00000000025"},
+                        {1.17549435e-38f, "0.000000000000000000000000000000000000011754944"},
+                        {1.4e-45f, "0.000000000000000000000000000000000000000000001"},
                         {123456.79f, "123456.79"}};
   for (const Case& c : cases) {
     EXPECT_EQ(FloatText(c.value), c.text);
     EXPECT_TRUE(SameBits(ReadBackFloat(c.text), c.value)) << c.text;
   }
+  EXPECT_EQ(JsonWriter().Double(1e300).Text().size(), 303u);  // 301 digits and ".0"
+  EXPECT_EQ(JsonWriter().Double(5e-324).Text(), "0." + std::string(323, '0') + "5");
+}
+
+TEST(JsonReaderFloat, TheExponentFormOfEarlierSavesStillReadsBackExactly) {
+  struct Case {
+    const char* text;
+    float value;
+  };
+  const Case cases[] = {{"1E+05", 100000.0f},        {"1E-04", 0.0001f},         {"3.4028235E+38", 3.4028235e38f},
+                        {"1e-45", 1.4e-45f},         {"-2.5E-10", -2.5e-10f},    {"1.1754944E-38", 1.17549435e-38f},
+                        {"7.038531E-26", 7.038531e-26f}};
+  for (const Case& c : cases) EXPECT_TRUE(SameBits(ReadBackFloat(c.text), c.value)) << c.text;
 }
 
 TEST(JsonWriterFloat, FloatsRoundTripBitForBit) {

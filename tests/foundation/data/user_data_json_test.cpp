@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <regex>
 #include <memory>
 #include <string>
 
@@ -103,7 +104,9 @@ UserData RichRecord() {
     r.Character.gears.push_back(g);
   }
   r.Character.pvpRank = 3;
-  r.Character.viewAttribute = Set({{K::ATK, 100.0f}, {K::HP, 1000.0f}, {K::DEF, 10.5f}, {K::ASPEED, 1.5f}});
+  r.Character.viewAttribute =
+      Set({{K::ATK, 100.0f}, {K::HP, 1000.0f}, {K::DEF, 10.5f}, {K::ASPEED, 1.5f}, {K::MSPEED, 100000.0f},
+           {K::EVADE, 0.0001f}});
   r.minigameData = MiniGameData{1, 2, 3, 4, 5, 6, 7, 8, std::numeric_limits<int32_t>::max()};
   r.userName = "Gâteau \"Ω\" \\ ✓\n";
   r.currentStage = 123;
@@ -164,10 +167,13 @@ TEST_F(UserDataJson, ARecordWithEveryKindOfValueRoundTripsByteForByte) {
 
   // The number forms, as they stand in the text.
   for (const char* form : {"\"amount\":9223372036854775807", "\"amount\":-9223372036854775808",
-                           "\"amount\":9007199254740993", "\"value\":0.1}", "\"value\":2.0}", "\"value\":1E-07}",
-                           "\"value\":3.4028235E+38}", "\"value\":-0.0}", "\"value\":123456.79}",
+                           "\"amount\":9007199254740993", "\"value\":0.1}", "\"value\":2.0}", "\"value\":0.0000001}",
+                           "\"value\":340282350000000000000000000000000000000.0}", "\"value\":-0.0}",
+                           "\"value\":123456.79}", "\"value\":100000.0}", "\"value\":0.0001}",
+                           "\"value\":100000000000000000000.0}",
                            "\"timeEndUpgrade\":\"2026-12-30T18:05:09.1234567-05:30\"", "\"combatPower\":6000000000"})
     EXPECT_NE(first.find(form), std::string::npos) << form;
+  EXPECT_FALSE(std::regex_search(first, std::regex("[0-9][eE][-+]?[0-9]"))) << "no number in exponent form";
 }
 
 TEST_F(UserDataJson, DateTimesOfEachKindRoundTrip) {

@@ -72,6 +72,7 @@ TEST_F(FoundationWallet, SpendSendsTheSpendThenRaisesTheChange) {
       {GameItem(ItemKey::Gem, 15), true, 0, {"analytics SpentItem Gem 0", "change Gem 0"}},  // exactly all
       {GameItem(ItemKey::Gem, 1), false, 0, {}},                                             // one more
       {GameItem(ItemKey::Stone, 1), false, 0, {}},                                           // not held
+      {GameItem(ItemKey::Gem, std::numeric_limits<int32_t>::min()), false, 0, {}},  // a price gone negative pays nothing
   };
   for (const auto& c : cases) {
     calls.clear();
