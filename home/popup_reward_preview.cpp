@@ -37,6 +37,7 @@ engine::Template PopupRewardPreview::MakeTemplate() {
 
     // The rows scroll inside a clipped view.
     engine::GameObject& list = widgets::Element(scene, panel, "RewardList", {0.5f, 1.0f}, {0.0f, -146.0f}, {500.0f, 760.0f});
+    widgets::AddImage(list, "ui_panel_dark");  // takes the drags that scroll the rows
     list.AddComponent<ui::RectMask2D>();
     auto& scroll = list.AddComponent<ui::ScrollRect>();
     engine::GameObject& rows = scene.CreateObject("RewardGroup", &list.transform());

@@ -220,6 +220,19 @@ TEST_F(ChapterRewards, ClaimsInAnyOrderPayEachRowOnceAndThePassOpensItsOwnRow) {
         << record.battlePass;
 }
 
+TEST_F(ChapterRewards, TheRowsScrollToTheLaterChapters) {
+  Record().SetCurrentStage(61);  // chapters 1 to 6 won
+  OpenFromHome();
+  const std::string list = "PopupRewardPreview/Content/Panel/RewardList";
+  EXPECT_EQ(driver().TopObjectAt(driver().ScreenCenter(Claim(6))), nullptr) << "below the view at first";
+  const engine::Vector2 from = driver().ScreenCenter(list);
+  driver().Drag(from, from + engine::Vector2{0.0f, -700.0f}, 10);
+  driver().Step();
+  const Wallet before = Wallet::Of(Record());
+  ASSERT_TRUE(ClaimAndClose(Claim(6)));
+  EXPECT_EQ(Wallet::Of(Record()), before.Plus(Chapter(6).standardRewards));
+}
+
 TEST_F(ChapterRewards, KilledRightAfterEachClaimTheGameComesBackWithEachClaimPaidOnce) {
   const Wallet start = Wallet::Of(Record());
   Wallet expected = start;
