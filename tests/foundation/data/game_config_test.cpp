@@ -167,6 +167,15 @@ TEST(FoundationConfig, ReadingReportsWhatIsWrongAndWhere) {
       {"no mission reward",
        [](engine::JsonValue& c) { c["missionRewardConfig"]["missionRewards"] = engine::JsonValue::array(); },
        "missionRewardConfig.missionRewards: needs at least one reward"},
+      {"a chapter claim paying nothing",
+       [](engine::JsonValue& c) { c["campaignConfig"]["chapterConfigs"][2]["standardRewards"] = engine::JsonValue::array(); },
+       "campaignConfig.chapterConfigs[2].standardRewards: the chapter's claim would pay nothing"},
+      {"a pass claim paying nothing",
+       [](engine::JsonValue& c) { c["campaignConfig"]["chapterConfigs"][0]["permiumRewards"] = engine::JsonValue::array(); },
+       "campaignConfig.chapterConfigs[0].permiumRewards: the chapter's pass claim would pay nothing"},
+      {"a daily gift paying nothing",
+       [](engine::JsonValue& c) { c["bonusGiftConfig"]["rewards"] = engine::JsonValue::array(); },
+       "bonusGiftConfig.rewards: a gift would pay nothing"},
   };
   for (const auto& c : cases) {
     const GameConfigProblems problems = ReadEdited(c.edit);
