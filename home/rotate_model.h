@@ -1,5 +1,7 @@
 #pragma once
 // Turns a display model about its vertical axis at 100 degrees a second of game time.
+// The home screen's hero is a flat skeleton, not a model, so nothing turns yet; it stays for a
+// display model (a gear piece or a character on show) that the home windows may add.
 #include "engine/core/component.h"
 #include "engine/math/vector3.h"
 

@@ -5,6 +5,9 @@
 //   "Channels/HeroWeapon", "Channels/ChallengerWeapon"  WeaponEventChannel
 //   "BattleEventChannelSO"                              BattleEventChannel
 // Listed in data/catalog/battle_stage.json.
+// The game's arena makes and hands out its channels itself (BuildBattleArena), so only a battle
+// built from the catalogue alone loads these: the controller falls back to
+// "BattleEventChannelSO" when nothing gave it a channel, and the channel tests build one so.
 namespace engine {
 class AssetLoader;
 }

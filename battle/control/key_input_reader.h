@@ -1,5 +1,6 @@
 #pragma once
 // A keyboard reader that was never finished: it holds a direction and a channel and does nothing.
+// It stays for the arena, whose keyboard steering on the desktop is built on it next.
 #include <memory>
 
 #include "battle/control/event_channels.h"

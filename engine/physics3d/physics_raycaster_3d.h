@@ -2,6 +2,8 @@
 // Lets the pointer reach 3D colliders: while enabled, it is one of the event system's world
 // pickers and answers with the object of the nearest collider under the pointer, seen through
 // the camera on its own object (or the main camera when it has none). Triggers are hit too.
+// The home game taps only widgets; this stays for the mini-games played on 3D objects (the
+// cube block of the tap-away puzzle), which are being built.
 #include <cstdint>
 
 #include "engine/core/component.h"

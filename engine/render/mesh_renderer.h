@@ -3,6 +3,8 @@
 // triangles are projected, the ones facing away are dropped, and the rest are painted from the
 // farthest to the nearest. Meshes of different objects sort by their objects' distance, so
 // separate convex shapes (a grid of cubes) overlap correctly.
+// The home game draws no mesh; this stays for the mini-games drawn in 3D (the cube block of the
+// tap-away puzzle), which are being built.
 #include <array>
 #include <memory>
 #include <vector>

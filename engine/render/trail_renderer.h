@@ -2,6 +2,8 @@
 // A trail behind a moving object: the object's path over the last `time` seconds (scaled time),
 // wide and in `startColor` at the object, narrowing and fading to `endWidth` and `endColor` at
 // its oldest point, where points expire.
+// The home game draws no trail; this stays for the finger trail of the pin-pulling mini-game,
+// which is being built.
 #include <deque>
 
 #include "engine/math/color.h"

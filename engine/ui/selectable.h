@@ -1,5 +1,5 @@
 #pragma once
-// Base of the widgets a player operates (buttons, toggles, sliders, drop-downs, input fields):
+// Base of the widgets a player operates (buttons, sliders, drop-downs, input fields):
 // the interactable switch, which canvas groups above can also turn off, and the look of its
 // states (normal, pressed, disabled) as a colour tint or a sprite swap on its target graphic.
 #include "engine/core/component.h"

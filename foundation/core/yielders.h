@@ -7,6 +7,8 @@
 //
 // A description holds only what to wait for; the wait itself starts when it is awaited, so one
 // object serves any number of routines, one after another or at once.
+//
+// No routine uses it yet: it is offered to routines that wait in loops, as the mini-games do.
 #include <unordered_map>
 
 #include "engine/time/routine.h"

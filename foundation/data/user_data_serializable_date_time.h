@@ -1,6 +1,8 @@
 #pragma once
 // A date-time kept as its tick count alone (100 ns units since 0001-01-01). The kind is not kept:
 // Value() is unspecified, holding the wall-clock time it was given.
+// No field of the record uses it today; it stays as the record's own date-time type for a saved
+// time that must keep its wall-clock value only.
 #include <cstdint>
 
 #include "engine/time/clock.h"

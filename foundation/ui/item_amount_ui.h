@@ -1,5 +1,7 @@
 #pragma once
 // A small wallet view: an item's icon and amount, with a button asking for more of it.
+// No screen of the game shows one; it is kept, with its test, as the wallet's own view for a
+// window that shows an amount with a button for more.
 #include "engine/core/ref.h"
 #include "engine/events/event.h"
 #include "engine/ui/button.h"

@@ -1,5 +1,7 @@
 #pragma once
 // A price: the item's catalogue icon and an amount.
+// No screen of the game shows one; it is kept, with its test, as the wallet's own view for a
+// window that shows a cost with its icon.
 #include <cstdint>
 
 #include "engine/core/ref.h"

@@ -9,7 +9,6 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/slider.h"
-#include "engine/ui/toggle.h"
 #include "tests/engine/ui/ui_builders.h"
 #include "tests/support/game_driver.h"
 
@@ -168,22 +167,6 @@ TEST_F(WidgetsTest, InputFieldTakesTypingWithItsContentTypeLimitAndEndEvents) {
   field.SetInteractable(false);
   driver.Type("Canvas/Count", "x");
   EXPECT_EQ(field.text(), "<b>Zed</b>");
-}
-
-TEST_F(WidgetsTest, ToggleFlipsOnClickAndShowsItsCheckMark) {
-  GameObject& go = MakeImage(scene, canvas, "Music", {0, 0}, {60, 60});
-  auto& toggle = go.AddComponent<ui::Toggle>();
-  GameObject& check = MakeImage(scene, go, "Check", {0, 0}, {40, 40});
-  toggle.SetGraphic(check.GetComponent<ui::Image>());
-  std::vector<bool> seen;
-  toggle.onValueChanged.Subscribe([&](bool on) { seen.push_back(on); });
-  driver.Click("Canvas/Music");
-  EXPECT_FALSE(toggle.isOn());
-  EXPECT_FALSE(check.GetComponent<ui::Image>()->enabled());
-  toggle.SetIsOnWithoutNotify(true);
-  EXPECT_TRUE(check.GetComponent<ui::Image>()->enabled());
-  driver.Click("Canvas/Music");
-  EXPECT_EQ(seen, (std::vector<bool>{false, false}));
 }
 
 struct Listener {
