@@ -32,6 +32,7 @@
 #include "home/popup_ascend.h"
 #include "home/popup_npc_reward.h"
 #include "home/popup_pve.h"
+#include "home/pvp_manager.h"
 #include "home/settings_manager.h"
 #include "home/stat_item.h"
 #include "home/upgrade_manager.h"
@@ -202,6 +203,11 @@ void HomeSceneManager::OnClickShop() {
 void HomeSceneManager::OnClickPve() {
   PlayUIButtonSound();
   Singleton<UIManager>::Instance().ShowPopup<PopupPvE>();
+}
+
+void HomeSceneManager::OnClickPvp() {
+  PlayUIButtonSound();
+  Singleton<UIManager>::Instance().ShowPopup<PvPManager>();
 }
 
 void HomeSceneManager::OnClickSetting() {

@@ -67,6 +67,7 @@ class HomeSceneManager : public engine::Component {
   void OnClickMiniGame();
   void OnClickShop();
   void OnClickPve();
+  void OnClickPvp();
   void OnClickSetting();
   void OnClickDetailStat();
   void OnClickAuto();

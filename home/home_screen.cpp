@@ -32,6 +32,8 @@
 #include "home/popup_npc_reward.h"
 #include "home/popup_purchase_bp.h"
 #include "home/popup_pve.h"
+#include "home/pvp_manager.h"
+#include "home/pvp_ticket.h"
 #include "home/popup_reward_preview.h"
 #include "home/popup_receive_reward.h"
 #include "home/settings_manager.h"
@@ -51,6 +53,7 @@ void RegisterHomePopups(engine::AssetLoader& loader) {
   loader.RegisterTemplate("SettingManager", SettingManager::MakeTemplate());
   loader.RegisterTemplate("PopupReceiveReward", PopupReceiveReward::MakeTemplate());
   loader.RegisterTemplate("PopupPvE", PopupPvE::MakeTemplate());
+  loader.RegisterTemplate("PvPManager", PvPManager::MakeTemplate());
   loader.RegisterTemplate("PopupBattleResult", PopupBattleResult::MakeTemplate());
   loader.RegisterTemplate("AutoManager", AutoManager::MakeTemplate());
   loader.RegisterTemplate("DetailManager", DetailManager::MakeTemplate());
@@ -160,6 +163,7 @@ HomeSceneManager& AddHomeScreen(Scene& scene) {
   canvasObject.AddComponent<ui::Canvas>().SetSortingOrder(0);
   canvasObject.AddComponent<ui::CanvasScaler>().SetScaleWithScreenSize({720.0f, 1280.0f}, 0.5f);
   auto& manager = canvasObject.AddComponent<HomeSceneManager>();
+  scene.CreateObject("PvpTicket").AddComponent<PvpTicket>();
   manager.impact = impact.RefAs<engine::render::ParticleBurst>();
 
   GameObject& homeUi = widgets::Stretched(scene, canvasObject.transform(), "HomeUI");
@@ -217,6 +221,8 @@ HomeSceneManager& AddHomeScreen(Scene& scene) {
                                                  "ui_button_green", "Upgrade", 22.0f);
   ui::Button& ascend = widgets::TextButton(scene, root, "BtnAscend", kTopRight, {-16.0f, -462.0f}, {110.0f, 84.0f},
                                            "ui_button_yellow", "Ascend", 22.0f);
+  ui::Button& arena = widgets::TextButton(scene, root, "BtnPvp", kTopRight, {-16.0f, -558.0f}, {110.0f, 84.0f},
+                                          "ui_button_red", "Arena", 24.0f);
 
   // The chapter rewards and the daily gift, in the row of the dummy's badge.
   Shortcut(widgets::TextButton(scene, root, "BtnChapterRewards", kTop, {-165.0f, -270.0f}, {104.0f, 84.0f},
@@ -270,6 +276,7 @@ HomeSceneManager& AddHomeScreen(Scene& scene) {
   campaign.onClick.Subscribe(manager, [&manager] { manager.OnClickPve(); });
   upgradeDummy.onClick.Subscribe(manager, [&manager] { manager.OnClickUpgradeDummy(); });
   ascend.onClick.Subscribe(manager, [&manager] { manager.OnClickAscend(); });
+  arena.onClick.Subscribe(manager, [&manager] { manager.OnClickPvp(); });
   gift.onClick.Subscribe(manager, [&manager] { manager.OnClickNpcReward(); });
 
   std::vector<engine::Ref<GameObject>> hiddenInBattle{homeUi.ref(), hero.gameObject().ref(), dummy.gameObject().ref(),
