@@ -8,9 +8,7 @@
 #include "foundation/core/game_constants.h"
 
 void Challenger::Start() {
-  if (battle) battle->onClick.Subscribe([self = RefAs<Challenger>()] {
-    if (self) self->OnClickSendData();
-  });
+  if (battle) battle->onClick.Subscribe(this, &Challenger::OnClickSendData);
   ShowLabels();  // a row started before it was given a record shows nothing
 }
 

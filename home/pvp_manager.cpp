@@ -129,23 +129,15 @@ void PvPManager::Start() {
   powerGameConfig = configs.PowerConfig();
   pvpConfig = configs.pvPConfig();
   pvPSOs = Singleton<GameDataManager>::Instance().PvpBuild();
-  auto self = RefAs<PvPManager>();
-  if (btnShuffle) btnShuffle->onClick.Subscribe([self] {
-    if (self) self->OnClickShuffle();
-  });
+  if (btnShuffle) btnShuffle->onClick.Subscribe(this, &PvPManager::OnClickShuffle);
   userData->SetCombatPower(userData->Character.CombatPowerWith(powerGameConfig.attributeFactor));
   FillData();
   ShowTickets(userData->Inventory.GetValue(pvpConfig.price.key));
   PvpTicket& ticket = Singleton<PvpTicket>::Instance();
-  ticket.OnCountTimeChanged.Subscribe([self](int32_t seconds) {
-    if (self) self->UpdateVoidDisplay(seconds);
-  });
+  ticket.OnCountTimeChanged.Subscribe(this, &PvPManager::UpdateVoidDisplay);
   UpdateVoidDisplay(ticket.countTime);
-  userData->Inventory.OnItemChange.Subscribe([self](const GameItem& item) {
-    if (!self) return;
-    self->OnItemChange(item);
-    self->OnRefreshItem(item);
-  });
+  userData->Inventory.OnItemChange.Subscribe(this, &PvPManager::OnItemChange);
+  userData->Inventory.OnItemChange.Subscribe(this, &PvPManager::OnRefreshItem);
   HandleChallengerClick();
   SetRefreshItem();
 }
@@ -217,13 +209,8 @@ void PvPManager::SetRewardBaseOnRank(const UserCharacterData& record, Challenger
 }
 
 void PvPManager::HandleChallengerClick() {
-  auto self = RefAs<PvPManager>();
-  for (const auto& row : listChallengers) {
-    if (!row) continue;
-    row->OnClickUserCharacterData.Subscribe([self](const UserCharacterData& record) {
-      if (self) self->InitOnClickUserData(record);
-    });
-  }
+  for (const auto& row : listChallengers)
+    if (row) row->OnClickUserCharacterData.Subscribe(this, &PvPManager::InitOnClickUserData);
 }
 
 void PvPManager::ShowToast(const char* text) {
