@@ -136,7 +136,9 @@ std::optional<SpriteShape> ParseSpriteShape(std::string_view text) {
 
 SpriteLibrary::SpriteLibrary(Engine& engine) : SpriteLibrary(engine, engine.config().dataRoot + "/sprites") {}
 
-SpriteLibrary::SpriteLibrary(Engine&, const std::string& directory) {
+SpriteLibrary::SpriteLibrary(Engine&, const std::string& directory) : SpriteLibrary(directory) {}
+
+SpriteLibrary::SpriteLibrary(const std::string& directory) {
   placeholder_.name = "placeholder";
   placeholder_.shape = SpriteShape::Rect;
   placeholder_.fill = Color::FromBytes(255, 0, 255);
@@ -156,8 +158,12 @@ int SpriteLibrary::LoadFile(const std::string& path) {
     LogError("Sprites: skipped '" + path + "': " + file.error);
     return 0;
   }
+  return LoadText(file.text, path);
+}
+
+int SpriteLibrary::LoadText(std::string_view text, const std::string& path) {
   std::string error;
-  std::optional<JsonValue> doc = ParseJson(file.text, &error);
+  std::optional<JsonValue> doc = ParseJson(text, &error);
   if (!doc) {
     LogError("Sprites: skipped '" + path + "': " + error);
     return 0;

@@ -60,6 +60,7 @@ class SpriteLibrary : public EngineSystem {
   explicit SpriteLibrary(Engine& engine);
   // Loads the *.json files of another directory (tests).
   SpriteLibrary(Engine& engine, const std::string& directory);
+  explicit SpriteLibrary(const std::string& directory);
 
   // Null when there is no such sprite (no log: for callers that have their own fallback).
   const Sprite* Find(std::string_view name) const;
@@ -73,6 +74,8 @@ class SpriteLibrary : public EngineSystem {
 
   // Reads one file; returns how many sprites it added. Bad files and entries are logged.
   int LoadFile(const std::string& path);
+  // The same for a file's text; `path` names it and its stem is the sprites' set.
+  int LoadText(std::string_view text, const std::string& path);
   void LoadDirectory(const std::string& directory);
   // Adds or replaces a sprite made in code (games' own generated sprites).
   const Sprite& Add(Sprite sprite);

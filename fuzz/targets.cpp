@@ -1,0 +1,39 @@
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "fuzz/fuzz_target.h"
+
+namespace fuzz {
+
+const std::vector<Target>& Targets() {
+  static const std::vector<Target> targets = {
+      {"prefs_store", FuzzPrefsStore},       {"user_record", FuzzUserRecord}, {"game_config", FuzzGameConfig},
+      {"asset_catalogue", FuzzAssetCatalogue}, {"sprites", FuzzSprites},      {"skeletons", FuzzSkeletons},
+      {"sound_recipes", FuzzSoundRecipes},   {"battle_map", FuzzBattleMap},   {"date_time", FuzzDateTime},
+      {"command_line", FuzzCommandLine},
+  };
+  return targets;
+}
+
+void Fail(std::string_view what) {
+  std::fprintf(stderr, "fuzz property broken: %.*s\n", static_cast<int>(what.size()), what.data());
+  std::abort();
+}
+
+const std::string& ScratchDir() {
+  static const std::string dir = [] {
+    std::string path = (std::filesystem::temp_directory_path() / "hero-fuzz-XXXXXX").string();
+    if (!::mkdtemp(path.data())) Fail("cannot make a scratch folder");
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(ScratchDir(), ec);
+    });
+    return path;
+  }();
+  return dir;
+}
+
+}  // namespace fuzz
