@@ -24,16 +24,23 @@ void Fail(std::string_view what) {
 }
 
 const std::string& ScratchDir() {
-  static const std::string dir = [] {
-    std::string path = (std::filesystem::temp_directory_path() / "hero-fuzz-XXXXXX").string();
-    if (!::mkdtemp(path.data())) Fail("cannot make a scratch folder");
-    std::atexit([] {
+  // Removed when the process ends normally; a crash leaves it for the one who looks.
+  struct Scratch {
+    // In memory when the system offers it: the store flushes every save to disk.
+    std::string path = ((std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                                    : std::filesystem::temp_directory_path()) /
+                        "hero-fuzz-XXXXXX")
+                           .string();
+    Scratch() {
+      if (!::mkdtemp(path.data())) Fail("cannot make a scratch folder");
+    }
+    ~Scratch() {
       std::error_code ec;
-      std::filesystem::remove_all(ScratchDir(), ec);
-    });
-    return path;
-  }();
-  return dir;
+      std::filesystem::remove_all(path, ec);
+    }
+  };
+  static const Scratch scratch;
+  return scratch.path;
 }
 
 }  // namespace fuzz
