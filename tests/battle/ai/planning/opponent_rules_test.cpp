@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -14,7 +15,14 @@
 #include "battle/ai/planning/difficulty_behavior.h"
 #include "battle/ai/planning/goals/goals.h"
 #include "battle/ai/planning/player_sensor.h"
+#include "battle/ai/planning/factories/pvp_bot_capability.h"
 #include "battle/ai/planning/sensors/move_sensors.h"
+#include "battle/ai/planning/sensors/pvp_bot_sensors.h"
+#include "battle/weapons/bullet.h"
+#include "battle/weapons/bullet_holder.h"
+#include "engine/assets/asset_loader.h"
+#include "engine/planning/agent_type.h"
+#include "engine/planning/planner.h"
 #include "battle/control/enemy_mover.h"
 #include "battle/control/player_mover.h"
 #include "battle/units/character_controller.h"
@@ -244,6 +252,99 @@ TEST_F(OpponentPartsTest, ThePlayerSensorHearsOnlyThePlayersUnit) {
   player->transform().SetPosition({9, 0, 0});
   host.Step();
   EXPECT_EQ(heard, (std::vector<std::string>{"enter Player", "exit 9"}));
+}
+
+TEST_F(OpponentPartsTest, DangerCountsBulletsStillComingAtTheBotAndTheHealthItLost) {
+  auto& unit = bot->AddComponent<CharacterController>();
+  GameObject& health = engine.scene().CreateObject("Health", &bot->transform());
+  unit.healthController = health.AddComponent<HealthController>().RefAs<HealthController>();
+  auto& heroUnit = player->AddComponent<CharacterController>();
+  auto bullets = std::make_shared<BulletHolder>();
+  DangerParameterSensor danger;
+  danger.bulletHolder = bullets;
+  danger.difficulty = difficulty;
+  ComponentLookup fresh(*bot);
+  HealthController& hp = *unit.healthController;
+  hp.maxHP = hp.currentHP = 100;
+  EXPECT_EQ(danger.Sense(*agent, fresh), 0) << "full health, nothing in flight";
+  hp.currentHP = 50;
+  EXPECT_EQ(danger.Sense(*agent, fresh), 50);
+
+  auto shot = [&](Vector3 at, CharacterController& target) {
+    GameObject& b = engine.scene().CreateObject("Bullet");
+    b.transform().SetPosition(at);
+    auto& bullet = b.AddComponent<Bullet>();
+    bullet.SetTarget(&target);
+    bullet.source = {10, 0, 0};
+    bullets->Add(bullet.RefAs<Bullet>());
+  };
+  Place({20, 0, 0}, {0, 0, 0});
+  shot({5, 0, 0}, unit);       // on its way to the bot
+  shot({10, 0, 0}, unit);      // just fired
+  shot({-3, 0, 0}, unit);      // past the bot already
+  shot({5, 0, 0}, heroUnit);   // at the player
+  EXPECT_EQ(danger.Sense(*agent, fresh), 70) << "50 for the lost half, 10 for each of two bullets coming";
+  hp.maxHP = 0;
+  hp.currentHP = 0;
+  EXPECT_EQ(danger.Sense(*agent, fresh), 120) << "no maximum health: a number, not a division by zero";
+}
+
+TEST_F(OpponentPartsTest, TheFiringSpotAtRangeAndThePlayersDistance) {
+  attack->rangedRadius = 10;
+  attack->sensorRadius = 20;
+  PlayerRangedPositionTargetSensor spot;
+  spot.attackConfig = attack;
+  PlayerDistanceSensor distance;
+  distance.attackConfig = attack;
+  for (auto [botX, expectedX] : {std::pair{10.0f, 10.0f}, {9.0f, 9.0f}, {12.0f, 10.0f}}) {
+    Place({0, 3, 0}, {botX, 0, 0});  // measured with the player brought to the ground
+    auto at = spot.Sense(*agent, *refs, std::nullopt);
+    ASSERT_TRUE(at.has_value());
+    EXPECT_EQ(at->Position(), Vector3(expectedX, 0, 0)) << botX;
+  }
+  Place({0, 3, 0}, {12, 0, 0});
+  EXPECT_EQ(distance.Sense(*agent, *refs), 13) << "12.4, rounded up";
+  // Something else on the player's layer comes first: no player.
+  GameObject& decoy = engine.scene().CreateObject("Decoy");
+  decoy.SetLayer(8);
+  decoy.AddComponent<engine::physics3d::BoxCollider>();
+  decoy.transform().SetPosition({12, 0, 3});
+  Place({0, 0, 60}, {12, 0, 0});
+  EXPECT_EQ(distance.Sense(*agent, *refs), std::numeric_limits<int32_t>::max());
+}
+
+TEST(PvPBotCapability, ItsAgentTypeDodgesUnderFireAndAttacksOtherwise) {
+  engine::Engine engine;
+  auto& loader = engine.Get<engine::AssetLoader>();
+  RegisterPlanningConfigDecoders(loader);
+  PvPBotCapability capability;
+  auto type = engine::planning::AgentType::Make(
+      engine::planning::AgentTypeBuilder("Full").AddCapability(capability.Create(loader)).Build(), nullptr);
+  ASSERT_NE(type, nullptr);
+  EXPECT_FLOAT_EQ(capability.attackConfig->sensorRadius, ReadAttackConfig(ShippedFile("battle/planning/attack_config.json")).sensorRadius)
+      << "the shipped attack config";
+  engine::planning::WorldState world(*type);
+  auto set = [&](const std::string& key, int v) {
+    for (int i = 0; i < type->worldKeyCount(); ++i)
+      if (type->worldKeyName(i) == key) world.values[static_cast<size_t>(i)] = v;
+  };
+  for (auto& t : world.targets) t = engine::planning::Target::AtPosition({});
+  set("SelfHealth", 500);
+  set("PlayerDistance", 5);
+  auto first = [&](const std::type_info& goal) -> std::string {
+    auto plan = engine::planning::FindPlan(*type, type->FindGoal(goal), world);
+    return plan && !plan->actions.empty() ? type->actions()[static_cast<size_t>(plan->actions[0])].action->name() : "none";
+  };
+  set("DangerParameter", 40);
+  EXPECT_EQ(first(typeid(SurviveGoal)), "DodgeAction");
+  set("DangerParameter", 0);
+  EXPECT_EQ(first(typeid(DefeatPlayerGoal)), "RangedAttackAction") << "the cheaper attack, in range and out of danger";
+  // Under fire a dodge and a ranged attack (1 + 1) are cheaper than melee (3); out of range too.
+  set("DangerParameter", 40);
+  EXPECT_EQ(first(typeid(DefeatPlayerGoal)), "DodgeAction");
+  set("DangerParameter", 0);
+  set("PlayerDistance", 50);
+  EXPECT_EQ(first(typeid(DefeatPlayerGoal)), "MeleeAttackAction") << "out of ranged reach";
 }
 
 }  // namespace
