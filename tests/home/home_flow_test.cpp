@@ -135,8 +135,10 @@ TEST_F(HomeFlow, EscClosesTheTopWindowFirstAndAtTheHomeDoesNothing) {
   EXPECT_FALSE(settingsShown());
   ASSERT_NE(ShownCompare(), nullptr);
   // Backing out of the comparison keeps the equipped piece, and the next hit is possible.
+  CompareManager* compare = ShownCompare();
   driver.PressKey(engine::Key::Escape);
   EXPECT_EQ(ShownCompare(), nullptr);
+  EXPECT_FALSE(compare->offered().has_value()) << "the offer is declined, not left to be taken later";
   EXPECT_EQ(Record().Character.gears, before);
   EXPECT_TRUE(driver.StepUntil([&] { return driver.IsInteractable(kAttack); }, 120));
 }
