@@ -5,6 +5,7 @@
 // type, as a game's row in the table plugs it in.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <set>
 #include <string>
@@ -20,6 +21,7 @@
 #include "engine/log/log.h"
 #include "engine/core/scene.h"
 #include "engine/storage/prefs_store.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/data/user_data_manager.h"
@@ -281,6 +283,47 @@ TEST_F(MiniGameBridge, AWindowOpenedAgainPaysAWinOnce) {
   EXPECT_EQ(Gems(), gems + 40);
   EXPECT_EQ(Output().endGame.Count(), 1u);
   EXPECT_EQ(Warnings("dropped"), 0);
+}
+
+// Games come and go on every report: nothing of one may stay behind. Run under the address and
+// undefined-behaviour sanitizers by the Debug build.
+TEST_F(MiniGameBridge, AThousandGamesLoadedAndDestroyedLeaveNothingBehind) {
+  Record().premiumMember = true;  // no interstitial over the buttons
+  OpenMiniGames();
+  PlugInExample();
+  LoadExample();
+  auto& button = driver.GetComponent<engine::ui::Button>(kExample);
+  UserDataManager& data = Singleton<UserDataManager>::Instance();
+  auto subscriptions = [&] {
+    UserData& record = data.GetUserData();
+    return Output().endGame.Count() + Output().nextAttempt.Count() +
+           Channels().Input(MiniGameType::BLOCK_PUZZLE)->loadLevel.Count() + button.onClick.Count() +
+           record.OnStageOrTowerChange.Count() + record.Inventory.OnItemChange.Count() +
+           record.Character.OnValueChange.Count() + data.OnDataLoaded.Count() +
+           driver.engine().OnApplicationQuit.Count();
+  };
+  // Started by its button's click handler, reported as the game reports, destroyed by the bridge.
+  auto cycle = [&](int n) {
+    button.onClick.Invoke();
+    ASSERT_EQ(Games().size(), 1u);
+    Games()[0]->outputComms->SendEndGameEvent(n % 2 == 1);
+    driver.Step(1);
+    ASSERT_TRUE(Games().empty());
+  };
+
+  cycle(0);
+  const size_t objects = driver.scene().ObjectCount();
+  const size_t subscribed = subscriptions();
+  for (int n = 1; n < 1000; ++n) {
+    cycle(n);
+    if (HasFatalFailure()) return;
+  }
+  EXPECT_EQ(driver.scene().ObjectCount(), objects);
+  EXPECT_EQ(subscriptions(), subscribed);
+  EXPECT_EQ(Record().minigameData.blockPuzzleCurrentLevel, 500) << "every other game won, each paid once";
+  EXPECT_EQ(Warnings("dropped"), 0);
+  std::printf("after 1 game: %zu objects, %zu subscriptions; after 1000: %zu objects, %zu subscriptions\n", objects,
+              subscribed, driver.scene().ObjectCount(), subscriptions());
 }
 
 TEST_F(MiniGameBridge, TypesWithoutAGameAreRefused) {
