@@ -106,8 +106,10 @@ class MiniGameBridge : public ::testing::Test {
   // Plays the live climb to its end by tapping its buttons: up to the top (a win) or past it.
   void Climb(bool win) {
     ASSERT_EQ(Games().size(), 1u);
-    const Example::Climb& climb = Games()[0]->climb();
-    while (climb.outcome() == Example::Outcome::Playing) {
+    // The game may be gone after the tap that ends it (destroyed on its report): look it up again.
+    for (std::vector<Example::ClimbGame*> games = Games();
+         !games.empty() && games[0]->climb().outcome() == Example::Outcome::Playing; games = Games()) {
+      const Example::Climb& climb = games[0]->climb();
       const int left = climb.top() - climb.rung();
       const bool two = win ? left >= 2 : left <= 1;
       ASSERT_TRUE(driver.Click(std::string("ExampleGame/Board/") + (two ? "BtnTwo" : "BtnOne")));
