@@ -25,6 +25,7 @@ namespace {
 using reward_flow::Wallet;
 
 constexpr const char* kGiftButton = "HomeCanvas/HomeUI/BtnNpcReward";
+constexpr const char* kFoodShortcut = "HomeCanvas/HomeUI/TopBar/Food/BtnAdd";
 constexpr const char* kLeft = "PopupNpcReward/Content/Panel/RewardRemain";
 constexpr const char* kAdClaim = "PopupNpcReward/Content/Panel/BtnClaim";
 constexpr const char* kGemClaim = "PopupNpcReward/Content/Panel/BtnGemClaim";
@@ -57,8 +58,8 @@ class DailyGift : public ::testing::Test {
   test_support::GameDriver& driver() { return *game_; }
   engine::AdNetwork& network() { return driver().engine().Get<engine::AdNetwork>(); }
 
-  void Open() {
-    ASSERT_TRUE(driver().Click(kGiftButton));
+  void Open(const char* button = kGiftButton) {
+    ASSERT_TRUE(driver().Click(button));
     ASSERT_TRUE(driver().StepUntil([] {
       auto* window = Singleton<UIManager>::Instance().GetOpened<PopupNpcReward>();
       return window && window->started() && window->IsShown();
@@ -157,7 +158,7 @@ TEST_F(DailyGift, EachGiftByGemsOrAdvertisementLowersTheCountOncePaysOnceAndSurv
 }
 
 TEST_F(DailyGift, TooFewGemsOrNoAdvertisementPaysNothing) {
-  Open();
+  Open(kFoodShortcut);  // more food: the + beside it
   HoldGems(Gift().price.amount - 1);
   const Wallet before = Wallet::Of(Record());
   EXPECT_TRUE(driver().Click(kGemClaim));
