@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -39,6 +40,12 @@ namespace {
 std::string ReadText(const std::string& path) {
   std::ifstream in(path);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 struct Arena {
@@ -74,6 +81,7 @@ void BM_HeadlessArenaBattle(benchmark::State& state) {
 
   double simulated = 0.0;
   double worst = 0.0;
+  double worstCpu = 0.0;  // the same frame's own processor time: what a loaded machine does not inflate
   for (auto _ : state) {
     state.PauseTiming();
     auto arena = std::make_unique<Arena>();
@@ -83,8 +91,10 @@ void BM_HeadlessArenaBattle(benchmark::State& state) {
     state.ResumeTiming();
     for (int frame = 0; frame < 60 * 300 && !ended; ++frame) {
       const auto before = std::chrono::steady_clock::now();
+      const double cpuBefore = ThreadCpuMs();
       arena->host.Step();
       worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
+      worstCpu = std::max(worstCpu, ThreadCpuMs() - cpuBefore);
     }
     state.PauseTiming();
     simulated += arena->engine.time().time() - start;
@@ -94,6 +104,7 @@ void BM_HeadlessArenaBattle(benchmark::State& state) {
   }
   state.counters["simulated_s_per_wall_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
   state.counters["worst_frame_ms"] = worst;
+  state.counters["worst_frame_cpu_ms"] = worstCpu;
 }
 BENCHMARK(BM_HeadlessArenaBattle)->Unit(benchmark::kMillisecond)->UseRealTime();
 
