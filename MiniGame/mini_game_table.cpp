@@ -1,5 +1,7 @@
 #include "MiniGame/mini_game_table.h"
 
+#include "MiniGame/WaterSort/water_sort_plug.h"
+
 namespace Communication {
 
 namespace {
@@ -12,7 +14,7 @@ constexpr MiniGameRow kMiniGames[] = {
     {MiniGameType::BLOCK_PUZZLE, "BlockPuzzle", "BlockPuzzleGameManager", true, nullptr},
     {MiniGameType::TWO_DOTS, "TwoDots", "TwoDotsGameManager", false, nullptr},
     {MiniGameType::ZEMBRIO, "Zembrio", "ZembrioGameManager", false, nullptr},
-    {MiniGameType::WATER_SORT, "WaterSort", "WaterSortGameManager", false, nullptr},
+    {MiniGameType::WATER_SORT, "WaterSort", "WaterSortGameManager", false, &WaterSort::kWaterSortPlug},
     {MiniGameType::TAP_MASTER, "TapMaster", "TapMasterGameManager", false, nullptr},
     {MiniGameType::THREE_TILES, "ThreeTiles", "ThreeTilesGameManager", false, nullptr},
 };

@@ -1,0 +1,49 @@
+#pragma once
+// The game screen's buttons and panels around the board: reset, the level picker, next level on
+// the win panel, try again on the lose panel, quit, and the settings button with its menu.
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/time/routine.h"
+
+namespace engine {
+class GameObject;
+namespace ui {
+class Button;
+}
+}  // namespace engine
+
+namespace WaterSort {
+
+class Field;
+
+class GameSceneManager : public engine::Component {
+ public:
+  static constexpr float kSettingTurn = 0.5f;
+  static constexpr float kSettingLock = 0.6f;
+
+  // Editor links.
+  engine::Ref<engine::GameObject> popupWin;
+  engine::Ref<engine::GameObject> popupLose;
+  engine::Ref<engine::GameObject> popupSelectLevel;
+  engine::Ref<engine::GameObject> popupMenu;
+  engine::Ref<engine::ui::Button> SettingBtn;
+  engine::Ref<Field> field;
+
+  void OnClickReset();
+  void OnClickSelectLevel();
+  void OnClickNextLevel();
+  void OnCLickTryAgian();
+  void OnClickQuit();
+  void OnClickSetting();
+
+  void ShowWin();
+  void ShowLose();
+  // Hides every panel (a level build).
+  void HidePanels();
+
+ private:
+  engine::Routine SettingBtnAnim();
+  bool settingTurned_ = false;  // the settings button stands at 180 degrees
+};
+
+}  // namespace WaterSort

@@ -1,0 +1,49 @@
+#pragma once
+// The level picker: one button per level of the list, labelled with its number; a pick plays
+// that level in place, without a report.
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+namespace ui {
+class Text;
+}
+}  // namespace engine
+
+namespace WaterSort {
+
+class Field;
+
+class LevelBtn : public engine::Component {
+ public:
+  engine::Ref<engine::ui::Text> levelTxt;
+  engine::Ref<Field> field;
+  engine::Ref<engine::GameObject> popupSelectLevel;
+  engine::Ref<engine::GameObject> popupMenu;
+  int level = 0;
+
+  // The label shows `text`; the level is the text read as a number.
+  void SetLevelText(const std::string& text);
+  void OnClick();
+};
+
+class SelectLevel : public engine::Component {
+ public:
+  // Editor links.
+  engine::Ref<engine::GameObject> content;
+  engine::Ref<Field> field;
+  engine::Ref<engine::GameObject> popupMenu;
+  std::vector<engine::Ref<LevelBtn>> listBtn;
+
+  void ClearData();
+
+ protected:
+  void OnEnable() override;
+};
+
+}  // namespace WaterSort
