@@ -25,7 +25,6 @@ constexpr float kRowStep = 240.0f;
 // Where the tilted source hangs: its mouth just over the target's.
 constexpr float kMouthAbove = 150.0f;
 constexpr float kTiltDegrees = 80.0f;
-constexpr float kWaterDegrees = 60.0f;
 constexpr float kWaterScale = 0.8f;
 
 engine::ui::RectTransform* RectOf(engine::Component& c) {
@@ -177,10 +176,9 @@ engine::Routine Field::PourAnim(int start, int end, PourCheck check, int serial)
   source->transform().SetAsLastSibling();
   if (auto* rect = RectOf(*source)) source->Keep(tweens.DOAnchorPos(*rect, hover, kToTarget));
   source->Keep(tweens.DOLocalRotate(source->transform(), {0.0f, 0.0f, tilt}, kTilt));
-  if (auto* water = source->water.Get()) {
-    source->Keep(tweens.DOLocalRotate(water->transform(), {0.0f, 0.0f, -tilt * kWaterDegrees / kTiltDegrees}, kTilt));
-    source->Keep(tweens.DOScale(water->transform(), kWaterScale, kTilt));
-  }
+  // The liquid shrinks as it runs out. It tips with its glass: with nothing to clip it, liquid
+  // turned level would stick out of the glass.
+  if (auto* water = source->water.Get()) source->Keep(tweens.DOScale(water->transform(), kWaterScale, kTilt));
   if (auto* stream = line.Get()) {
     const float top = target->home.y + kMouthAbove;
     const float bottom = target->SlotPosition(std::max(check.posEnd, 0)).y;

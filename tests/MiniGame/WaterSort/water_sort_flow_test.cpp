@@ -1,0 +1,345 @@
+// WaterSort as a player gets it: launched from the Games window through the bridge, won by
+// tapping bottles in the order a solver over the rules finds, lost by tapping into a dead end,
+// its panels, retry, reset, the picker and the way home. Pictures of the frames reached are
+// written beside the test binary.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "MiniGame/WaterSort/bottle.h"
+#include "MiniGame/WaterSort/field.h"
+#include "MiniGame/WaterSort/water_solver.h"
+#include "MiniGame/host/comms_listener.h"
+#include "MiniGame/host/mini_game_popup.h"
+#include "engine/assets/asset_loader.h"
+#include "engine/core/scene.h"
+#include "engine/log/log.h"
+#include "engine/storage/prefs_store.h"
+#include "engine/ui/rect_transform.h"
+#include "foundation/data/user_data_manager.h"
+#include "foundation/ui/ui_manager.h"
+#include "tests/support/frame_picture.h"
+#include "tests/support/game_boot.h"
+#include "tests/support/game_driver.h"
+
+namespace WaterSort {
+namespace {
+
+constexpr const char* kLaunch = "MiniGamePopup/Content/Panel/Games/BtnWaterSort";
+constexpr const char* kBoard = "WaterSortGame/Board";
+
+// Pours from the position until the game calls it lost: the moves, or nothing.
+bool FindLosingLine(const WaterBoard& board, std::vector<std::pair<int, int>>& line, std::unordered_set<std::string>& seen,
+                    int& budget) {
+  if (--budget < 0) return false;
+  std::string key;
+  for (const BottleContent& b : board.bottles())
+    for (WaterColor c : b.slots) key += static_cast<char>('a' + static_cast<int>(c));
+  if (!seen.insert(key).second) return false;
+  const int count = static_cast<int>(board.bottles().size());
+  for (int i = 0; i < count; ++i) {
+    if (board.bottles()[static_cast<size_t>(i)].isFull) continue;
+    for (int j = 0; j < count; ++j) {
+      if (board.Check(i, j).Moves() == 0) continue;
+      WaterBoard next = board;
+      next.Pour(i, j);
+      line.emplace_back(i, j);
+      if (next.outcome() == Outcome::Lost) return true;
+      if (next.outcome() == Outcome::Playing && FindLosingLine(next, line, seen, budget)) return true;
+      line.pop_back();
+    }
+  }
+  return false;
+}
+
+class WaterSortFlow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(test_support::BootGame(driver));
+    driver.Step(2);
+  }
+
+  UserData& Record() { return Singleton<UserDataManager>::Instance().GetUserData(); }
+  int32_t StoredLevel() { return Record().minigameData.waterSortCurrentLevel; }
+  int64_t Gems() { return Record().Inventory.GetValue(ItemKey::Gem); }
+  // Reports the bridge dropped because they were not the first of an attempt it started.
+  int DroppedReports() const {
+    int dropped = 0;
+    for (const engine::LogRecord& record : log.Records())
+      if (record.message.find("no attempt under way is dropped") != std::string::npos) ++dropped;
+    return dropped;
+  }
+  std::vector<Field*> Games() { return driver.scene().FindObjectsOfType<Field>(true); }
+  Field& Game() {
+    auto games = Games();
+    if (games.size() != 1u) throw std::runtime_error("expected one WaterSort game, found " + std::to_string(games.size()));
+    return *games[0];
+  }
+  std::string Path(const std::string& rest) { return std::string(kBoard) + "/" + rest; }
+  std::string BottlePath(int i) { return Path("Bottles/Bottle" + std::to_string(i)); }
+  // The interstitial a report offers comes up a frame later; a player closes it.
+  void CloseAd() {
+    const auto shown = [this] { return driver.Find("Ad Placeholder/Overlay") && driver.IsVisible("Ad Placeholder/Overlay"); };
+    driver.StepUntil(shown, 60);
+    if (shown()) {
+      ASSERT_TRUE(driver.Click("Ad Placeholder/Overlay/Close"));
+      driver.Step(2);
+    }
+  }
+  bool UnderLose(engine::GameObject* object) {
+    return object && object->transform().IsChildOf(driver.Get(Path("Lose")).transform());
+  }
+  void Picture(const std::string& name) {
+    std::string error;
+    EXPECT_TRUE(test_support::SaveFramePicture(driver, "water_sort_" + name + ".png", &error)) << error;
+  }
+
+  void OpenGamesWindow() {
+    ASSERT_TRUE(driver.Click("HomeCanvas/HomeUI/BtnMiniGame"));
+    ASSERT_TRUE(driver.StepUntil([] {
+      auto* popup = Singleton<UIManager>::Instance().GetOpened<MiniGamePopup>();
+      return popup && popup->IsShown();
+    }, 120));
+    driver.Step(1);
+  }
+  // The first click loads the template with the bar; the next one starts the game.
+  void Launch(bool loadFirst) {
+    if (loadFirst) {
+      ASSERT_TRUE(driver.Click(kLaunch));
+      auto& listener = driver.GetComponent<Communication::CommsListener>(kLaunch);
+      ASSERT_TRUE(driver.StepUntil([&] { return !listener.IsLoading(); }, 120));
+      ASSERT_TRUE(listener.IsTemplateLoaded());
+      ASSERT_TRUE(Games().empty());
+    }
+    ASSERT_TRUE(driver.Click(kLaunch));
+    ASSERT_EQ(Games().size(), 1u);
+    ASSERT_TRUE(driver.StepUntil([&] { return Game().BottleCount() > 0; }, 30)) << "the level list loads";
+    driver.Step(1);
+  }
+  // Taps source and target as a finger would, then waits until the bottles take taps again.
+  void Pour(int from, int to) {
+    ASSERT_TRUE(driver.Click(BottlePath(from)));
+    ASSERT_TRUE(driver.Click(BottlePath(to)));
+    driver.AdvanceSeconds(Field::kMoveComplete + 0.05f);
+  }
+  void PlayLine(const std::vector<std::pair<int, int>>& moves) {
+    for (auto [from, to] : moves) {
+      ASSERT_EQ(Game().board().outcome(), Outcome::Playing);
+      Pour(from, to);
+    }
+    driver.AdvanceSeconds(Field::kResult);
+  }
+  void WinTheLevel() {
+    const Solution solution = Solve(Game().board());
+    ASSERT_EQ(solution.result, SolveResult::Winnable);
+    PlayLine(solution.moves);
+    ASSERT_EQ(Game().board().outcome(), Outcome::Won);
+    ASSERT_TRUE(driver.IsVisible(Path("Win")));
+  }
+
+  engine::LogCapture log;
+  test_support::GameDriver driver;
+};
+
+TEST_F(WaterSortFlow, AWinThroughTheScreenIsPaidOnceAndTheNextLaunchPlaysOn) {
+  OpenGamesWindow();
+  Launch(/*loadFirst=*/true);
+  EXPECT_EQ(driver.LabelText(Path("LevelText")), "Level: 0");
+  EXPECT_EQ(Game().BottleCount(), 4);
+
+  // A pour under way: the source hangs tilted over its target, the stream shows, nothing takes taps.
+  const Solution solution = Solve(Game().board());
+  ASSERT_EQ(solution.result, SolveResult::Winnable);
+  auto [from, to] = solution.moves.front();
+  ASSERT_TRUE(driver.Click(BottlePath(from)));
+  ASSERT_TRUE(driver.Click(BottlePath(to)));
+  driver.AdvanceSeconds(0.3f);
+  EXPECT_TRUE(driver.IsVisible(Path("Bottles/Line")));
+  EXPECT_TRUE(Game().frozen());
+  EXPECT_FALSE(driver.IsInteractable(BottlePath(to)));
+  Picture("mid_pour");
+  driver.AdvanceSeconds(Field::kMoveComplete);
+  EXPECT_FALSE(Game().frozen());
+
+  const int64_t gems = Gems();
+  std::vector<std::pair<int, int>> rest(solution.moves.begin() + 1, solution.moves.end());
+  PlayLine(rest);
+  ASSERT_EQ(Game().board().outcome(), Outcome::Won);
+  ASSERT_TRUE(driver.IsVisible(Path("Win")));
+  EXPECT_FALSE(driver.IsVisible(Path("Lose")));
+  Picture("win");
+  EXPECT_EQ(StoredLevel(), 0) << "the win is reported by the next level button";
+
+  ASSERT_TRUE(driver.Click(Path("Win/Box/BtnNextLevel")));
+  CloseAd();
+  EXPECT_EQ(StoredLevel(), 1);
+  EXPECT_EQ(Gems(), gems + 40);
+  EXPECT_NE(driver.engine().prefs().GetString(UserDataManager::USER_DATA).find("\"waterSortCurrentLevel\":1"), std::string::npos);
+  EXPECT_EQ(driver.LabelText(Path("LevelText")), "Level: 1");
+  EXPECT_FALSE(driver.IsVisible(Path("Win")));
+  EXPECT_EQ(Game().BottleCount(), 4);
+
+  // The next level is an attempt of its own: winning it is paid too.
+  WinTheLevel();
+  ASSERT_TRUE(driver.Click(Path("Win/Box/BtnNextLevel")));
+  CloseAd();
+  EXPECT_EQ(StoredLevel(), 2);
+  EXPECT_EQ(Gems(), gems + 80);
+
+  // Home: a loss reported (no reward), the game gone, the home shown; the next launch starts fresh
+  // at the stored level.
+  ASSERT_TRUE(driver.Click(Path("BtnHome")));
+  CloseAd();
+  EXPECT_TRUE(Games().empty());
+  EXPECT_EQ(StoredLevel(), 2);
+  EXPECT_EQ(Gems(), gems + 80);
+  EXPECT_EQ(driver.LabelText(std::string(kLaunch) + "/LevelText"), "Current Level: 2");
+  EXPECT_TRUE(driver.IsVisible(kLaunch));
+  Launch(/*loadFirst=*/false);
+  EXPECT_EQ(driver.LabelText(Path("LevelText")), "Level: 2");
+  EXPECT_EQ(Game().BottleCount(), 5);
+  EXPECT_EQ(DroppedReports(), 0) << "every report was the one of its attempt";
+}
+
+TEST_F(WaterSortFlow, ADeadEndLosesAndTryAgainReportsTheLossAndDealsAgain) {
+  Record().minigameData.waterSortCurrentLevel = 10;
+  OpenGamesWindow();
+  Launch(/*loadFirst=*/true);
+  EXPECT_EQ(driver.LabelText(Path("LevelText")), "Level: 10");
+
+  // Reset deals again until the filling has a dead end a player can pour into.
+  std::vector<std::pair<int, int>> line;
+  for (int deal = 0; deal < 20; ++deal) {
+    std::unordered_set<std::string> seen;
+    int budget = 200000;
+    line.clear();
+    if (FindLosingLine(Game().board(), line, seen, budget)) break;
+    ASSERT_TRUE(driver.Click(Path("BtnSetting")));
+    ASSERT_TRUE(driver.Click(Path("Menu/BtnReset")));
+    line.clear();
+  }
+  ASSERT_FALSE(line.empty()) << "no deal with a dead end";
+  EXPECT_EQ(StoredLevel(), 10) << "reset reports nothing";
+
+  PlayLine(line);
+  ASSERT_EQ(Game().board().outcome(), Outcome::Lost);
+  EXPECT_TRUE(driver.IsVisible(Path("Lose")));
+  EXPECT_FALSE(driver.IsVisible(Path("Win")));
+  EXPECT_TRUE(UnderLose(driver.TopObjectAt(driver.ScreenCenter(BottlePath(0))))) << "the panel takes the taps";
+  Picture("lose");
+
+  ASSERT_TRUE(driver.Click(Path("Lose/Box/BtnTryAgain")));
+  CloseAd();
+  EXPECT_EQ(StoredLevel(), 10);
+  EXPECT_FALSE(driver.IsVisible(Path("Lose")));
+  EXPECT_EQ(Game().board().outcome(), Outcome::Playing);
+  EXPECT_EQ(Game().board().levelProcess(), 0);
+  EXPECT_EQ(driver.LabelText(Path("LevelText")), "Level: 10");
+
+  // The retry is an attempt of its own: a win in it is paid.
+  WinTheLevel();
+  ASSERT_TRUE(driver.Click(Path("Win/Box/BtnNextLevel")));
+  CloseAd();
+  EXPECT_EQ(StoredLevel(), 11);
+  EXPECT_EQ(DroppedReports(), 0) << "the loss and the win were each their attempt's one report";
+}
+
+TEST_F(WaterSortFlow, ThePickerListsEveryLevelAndPlaysThePickInPlace) {
+  OpenGamesWindow();
+  Launch(/*loadFirst=*/true);
+  ASSERT_TRUE(driver.Click(Path("BtnSetting")));
+  EXPECT_FALSE(driver.IsInteractable(Path("BtnSetting"))) << "a second press while it turns does nothing";
+  ASSERT_TRUE(driver.IsVisible(Path("Menu")));
+  ASSERT_TRUE(driver.Click(Path("Menu/BtnSelectLevel")));
+  ASSERT_TRUE(driver.IsVisible(Path("SelectLevel")));
+  EXPECT_EQ(Game().BottleCount(), 0) << "the bottles go while the picker is open";
+  const int count = Game().levels()->Count();
+  for (int i = 0; i < count; ++i)
+    EXPECT_EQ(driver.LabelText(Path("SelectLevel/Content/Level" + std::to_string(i) + "/Text")), std::to_string(i));
+  Picture("picker");
+
+  ASSERT_TRUE(driver.Click(Path("SelectLevel/Content/Level28")));
+  EXPECT_FALSE(driver.IsVisible(Path("SelectLevel")));
+  EXPECT_FALSE(driver.IsVisible(Path("Menu")));
+  EXPECT_EQ(driver.LabelText(Path("LevelText")), "Level: 28");
+  EXPECT_EQ(Game().board().levelColors().size(), 16u);
+  EXPECT_EQ(Game().BottleCount(), 18);
+  EXPECT_EQ(StoredLevel(), 0) << "a pick reports nothing";
+  Picture("level28");
+}
+
+TEST_F(WaterSortFlow, ACompletedBottleSparklesAndTakesNoTaps) {
+  OpenGamesWindow();
+  Launch(/*loadFirst=*/true);
+  const Solution solution = Solve(Game().board());
+  ASSERT_EQ(solution.result, SolveResult::Winnable);
+  for (auto [from, to] : solution.moves) {
+    Pour(from, to);
+    if (Game().board().bottles()[static_cast<size_t>(to)].isFull) {
+      EXPECT_TRUE(driver.IsVisible(Path("Bottles/Sparkle")));
+      EXPECT_FALSE(driver.IsInteractable(BottlePath(to)));
+      driver.AdvanceSeconds(0.2f);
+      Picture("completed_bottle");
+      return;
+    }
+  }
+  FAIL() << "no bottle completed";
+}
+
+TEST_F(WaterSortFlow, ABottleTappedWhileItReturnsStillComesHome) {
+  OpenGamesWindow();
+  Launch(/*loadFirst=*/true);
+  // Four bottles, two of them empty: pour back and forth between the empty ones' neighbours.
+  const WaterBoard& board = Game().board();
+  int full = 0, empty = -1, other = -1;
+  for (int i = 0; i < Game().BottleCount(); ++i)
+    if (board.bottles()[static_cast<size_t>(i)].Empty()) (empty < 0 ? empty : other) = i;
+  ASSERT_GE(empty, 0);
+  ASSERT_GE(other, 0);
+  const engine::Vector2 home = Game().BottleAt(full)->home;
+  ASSERT_TRUE(driver.Click(BottlePath(full)));
+  ASSERT_TRUE(driver.Click(BottlePath(empty)));
+  driver.AdvanceSeconds(Field::kMoveComplete + 0.1f);  // taps are back; the bottle is still on its way
+  auto& rect = driver.GetComponent<engine::ui::RectTransform>(BottlePath(full));
+  EXPECT_NE(rect.anchoredPosition().x, home.x);
+  ASSERT_TRUE(driver.Click(BottlePath(full)));
+  ASSERT_TRUE(driver.Click(BottlePath(other)));
+  driver.AdvanceSeconds(Field::kResult + 0.5f);
+  EXPECT_FLOAT_EQ(rect.anchoredPosition().x, home.x);
+  EXPECT_FLOAT_EQ(rect.anchoredPosition().y, home.y);
+  EXPECT_NEAR(driver.Get(BottlePath(full)).transform().localEulerAngles().z, 0.0f, 0.01f);
+}
+
+TEST_F(WaterSortFlow, ATruncatedLevelListEndsTheLevelCleanly) {
+  // The shipped file, cut short on its way in, read by the game's own reader.
+  driver.engine().Get<engine::AssetLoader>().RegisterDecoder<LevelList>(
+      "WaterSortLevels", [](const std::string& text, const std::string& path) -> std::shared_ptr<LevelList> {
+        std::string error;
+        auto list = ReadLevelList(text.substr(0, text.size() / 2), path, error);
+        if (!list) throw std::runtime_error(error);
+        return std::make_shared<LevelList>(std::move(*list));
+      });
+  Record().minigameData.waterSortCurrentLevel = 3;
+  OpenGamesWindow();
+  ASSERT_TRUE(driver.Click(kLaunch));
+  auto& listener = driver.GetComponent<Communication::CommsListener>(kLaunch);
+  ASSERT_TRUE(driver.StepUntil([&] { return !listener.IsLoading(); }, 120));
+  ASSERT_TRUE(driver.Click(kLaunch));
+  driver.Step(5);
+  EXPECT_EQ(Game().BottleCount(), 0);
+  EXPECT_TRUE(driver.IsVisible(Path("Message")));
+  EXPECT_NE(driver.LabelText(Path("Message")).find("could not be loaded"), std::string::npos);
+  EXPECT_TRUE(log.Contains("water_sort/levels.json: not readable JSON"));
+  Picture("levels_refused");
+  ASSERT_TRUE(driver.Click(Path("BtnHome")));
+  CloseAd();
+  EXPECT_TRUE(Games().empty());
+  EXPECT_EQ(StoredLevel(), 3);
+  EXPECT_TRUE(driver.IsVisible(kLaunch));
+}
+
+}  // namespace
+}  // namespace WaterSort
