@@ -6,7 +6,7 @@ packages=(
   g++ cmake make pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-  libbox2d-dev nlohmann-json3-dev fonts-dejavu-core
+  libbox2d-dev nlohmann-json3-dev fonts-dejavu-core fonts-noto-color-emoji
   python3
   "$@"
 )

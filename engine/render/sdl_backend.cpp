@@ -30,6 +30,22 @@ void SetDrawColor(SDL_Renderer* r, Color c) {
   SDL_SetRenderDrawColor(r, b.r, b.g, b.b, b.a);
 }
 
+// Copies a rasterised picture (freed here) over the whole target. Over a frame it blends; alone it
+// is written as it is, so its soft edges keep their own alpha instead of darkening twice.
+void CopyPicture(SDL_Renderer* renderer, SDL_Surface* picture, Color tint, bool blend) {
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, picture);
+  SDL_FreeSurface(picture);
+  if (!tex) {
+    LogError(std::string("Sprites: cannot make a texture of a picture: ") + SDL_GetError());
+    return;
+  }
+  const ColorBytes c = ToBytes(tint);
+  SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+  SDL_SetTextureBlendMode(tex, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer, tex, nullptr, nullptr);
+  SDL_DestroyTexture(tex);
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend(SDL_Renderer* renderer, FontLibrary& fonts)
@@ -83,6 +99,7 @@ void SdlBackend::Paint(const DrawList& list, Color clearColor) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   PaintItems(list, 0);
   glyphs_.EndFrame();
+  pictures_.EndFrame();
   ++frame_;
   if (spritePixels_ > kSpritePixelBudget / 2) {
     for (auto it = sprites_.begin(); it != sprites_.end();) {
@@ -151,7 +168,10 @@ void SdlBackend::Submit(Geometry& geometry) {
 
 bool SdlBackend::PaintCachedSprite(const DrawItem& item) {
   const bool whole = item.fill == FillMethod::None || item.fillAmount >= 1.0f;
-  if (!whole || item.rotationDeg != 0.0f || item.flipX || item.flipY) return false;
+  // Shapes turn and mirror exactly as triangles; a picture has no triangles, so its cached copy turns.
+  const bool turned = item.rotationDeg != 0.0f || item.flipX || item.flipY;
+  const bool picture = item.sprite && item.sprite->picture != PictureKind::None;
+  if (!whole || (turned && !picture)) return false;
   const int w = mathf::RoundToInt(item.rect.width), h = mathf::RoundToInt(item.rect.height);
   if (w < 1 || h < 1 || w > kMaxCachedSide || h > kMaxCachedSide) return false;
   const ColorBytes tint = ToBytes(item.color);
@@ -181,16 +201,23 @@ bool SdlBackend::PaintCachedSprite(const DrawItem& item) {
     local.sprite = item.sprite;
     local.rect = Rect(0, 0, static_cast<float>(w), static_cast<float>(h));
     local.color = Color(item.color.r, item.color.g, item.color.b, 1.0f);
-    scratch_.Clear();
-    AppendSpriteShape(local, scratch_);
-    if (!scratch_.Empty()) Submit(scratch_);
+    const Sprite& sp = *item.sprite;
+    SDL_Surface* picture = pictures_.Rasterize(sp, w, h);
+    if (!picture || sp.pictureFrame) {
+      scratch_.Clear();
+      AppendSpriteShape(local, scratch_);
+      if (!scratch_.Empty()) Submit(scratch_);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    if (!item.sprite->label.empty()) PaintLabel(local);
+    if (picture) {
+      CopyPicture(renderer_, picture, local.color, sp.pictureFrame);
+    } else if (!sp.label.empty()) {
+      PaintLabel(local);
+    }
     SDL_SetRenderTarget(renderer_, previous);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    const Sprite& sp = *item.sprite;
     const bool opaque = sp.shape == SpriteShape::Rect && sp.fill.a >= 1.0f && sp.label.empty() &&
-                        (!sp.outline || sp.outline->a >= 1.0f);
+                        sp.picture == PictureKind::None && (!sp.outline || sp.outline->a >= 1.0f);
     it = sprites_.emplace(key, SpritePicture{tex, frame_, opaque}).first;
     spritePixels_ += int64_t{w} * h;
     if (clipOn_) {  // changing the target dropped the clip
@@ -202,7 +229,13 @@ bool SdlBackend::PaintCachedSprite(const DrawItem& item) {
   Flush();
   SDL_SetTextureBlendMode(it->second.texture, it->second.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(it->second.texture, tint.a);
-  SDL_RenderCopyF(renderer_, it->second.texture, nullptr, &dst);
+  if (turned) {
+    const SDL_FPoint centre{item.pivot.x - dst.x, item.pivot.y - dst.y};
+    const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, it->second.texture, nullptr, &dst, item.rotationDeg, &centre, static_cast<SDL_RendererFlip>(flip));
+  } else {
+    SDL_RenderCopyF(renderer_, it->second.texture, nullptr, &dst);
+  }
   return true;
 }
 
@@ -269,6 +302,7 @@ void SdlBackend::PaintText(const DrawItem& item) {
       icon.color = item.color;
       icon.rotationDeg = item.rotationDeg;
       icon.pivot = item.pivot;
+      if (run.sprite->picture != PictureKind::None && PaintCachedSprite(icon)) continue;
       AppendSpriteShape(icon, batch_);
       if (!run.sprite->label.empty()) PaintLabel(icon);
       continue;

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/render/glyph_cache.h"
+#include "engine/render/picture_rasterizer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_geometry.h"
 
@@ -38,6 +39,7 @@ class SdlBackend : public Backend {
   SDL_Renderer* renderer() const { return renderer_; }
   size_t cachedSprites() const { return sprites_.size(); }
   GlyphCache& glyphs() { return glyphs_; }
+  PictureRasterizer& pictures() { return pictures_; }
 
  private:
   void PaintItems(const DrawList& list, int depth);
@@ -54,6 +56,7 @@ class SdlBackend : public Backend {
   SDL_Renderer* renderer_;
   FontLibrary& fonts_;
   GlyphCache glyphs_;
+  PictureRasterizer pictures_;
   Geometry batch_;
   std::vector<SDL_Vertex> vertices_;
   struct Target {

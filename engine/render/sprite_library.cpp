@@ -126,7 +126,87 @@ bool ReadSprite(const JsonValue& v, Sprite& s, std::string* why) {
   return true;
 }
 
+// Reads the picture keys. A bad one drops the picture, not the sprite: the shape still draws.
+bool ReadPicture(const JsonValue& v, const std::string& root, Sprite& s, std::string* why) {
+  auto emoji = v.find("emoji");
+  auto svg = v.find("svg");
+  if (emoji != v.end() && svg != v.end()) {
+    *why = "has both 'emoji' and 'svg'";
+    return false;
+  }
+  if (emoji != v.end()) {
+    std::optional<char32_t> cp = emoji->is_string() ? ParseCodePoint(emoji->get<std::string>()) : std::nullopt;
+    if (!cp) {
+      *why = "'emoji' must be a code point such as \"U+1F4B0\", got " + DescribeJson(*emoji);
+      return false;
+    }
+    s.picture = PictureKind::Emoji;
+    s.emoji = *cp;
+  } else if (svg != v.end()) {
+    std::optional<std::string> path = svg->is_string() ? PathUnder(root, svg->get<std::string>()) : std::nullopt;
+    if (!path) {
+      *why = "'svg' must be a relative path inside the data folder, got " + DescribeJson(*svg);
+      return false;
+    }
+    s.picture = PictureKind::Svg;
+    s.svgPath = *path;
+  } else {
+    return true;
+  }
+  if (auto frame = v.find("frame"); frame != v.end()) {
+    std::optional<bool> b = ReadBool(*frame);
+    if (!b) {
+      *why = "'frame' must be true or false, got " + DescribeJson(*frame);
+      return false;
+    }
+    s.pictureFrame = *b;
+  }
+  if (auto scale = v.find("pictureScale"); scale != v.end()) {
+    std::optional<float> f = ReadFloat(*scale);
+    if (!f || !(*f >= 0.05f && *f <= 2.0f)) {
+      *why = "'pictureScale' must be a number in [0.05, 2], got " + DescribeJson(*scale);
+      return false;
+    }
+    s.pictureScale = *f;
+  }
+  if (auto tint = v.find("tint"); tint != v.end()) {
+    std::optional<Color> c = tint->is_string() ? Color::FromHex(tint->get<std::string>()) : std::nullopt;
+    if (!c) {
+      *why = "'tint' must be \"#RRGGBB\" or \"#RRGGBBAA\", got " + DescribeJson(*tint);
+      return false;
+    }
+    s.pictureTint = *c;
+  }
+  return true;
+}
+
 }  // namespace
+
+std::optional<char32_t> ParseCodePoint(std::string_view text) {
+  if (text.size() > 2 && (text[0] == 'U' || text[0] == 'u') && text[1] == '+') text.remove_prefix(2);
+  if (text.empty() || text.size() > 6) return std::nullopt;
+  uint32_t value = 0;
+  for (char c : text) {
+    int digit;
+    if (c >= '0' && c <= '9') digit = c - '0';
+    else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+    else return std::nullopt;
+    value = value * 16 + static_cast<uint32_t>(digit);
+  }
+  // Surrogates and values past Unicode's last plane are no characters.
+  if (value == 0 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return std::nullopt;
+  return static_cast<char32_t>(value);
+}
+
+std::optional<std::string> PathUnder(const std::string& root, std::string_view relative) {
+  if (relative.empty() || relative.size() > 256 || relative.find('\0') != std::string_view::npos) return std::nullopt;
+  const std::filesystem::path rel{std::string(relative)};
+  if (rel.is_absolute() || rel.has_root_name() || rel.has_root_directory()) return std::nullopt;
+  for (const auto& part : rel)
+    if (part == "..") return std::nullopt;
+  return (std::filesystem::path(root) / rel).lexically_normal().string();
+}
 
 std::optional<SpriteShape> ParseSpriteShape(std::string_view text) {
   for (const ShapeName& s : kShapes)
@@ -139,6 +219,9 @@ SpriteLibrary::SpriteLibrary(Engine& engine) : SpriteLibrary(engine, engine.conf
 SpriteLibrary::SpriteLibrary(Engine&, const std::string& directory) : SpriteLibrary(directory) {}
 
 SpriteLibrary::SpriteLibrary(const std::string& directory) {
+  std::filesystem::path folder = std::filesystem::path(directory).lexically_normal();
+  if (!folder.has_filename()) folder = folder.parent_path();  // "data/sprites/"
+  pictureRoot_ = folder.parent_path().string();
   placeholder_.name = "placeholder";
   placeholder_.shape = SpriteShape::Rect;
   placeholder_.fill = Color::FromBytes(255, 0, 255);
@@ -174,6 +257,8 @@ int SpriteLibrary::LoadText(std::string_view text, const std::string& path) {
     return 0;
   }
   const std::string set = std::filesystem::path(path).stem().string();
+  const std::string root = !pictureRoot_.empty() ? pictureRoot_
+                                                 : std::filesystem::path(path).parent_path().parent_path().string();
   sets_.insert(set);
   int added = 0;
   for (auto it = sprites->begin(); it != sprites->end(); ++it) {
@@ -188,6 +273,11 @@ int SpriteLibrary::LoadText(std::string_view text, const std::string& path) {
     if (!ReadSprite(it.value(), s, &why)) {
       LogError("Sprites: '" + path + "': sprite '" + s.name + "' skipped: " + why);
       continue;
+    }
+    if (!ReadPicture(it.value(), root, s, &why)) {
+      LogWarning("Sprites: '" + path + "': sprite '" + s.name + "' has no picture: " + why + "; drawn as its shape");
+      s.picture = PictureKind::None;
+      s.svgPath.clear();
     }
     if (byName_.count(s.name)) {
       LogError("Sprites: '" + path + "': sprite '" + s.name + "' is already defined in set '" +

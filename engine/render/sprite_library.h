@@ -13,6 +13,15 @@
 // "down", "left": triangles and arrows), "points" (stars), "pixelsPerUnit" (world sprites,
 // default 100), "labelScale" (label height as a fraction of the sprite's, default 0.5).
 // A file that cannot be read is logged and skipped; so is a bad entry inside a good file.
+//
+// A sprite may also carry a picture, drawn in place of its label:
+//   "emoji": "U+1F4B0"         a glyph of the colour emoji font, or
+//   "svg": "pictures/x.svg"    an SVG file under the data folder, drawn at the size asked;
+//   "frame": true              the shape is drawn beneath the picture (default: the picture alone),
+//   "pictureScale": 0.7        the picture's box as a fraction of the sprite's (default 1),
+//   "tint": "#RRGGBB"          multiplies the picture's colours.
+// The shape and label stay the fallback: when the font is missing or the SVG cannot be read, the
+// sprite is drawn as a flat shape, with one warning naming it.
 #include <deque>
 #include <optional>
 #include <string>
@@ -33,6 +42,8 @@ enum class SpriteShape : uint8_t {
 
 enum class ShapeDirection : uint8_t { Up, Right, Down, Left };
 
+enum class PictureKind : uint8_t { None, Emoji, Svg };
+
 struct Sprite {
   std::string name;
   std::string set;  // the file it came from, without ".json"
@@ -49,6 +60,12 @@ struct Sprite {
   float labelScale = 0.5f;
   Vector2 size{64.0f, 64.0f};  // native size in pixels
   float pixelsPerUnit = 100.0f;
+  PictureKind picture = PictureKind::None;
+  char32_t emoji = 0;
+  std::string svgPath;  // resolved under the data folder
+  bool pictureFrame = false;
+  float pictureScale = 1.0f;
+  Color pictureTint = Color::White();
   bool placeholder = false;  // the stand-in drawn for a missing name
 };
 
@@ -71,6 +88,9 @@ class SpriteLibrary : public EngineSystem {
   const Sprite* FindInSet(std::string_view set, std::string_view name) const;
   bool HasSet(std::string_view set) const;
   const Sprite& Placeholder() const { return placeholder_; }
+  // The folder that "svg" paths are relative to (the data folder: the sprites folder's parent).
+  const std::string& pictureRoot() const { return pictureRoot_; }
+  void SetPictureRoot(std::string root) { pictureRoot_ = std::move(root); }
 
   // Reads one file; returns how many sprites it added. Bad files and entries are logged.
   int LoadFile(const std::string& path);
@@ -89,6 +109,12 @@ class SpriteLibrary : public EngineSystem {
   std::unordered_set<std::string> sets_;
   std::unordered_set<std::string> reportedMissing_;
   Sprite placeholder_;
+  std::string pictureRoot_;
 };
+
+// "U+1F4B0" or "1F4B0" as a code point; null when it is not a valid one.
+std::optional<char32_t> ParseCodePoint(std::string_view text);
+// `relative` under `root` when it is a plain relative path that stays inside it; null otherwise.
+std::optional<std::string> PathUnder(const std::string& root, std::string_view relative);
 
 }  // namespace engine::render
