@@ -9,6 +9,9 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "foundation/data/user_data_manager.h"
+#include "foundation/ui/popup_shop.h"
+#include "foundation/ui/toast.h"
+#include "foundation/ui/ui_manager.h"
 
 void SettingManager::Start() {
   if (btnExit) btnExit->onClick.Subscribe(*this, [this] { Close(); });
@@ -84,4 +87,8 @@ void SettingManager::VibrateSwitch() {
 void SettingManager::SwtichSpriteStatus(const std::string& active, const std::string& inActive, bool status,
                                         engine::ui::Image* buttonImage) {
   if (buttonImage) buttonImage->SetSprite(status ? active : inActive);
+}
+
+void SettingManager::Restore() {
+  Singleton<UIManager>::Instance().ShowPopup<Toast>([](Toast& toast) { toast.ShowNoti(PopupShop::kNoOffersText); });
 }

@@ -28,7 +28,7 @@ class SettingManager : public Popup {
   engine::Ref<engine::ui::Button> btnExit;
   engine::Ref<engine::ui::Button> btnChangeName;
   engine::Ref<engine::ui::Button> btnConfirmChangename;
-  engine::Ref<engine::ui::Button> restore;  // not wired
+  engine::Ref<engine::ui::Button> restore;
   engine::Ref<engine::GameObject> popupChangeName;
   engine::Ref<engine::ui::InputField> inputField;
   engine::Ref<engine::ui::Text> name;
@@ -58,6 +58,8 @@ class SettingManager : public Popup {
   // The name panel is a window over the window: it goes first.
   void Back() override;
   void Apply();
+  // There is no store here: says so, as the Shop does, instead of doing nothing.
+  void Restore();
   void ChangeName();
   void ConfirmChangename();
   void CloseChangeName();

@@ -86,6 +86,7 @@ engine::Template SettingManager::MakeTemplate() {
     policy.onClick.Subscribe(popup, [&popup] { popup.Policy(); });
     terms.onClick.Subscribe(popup, [&popup] { popup.TermOfUse(); });
     apply.onClick.Subscribe(popup, [&popup] { popup.Apply(); });
+    popup.restore->onClick.Subscribe(popup, [&popup] { popup.Restore(); });
 
     // The name panel, over the rest of the window while it is shown.
     engine::GameObject& namePanel = widgets::Stretched(scene, panel, "PopupChangeName");

@@ -1,5 +1,6 @@
 #pragma once
-// The shop window the home screen's shop button opens. Its content is laid out by its template.
+// The shop window the home screen's shop button opens. The store lists no products on this
+// platform, so the window says so plainly rather than opening blank.
 #include "foundation/ui/popup.h"
 
 namespace engine {
@@ -8,6 +9,8 @@ struct Template;
 
 class PopupShop : public Popup {
  public:
-  // The template registered as "PopupShop": a panel titled "Shop" with a close control.
+  static constexpr const char* kNoOffersText = "No offers are available here.";
+  // The template registered as "PopupShop": a panel titled "Shop" with a close control, a picture
+  // ("Empty") and the no-offers line ("Message").
   static engine::Template MakeTemplate();
 };
