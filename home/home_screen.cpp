@@ -185,7 +185,7 @@ HomeSceneManager& AddHomeScreen(Scene& scene) {
            AddButton::PopupName::DailyGift);
   CurrencyCounter(scene, topBar.transform(), "Stone", ItemKey::Stone, 492.0f);
   ui::Button& settings = widgets::TextButton(scene, topBar.transform(), "BtnSetting", {1.0f, 0.5f}, {-12.0f, 0.0f},
-                                             {60.0f, 60.0f}, "ui_button_gray", "⚙", 30.0f);
+                                             {60.0f, 60.0f}, "icon_settings", "", 30.0f);
 
   // The hero's card.
   GameObject& card = widgets::Element(scene, root, "HeroCard", kTop, {0.0f, -96.0f}, {690.0f, 150.0f});
