@@ -1,5 +1,6 @@
 #include "MiniGame/mini_game_table.h"
 
+#include "MiniGame/TapMaster/tap_master_plug.h"
 #include "MiniGame/WaterSort/water_sort_plug.h"
 
 namespace Communication {
@@ -15,7 +16,7 @@ constexpr MiniGameRow kMiniGames[] = {
     {MiniGameType::TWO_DOTS, "TwoDots", "TwoDotsGameManager", false, nullptr},
     {MiniGameType::ZEMBRIO, "Zembrio", "ZembrioGameManager", false, nullptr},
     {MiniGameType::WATER_SORT, "WaterSort", "WaterSortGameManager", false, &WaterSort::kWaterSortPlug},
-    {MiniGameType::TAP_MASTER, "TapMaster", "TapMasterGameManager", false, nullptr},
+    {MiniGameType::TAP_MASTER, "TapMaster", "TapMasterGameManager", false, &TapMaster::kTapMasterPlug},
     {MiniGameType::THREE_TILES, "ThreeTiles", "ThreeTilesGameManager", false, nullptr},
 };
 

@@ -1,0 +1,106 @@
+#include "MiniGame/TapMaster/cube_view.h"
+
+#include "MiniGame/TapMaster/camera_controller.h"
+#include "MiniGame/TapMaster/cube_ctrl.h"
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+
+namespace TapMaster {
+
+namespace {
+
+using engine::Vector3;
+using engine::render::Quad3D;
+
+Vector3 ToVector(GridStep s) { return {static_cast<float>(s.x), static_cast<float>(s.y), static_cast<float>(s.z)}; }
+
+// The arrow on one face around the arrow's axis: a shaft and a head, lifted off the face a little.
+void AddArrow(std::vector<Quad3D>& quads, Vector3 centre, float half, Vector3 normal, Vector3 dir, engine::Color color) {
+  const Vector3 side = Vector3::Cross(normal, dir);
+  const Vector3 c = centre + normal * (half * 1.02f);
+  const float s = half * 2.0f;
+  const Vector3 tail = c - dir * (0.32f * s), neck = c + dir * (0.02f * s), tip = c + dir * (0.36f * s);
+  const Vector3 w = side * (0.08f * s), head = side * (0.24f * s);
+  quads.push_back({{tail - w, neck - w, neck + w, tail + w}, normal, color});
+  quads.push_back({{neck - head, tip, tip, neck + head}, normal, color});
+}
+
+}  // namespace
+
+engine::render::CameraView CubeView::ViewOfRect() const {
+  const CameraController* camera = cameraController.Get();
+  const engine::Vector2 size{rect_.width > 1.0f ? rect_.width : 1.0f, rect_.height > 1.0f ? rect_.height : 1.0f};
+  if (!camera) return engine::render::PerspectiveView({0, 0, -10}, engine::Quaternion::Identity(), 60.0f, size);
+  return camera->View(size);
+}
+
+void CubeView::BuildBoxes(std::vector<engine::render::Box3D>& boxes, std::vector<int>& ids) const {
+  boxes.clear();
+  ids.clear();
+  const CubeCtrl* cubes = cubeCtrl.Get();
+  if (!cubes) return;
+  const float size = cubes->cubeSize;
+  for (const Cube& cube : cubes->block().cubes()) {
+    if (!cubes->CubeShown(cube.ID)) continue;
+    engine::render::Box3D box;
+    box.centre = cubes->CubePosition(cube.ID);
+    box.size = {size, size, size};
+    box.faceColors.fill(cube.ID == hovered_ ? hoverColor : cubeColor);
+    const Vector3 dir = ToVector(DirectionVector(cube.direction));
+    // The two faces the arrow runs through stay bare; the four around it show it.
+    for (const Vector3 normal : {Vector3{1, 0, 0}, Vector3{-1, 0, 0}, Vector3{0, 1, 0}, Vector3{0, -1, 0},
+                                 Vector3{0, 0, 1}, Vector3{0, 0, -1}})
+      if (Vector3::Dot(normal, dir) == 0.0f) AddArrow(box.quads, box.centre, size * 0.5f, normal, dir, arrowColor);
+    boxes.push_back(std::move(box));
+    ids.push_back(cube.ID);
+  }
+}
+
+void CubeView::AddDrawItems(const engine::ui::GraphicDrawContext& context, engine::render::DrawList& list) {
+  rect_ = context.base.rect;
+  std::vector<engine::render::Box3D> boxes;
+  std::vector<int> ids;
+  BuildBoxes(boxes, ids);
+  engine::render::DrawItem base = context.base;
+  base.color = DrawColor(context.groupAlpha);
+  engine::render::AddBoxes(ViewOfRect(), boxes, {}, {rect_.x, rect_.y}, base, list);
+}
+
+int CubeView::CubeAt(engine::Vector2 screen) const {
+  if (!rect_.Contains(screen)) return -1;
+  std::vector<engine::render::Box3D> boxes;
+  std::vector<int> ids;
+  BuildBoxes(boxes, ids);
+  const CubeCtrl* cubes = cubeCtrl.Get();
+  // Only cubes at home take taps: a flying one has no collider.
+  std::vector<engine::render::Box3D> home;
+  std::vector<int> homeIds;
+  for (size_t i = 0; i < ids.size(); ++i)
+    if (cubes && cubes->block().cubes()[static_cast<size_t>(ids[i])].state == CubeState::Home) {
+      home.push_back(boxes[i]);
+      homeIds.push_back(ids[i]);
+    }
+  const int hit = engine::render::PickBox(engine::render::ViewRay(ViewOfRect(), {screen.x - rect_.x, screen.y - rect_.y}), home);
+  return hit < 0 ? -1 : homeIds[static_cast<size_t>(hit)];
+}
+
+engine::Vector2 CubeView::ScreenPointOf(int id) const {
+  const CubeCtrl* cubes = cubeCtrl.Get();
+  if (!cubes) return {};
+  const Vector3 s = ViewOfRect().WorldToScreen(cubes->CubePosition(id));
+  return {s.x + rect_.x, s.y + rect_.y};
+}
+
+void CubeView::OnPointerDown(engine::ui::PointerEventData& data) { pressed_ = CubeAt(data.position); }
+
+void CubeView::OnPointerUp(engine::ui::PointerEventData& data) {
+  const int released = CubeAt(data.position);
+  const int pressed = pressed_;
+  pressed_ = -1;
+  if (pressed >= 0 && released == pressed)
+    if (auto* cubes = cubeCtrl.Get()) cubes->TapCube(pressed);
+}
+
+void CubeView::Update() { hovered_ = CubeAt(engine().Get<engine::Input>().mousePosition()); }
+
+}  // namespace TapMaster

@@ -1,0 +1,154 @@
+#include "MiniGame/TapMaster/tap_master_plug.h"
+
+#include <string>
+
+#include "MiniGame/TapMaster/camera_controller.h"
+#include "MiniGame/TapMaster/cube_ctrl.h"
+#include "MiniGame/TapMaster/cube_view.h"
+#include "MiniGame/TapMaster/game_scene_manager.h"
+#include "MiniGame/TapMaster/level_manager.h"
+#include "MiniGame/TapMaster/sound_manager.h"
+#include "MiniGame/host/comms_channels.h"
+#include "engine/assets/asset_loader.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/core/template.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "foundation/ui/ui_widgets.h"
+
+namespace TapMaster {
+
+namespace {
+
+using engine::GameObject;
+using engine::Scene;
+using engine::Vector2;
+
+// Above the home and its windows.
+constexpr int kSortingOrder = 200;
+constexpr Vector2 kCentre{0.5f, 0.5f};
+
+template <typename C>
+engine::ui::Button& Bound(engine::ui::Button& button, C& owner, void (C::*handler)()) {
+  button.onClick.Subscribe(&owner, handler);
+  return button;
+}
+
+GameObject& Build(Scene& scene, engine::Transform* parent, MiniGameType type) {
+  // The root is the game panel: leaving removes the whole instance, so the next launch starts
+  // afresh at the stored level.
+  GameObject& root = scene.CreateObject("TapMasterGame", parent);
+  root.AddComponent<engine::ui::RectTransform>();
+  root.AddComponent<engine::ui::Canvas>().SetSortingOrder(kSortingOrder);
+  root.AddComponent<engine::ui::CanvasScaler>().SetScaleWithScreenSize({540.0f, 960.0f}, 0.5f);
+
+  GameObject& board = widgets::Stretched(scene, root.transform(), "Board");
+  widgets::AddImage(board, "ui_panel_dark");
+  auto& panels = board.AddComponent<GameSceneManager>();
+  auto& cubes = board.AddComponent<CubeCtrl>();
+  auto& camera = board.AddComponent<CameraController>();
+  auto& sound = board.AddComponent<SoundManager>();
+  auto& level = board.AddComponent<LevelManager>();
+  camera.xRotation = -28.0f;  // a corner view from above, so three sides of the block show
+  camera.yRotation = -35.0f;
+  panels.gamePanel = root.ref();
+  panels.levelManager = level.RefAs<LevelManager>();
+  cubes.levelManager = level.RefAs<LevelManager>();
+  cubes.sceneManager = panels.RefAs<GameSceneManager>();
+  cubes.soundManager = sound.RefAs<SoundManager>();
+  cubes.cameraController = camera.RefAs<CameraController>();
+  level.cubeCtrl = cubes.RefAs<CubeCtrl>();
+  level.sceneManager = panels.RefAs<GameSceneManager>();
+  if (auto channels = Communication::CommsChannels::Load(scene.engine().Get<engine::AssetLoader>()))
+    panels.outputComms = channels->Output(type);
+
+  GameObject& sfx = scene.CreateObject("SfxSource", &board.transform());
+  sound.sfxSound = sfx.AddComponent<engine::AudioSource>().RefAs<engine::AudioSource>();
+  auto& audio = scene.engine().Get<engine::AudioSystem>();
+  for (const char* name : {SoundNameText(SoundName::Cast_Spell), SoundNameText(SoundNameRandom::UI_Click_1),
+                           SoundNameText(SoundNameRandom::UI_Click_2), SoundNameText(SoundNameRandom::UI_Click_3),
+                           SoundNameText(SoundNameRandom::UI_Click_4)})
+    if (auto clip = audio.GetClip(name)) sound.audioClips.push_back(clip);
+
+  // The block fills the screen under the top bar.
+  GameObject& view = widgets::Element(scene, board.transform(), "Cubes", kCentre, {0.0f, -30.0f}, {540.0f, 820.0f});
+  auto& cubeView = view.AddComponent<CubeView>();
+  cubeView.cubeCtrl = cubes.RefAs<CubeCtrl>();
+  cubeView.cameraController = camera.RefAs<CameraController>();
+
+  // The top bar: back, the level, restart.
+  Bound(widgets::TextButton(scene, board.transform(), "BtnBack", kCentre, {-200.0f, 420.0f}, {120.0f, 64.0f},
+                            "ui_button_red", "Back", 26.0f),
+        panels, &GameSceneManager::OnClickBackBtn);
+  level.levelTxt =
+      widgets::Label(scene, board.transform(), "LevelText", kCentre, {0.0f, 420.0f}, {240.0f, 60.0f}, "", 34.0f, true)
+          .RefAs<engine::ui::Text>();
+  Bound(widgets::TextButton(scene, board.transform(), "BtnRestart", kCentre, {200.0f, 420.0f}, {120.0f, 64.0f},
+                            "ui_button", "Restart", 24.0f),
+        panels, &GameSceneManager::ResetMap);
+
+  // The spell: its button and what is left.
+  auto& deleteBtn = Bound(widgets::TextButton(scene, board.transform(), "BtnDelete", kCentre, {0.0f, -400.0f},
+                                              {220.0f, 80.0f}, "ui_button_yellow", "Spell", 30.0f),
+                          panels, &GameSceneManager::OnClickDelete);
+  panels.deleteBtn = deleteBtn.RefAs<engine::ui::Button>();
+  level.spellAmountTxt = widgets::Label(scene, board.transform(), "SpellAmountText", kCentre, {0.0f, -335.0f},
+                                        {300.0f, 44.0f}, "", 26.0f, true)
+                             .RefAs<engine::ui::Text>();
+
+  // Shown while a spell is armed.
+  GameObject& select = widgets::Element(scene, board.transform(), "SelectUI", kCentre, {0.0f, 330.0f}, {500.0f, 110.0f});
+  widgets::AddImage(select, "ui_panel");
+  widgets::Label(scene, select.transform(), "Hint", kCentre, {-70.0f, 0.0f}, {320.0f, 90.0f}, "Tap a cube to remove it",
+                 26.0f, true);
+  Bound(widgets::TextButton(scene, select.transform(), "BtnCancel", kCentre, {170.0f, 0.0f}, {130.0f, 64.0f},
+                            "ui_button_red", "Cancel", 24.0f),
+        panels, &GameSceneManager::OnClickCancel);
+  select.SetActive(false);
+  panels.SelectUI = select.ref();
+
+  // The win panel, over everything.
+  GameObject& win = widgets::Stretched(scene, board.transform(), "Win");
+  widgets::AddImage(win, "ui_blocker");
+  GameObject& box = widgets::Element(scene, win.transform(), "Box", kCentre, {0.0f, 0.0f}, {420.0f, 300.0f});
+  widgets::AddImage(box, "ui_panel");
+  widgets::Label(scene, box.transform(), "Title", {0.5f, 1.0f}, {0.0f, -50.0f}, {380.0f, 60.0f}, "Level cleared!", 36.0f, true);
+  Bound(widgets::TextButton(scene, box.transform(), "BtnNextLevel", kCentre, {0.0f, -50.0f}, {240.0f, 80.0f},
+                            "ui_button_green", "Next Level", 30.0f),
+        panels, &GameSceneManager::OnClickNextLevel);
+  win.SetActive(false);
+  panels.popupWin = win.ref();
+
+  board.SetActive(false);  // the hand-over shows it
+  return root;
+}
+
+void RegisterTemplate(engine::AssetLoader& loader, const Communication::MiniGameRow& row) {
+  const MiniGameType type = row.type;
+  loader.RegisterTemplate(row.address, engine::Template{row.address, [type](Scene& scene, engine::Transform* parent) -> GameObject& {
+                                                          return Build(scene, parent, type);
+                                                        }});
+}
+
+void StartAttempt(LevelManager& level, const Communication::LevelHandOver& handOver) {
+  // The instance lives until its back button: the level is handed over once, then the game counts.
+  if (handOver.firstCall) level.currentLevel = handOver.level;
+  level.gameObject().SetActive(true);
+}
+
+}  // namespace
+
+const Communication::GamePlug kTapMasterPlug = {
+    &RegisterTemplate,
+    &Communication::FindInChildren<LevelManager>,
+    &Communication::LoadLevelAs<LevelManager, &StartAttempt>,
+};
+
+}  // namespace TapMaster
