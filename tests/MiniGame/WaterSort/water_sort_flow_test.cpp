@@ -11,10 +11,12 @@
 
 #include "MiniGame/WaterSort/bottle.h"
 #include "MiniGame/WaterSort/field.h"
+#include "MiniGame/WaterSort/game_scene_manager.h"
 #include "MiniGame/WaterSort/water_solver.h"
 #include "MiniGame/host/comms_listener.h"
 #include "MiniGame/host/mini_game_popup.h"
 #include "engine/assets/asset_loader.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/scene.h"
 #include "engine/log/log.h"
 #include "engine/storage/prefs_store.h"
@@ -156,6 +158,11 @@ TEST_F(WaterSortFlow, AWinThroughTheScreenIsPaidOnceAndTheNextLaunchPlaysOn) {
   auto [from, to] = solution.moves.front();
   ASSERT_TRUE(driver.Click(BottlePath(from)));
   ASSERT_TRUE(driver.Click(BottlePath(to)));
+  auto& sfx = driver.GetComponent<engine::AudioSource>(Path("SfxSource"));
+  ASSERT_TRUE(sfx.clip());
+  EXPECT_EQ(sfx.clip()->name(), "Pour_liquid");
+  EXPECT_TRUE(sfx.isPlaying());
+  EXPECT_FLOAT_EQ(sfx.volume(), 1.0f) << "asked for 1.2, held to 1";
   driver.AdvanceSeconds(0.3f);
   EXPECT_TRUE(driver.IsVisible(Path("Bottles/Line")));
   EXPECT_TRUE(Game().frozen());
@@ -163,6 +170,8 @@ TEST_F(WaterSortFlow, AWinThroughTheScreenIsPaidOnceAndTheNextLaunchPlaysOn) {
   Picture("mid_pour");
   driver.AdvanceSeconds(Field::kMoveComplete);
   EXPECT_FALSE(Game().frozen());
+  EXPECT_FALSE(sfx.isPlaying()) << "the sound stops with the stream";
+  EXPECT_FALSE(driver.IsVisible(Path("Bottles/Line")));
 
   const int64_t gems = Gems();
   std::vector<std::pair<int, int>> rest(solution.moves.begin() + 1, solution.moves.end());
@@ -251,8 +260,16 @@ TEST_F(WaterSortFlow, ThePickerListsEveryLevelAndPlaysThePickInPlace) {
   OpenGamesWindow();
   Launch(/*loadFirst=*/true);
   ASSERT_TRUE(driver.Click(Path("BtnSetting")));
-  EXPECT_FALSE(driver.IsInteractable(Path("BtnSetting"))) << "a second press while it turns does nothing";
   ASSERT_TRUE(driver.IsVisible(Path("Menu")));
+  driver.Click(Path("BtnSetting"));
+  EXPECT_TRUE(driver.IsVisible(Path("Menu"))) << "a second press while it turns does nothing";
+  driver.AdvanceSeconds(GameSceneManager::kSettingLock + 0.05f);
+  EXPECT_NEAR(driver.Get(Path("BtnSetting")).transform().localEulerAngles().z, 180.0f, 0.5f);
+  ASSERT_TRUE(driver.Click(Path("BtnSetting")));
+  EXPECT_FALSE(driver.IsVisible(Path("Menu")));
+  driver.AdvanceSeconds(GameSceneManager::kSettingLock + 0.05f);
+  EXPECT_NEAR(driver.Get(Path("BtnSetting")).transform().localEulerAngles().z, 0.0f, 0.5f);
+  ASSERT_TRUE(driver.Click(Path("BtnSetting")));
   ASSERT_TRUE(driver.Click(Path("Menu/BtnSelectLevel")));
   ASSERT_TRUE(driver.IsVisible(Path("SelectLevel")));
   EXPECT_EQ(Game().BottleCount(), 0) << "the bottles go while the picker is open";
