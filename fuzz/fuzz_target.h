@@ -42,5 +42,6 @@ int FuzzSoundRecipes(const uint8_t* data, size_t size);
 int FuzzBattleMap(const uint8_t* data, size_t size);
 int FuzzDateTime(const uint8_t* data, size_t size);
 int FuzzCommandLine(const uint8_t* data, size_t size);
+int FuzzPlanningConfig(const uint8_t* data, size_t size);
 
 }  // namespace fuzz

@@ -13,7 +13,7 @@ const std::vector<Target>& Targets() {
       {"prefs_store", FuzzPrefsStore},       {"user_record", FuzzUserRecord}, {"game_config", FuzzGameConfig},
       {"asset_catalogue", FuzzAssetCatalogue}, {"sprites", FuzzSprites},      {"skeletons", FuzzSkeletons},
       {"sound_recipes", FuzzSoundRecipes},   {"battle_map", FuzzBattleMap},   {"date_time", FuzzDateTime},
-      {"command_line", FuzzCommandLine},
+      {"command_line", FuzzCommandLine},     {"planning_config", FuzzPlanningConfig},
   };
   return targets;
 }
