@@ -43,5 +43,6 @@ int FuzzBattleMap(const uint8_t* data, size_t size);
 int FuzzDateTime(const uint8_t* data, size_t size);
 int FuzzCommandLine(const uint8_t* data, size_t size);
 int FuzzPlanningConfig(const uint8_t* data, size_t size);
+int FuzzWaterSortLevels(const uint8_t* data, size_t size);
 
 }  // namespace fuzz

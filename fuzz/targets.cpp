@@ -14,6 +14,7 @@ const std::vector<Target>& Targets() {
       {"asset_catalogue", FuzzAssetCatalogue}, {"sprites", FuzzSprites},      {"skeletons", FuzzSkeletons},
       {"sound_recipes", FuzzSoundRecipes},   {"battle_map", FuzzBattleMap},   {"date_time", FuzzDateTime},
       {"command_line", FuzzCommandLine},     {"planning_config", FuzzPlanningConfig},
+      {"water_sort_levels", FuzzWaterSortLevels},
   };
   return targets;
 }
