@@ -1,5 +1,6 @@
 #include "MiniGame/mini_game_table.h"
 
+#include "MiniGame/BlockPuzzle/block_puzzle_plug.h"
 #include "MiniGame/TapMaster/tap_master_plug.h"
 #include "MiniGame/WaterSort/water_sort_plug.h"
 
@@ -12,7 +13,7 @@ constexpr MiniGameRow kMiniGames[] = {
     {MiniGameType::PIN_GAME, "Pin", "PinGameManager", true, nullptr},
     {MiniGameType::ONE_LINE, "OneLine", "OneLineGameManager", true, nullptr},
     {MiniGameType::SAVE_THE_DOGGY, "SaveTheDoggy", "SaveTheDoggyGameManager", false, nullptr},
-    {MiniGameType::BLOCK_PUZZLE, "BlockPuzzle", "BlockPuzzleGameManager", true, nullptr},
+    {MiniGameType::BLOCK_PUZZLE, "BlockPuzzle", "BlockPuzzleGameManager", false, &BlockPuzzle::kBlockPuzzlePlug},
     {MiniGameType::TWO_DOTS, "TwoDots", "TwoDotsGameManager", false, nullptr},
     {MiniGameType::ZEMBRIO, "Zembrio", "ZembrioGameManager", false, nullptr},
     {MiniGameType::WATER_SORT, "WaterSort", "WaterSortGameManager", false, &WaterSort::kWaterSortPlug},

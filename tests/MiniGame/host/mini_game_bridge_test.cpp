@@ -128,19 +128,21 @@ TEST_F(MiniGameBridge, ShippedButtonsShowStoredLevelsAndMissingTemplatesFailAndR
   EXPECT_EQ(LevelText(std::string(kGames) + "/BtnPin"), "<color=#86B0FF>Current Level: 2");
   EXPECT_EQ(LevelText(std::string(kGames) + "/BtnThreeTiles"), "<color=#86B0FF>Current Level: 0");
 
+  // A game whose template is not in this build.
+  const std::string kPin = std::string(kGames) + "/BtnPin";
   for (int attempt = 1; attempt <= 2; ++attempt) {
-    ASSERT_TRUE(driver.Click(kBlockPuzzle));
-    auto& listener = driver.GetComponent<Communication::CommsListener>(kBlockPuzzle);
+    ASSERT_TRUE(driver.Click(kPin));
+    auto& listener = driver.GetComponent<Communication::CommsListener>(kPin);
     ASSERT_TRUE(driver.StepUntil([&] { return !listener.IsLoading(); }, 120));
     EXPECT_FALSE(listener.IsTemplateLoaded());
     int failures = 0;
     for (const engine::LogRecord& record : log.Records())
-      if (record.level == engine::LogLevel::Error && record.message == "Cannot load Asset: BlockPuzzleGameManager")
+      if (record.level == engine::LogLevel::Error && record.message == "Cannot load Asset: PinGameManager")
         ++failures;
     EXPECT_EQ(failures, attempt) << "each click tries again";
   }
   EXPECT_TRUE(driver.IsVisible("HomeCanvas/HomeUI/BtnAttack"));
-  EXPECT_EQ(Record().minigameData.blockPuzzleCurrentLevel, 7);
+  EXPECT_EQ(Record().minigameData.pullThePinCurrentLevel, 2);
 }
 
 TEST_F(MiniGameBridge, AGameTakesTheWholeRoad) {

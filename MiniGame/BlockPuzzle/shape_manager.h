@@ -1,0 +1,62 @@
+#pragma once
+// Deals the level's shapes into the tray, judges each drop and ends the attempt: the one place
+// where the game reports to the bridge, once per attempt.
+#include <memory>
+#include <vector>
+
+#include "MiniGame/BlockPuzzle/round.h"
+#include "MiniGame/host/output_comms.h"
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+namespace engine::ui {
+class Button;
+class Text;
+}  // namespace engine::ui
+
+namespace BlockPuzzle {
+
+class GridManager;
+class ResultView;
+class Shape;
+
+class ShapeManager : public engine::Component {
+ public:
+  // Editor links.
+  engine::Ref<GridManager> gridManager;
+  std::vector<engine::Ref<Shape>> shapeList;  // the tray's slots, in dealing order
+  engine::Ref<ResultView> gameOverCtrl;
+  engine::Ref<ResultView> gameClearCtrl;
+  engine::Ref<ResultView> loadFailedCtrl;
+  engine::Ref<engine::ui::Button> btnBack;
+  std::vector<engine::Ref<engine::ui::Button>> btnContinue;  // one on each result panel
+  std::shared_ptr<Communication::OutputComms> outputComms;
+
+  // Starts the level (kept alive by the caller for the attempt).
+  void ChooseLevel(std::shared_ptr<const LevelSO> level);
+  // The level could not be read: the attempt ends at once, with nothing won.
+  void FailLevel();
+
+  // The dragged slot's squares moved: work out the cells under them.
+  void Hover(int slot);
+  // The dragged slot was released.
+  void Drop(int slot);
+  void BackToMainGame();
+
+  const Round& round() const { return round_; }
+  bool reported() const { return reported_; }
+
+ protected:
+  void Awake() override;
+
+ private:
+  void ShowTray();
+  void Report(bool won);
+  void Close();
+
+  Round round_{static_cast<int>(Round::kSlots)};
+  std::shared_ptr<const LevelSO> level_;
+  bool reported_ = true;  // nothing to report before a level starts
+};
+
+}  // namespace BlockPuzzle
