@@ -44,5 +44,6 @@ int FuzzDateTime(const uint8_t* data, size_t size);
 int FuzzCommandLine(const uint8_t* data, size_t size);
 int FuzzPlanningConfig(const uint8_t* data, size_t size);
 int FuzzWaterSortLevels(const uint8_t* data, size_t size);
+int FuzzBlockPuzzleLevels(const uint8_t* data, size_t size);
 
 }  // namespace fuzz

@@ -15,6 +15,7 @@ const std::vector<Target>& Targets() {
       {"sound_recipes", FuzzSoundRecipes},   {"battle_map", FuzzBattleMap},   {"date_time", FuzzDateTime},
       {"command_line", FuzzCommandLine},     {"planning_config", FuzzPlanningConfig},
       {"water_sort_levels", FuzzWaterSortLevels},
+      {"block_puzzle_levels", FuzzBlockPuzzleLevels},
   };
   return targets;
 }
