@@ -288,6 +288,27 @@ TEST_F(WaterSortFlow, ThePickerListsEveryLevelAndPlaysThePickInPlace) {
   Picture("level28");
 }
 
+TEST_F(WaterSortFlow, EveryShippedLevelIsDealtAsItsEntrySays) {
+  OpenGamesWindow();
+  Launch(/*loadFirst=*/true);
+  const LevelList& levels = *Game().levels();
+  ASSERT_GE(levels.Count(), 30);
+  for (int level = 0; level < levels.Count(); ++level) {
+    SCOPED_TRACE(level);
+    driver.AdvanceSeconds(GameSceneManager::kSettingLock + 0.05f);
+    ASSERT_TRUE(driver.Click(Path("BtnSetting")));
+    ASSERT_TRUE(driver.Click(Path("Menu/BtnSelectLevel")));
+    ASSERT_TRUE(driver.Click(Path("SelectLevel/Content/Level" + std::to_string(level))));
+    const LevelDataSO& entry = levels.ForLevel(level);
+    EXPECT_EQ(Game().BottleCount(), entry.bottleAmount);
+    EXPECT_EQ(static_cast<int>(Game().board().levelColors().size()), entry.colorAmount);
+    EXPECT_EQ(Game().board().levelTarget(), entry.colorAmount);
+    for (int i = 0; i < Game().BottleCount(); ++i)
+      EXPECT_TRUE(driver.IsInteractable(BottlePath(i))) << "bottle " << i;
+  }
+  EXPECT_EQ(StoredLevel(), 0);
+}
+
 TEST_F(WaterSortFlow, ACompletedBottleSparklesAndTakesNoTaps) {
   OpenGamesWindow();
   Launch(/*loadFirst=*/true);
