@@ -34,23 +34,26 @@ engine::render::CameraView CubeView::ViewOfRect() const {
   return camera->View(size);
 }
 
-void CubeView::BuildBoxes(std::vector<engine::render::Box3D>& boxes, std::vector<int>& ids) const {
+void CubeView::BuildBoxes(std::vector<engine::render::Box3D>& boxes, std::vector<int>& ids, bool pictures,
+                          bool homeOnly) const {
   boxes.clear();
   ids.clear();
   const CubeCtrl* cubes = cubeCtrl.Get();
   if (!cubes) return;
   const float size = cubes->cubeSize;
   for (const Cube& cube : cubes->block().cubes()) {
-    if (!cubes->CubeShown(cube.ID)) continue;
+    if (!cubes->CubeShown(cube.ID) || (homeOnly && cube.state != CubeState::Home)) continue;
     engine::render::Box3D box;
     box.centre = cubes->CubePosition(cube.ID);
     box.size = {size, size, size};
-    box.faceColors.fill(cube.ID == hovered_ ? hoverColor : cubeColor);
-    const Vector3 dir = ToVector(DirectionVector(cube.direction));
-    // The two faces the arrow runs through stay bare; the four around it show it.
-    for (const Vector3 normal : {Vector3{1, 0, 0}, Vector3{-1, 0, 0}, Vector3{0, 1, 0}, Vector3{0, -1, 0},
-                                 Vector3{0, 0, 1}, Vector3{0, 0, -1}})
-      if (Vector3::Dot(normal, dir) == 0.0f) AddArrow(box.quads, box.centre, size * 0.5f, normal, dir, arrowColor);
+    if (pictures) {
+      box.faceColors.fill(cube.ID == hovered_ ? hoverColor : cubeColor);
+      const Vector3 dir = ToVector(DirectionVector(cube.direction));
+      // The two faces the arrow runs through stay bare; the four around it show it.
+      for (const Vector3 normal : {Vector3{1, 0, 0}, Vector3{-1, 0, 0}, Vector3{0, 1, 0}, Vector3{0, -1, 0},
+                                   Vector3{0, 0, 1}, Vector3{0, 0, -1}})
+        if (Vector3::Dot(normal, dir) == 0.0f) AddArrow(box.quads, box.centre, size * 0.5f, normal, dir, arrowColor);
+    }
     boxes.push_back(std::move(box));
     ids.push_back(cube.ID);
   }
@@ -60,7 +63,7 @@ void CubeView::AddDrawItems(const engine::ui::GraphicDrawContext& context, engin
   rect_ = context.base.rect;
   std::vector<engine::render::Box3D> boxes;
   std::vector<int> ids;
-  BuildBoxes(boxes, ids);
+  BuildBoxes(boxes, ids, /*pictures=*/true, /*homeOnly=*/false);
   engine::render::DrawItem base = context.base;
   base.color = DrawColor(context.groupAlpha);
   engine::render::AddBoxes(ViewOfRect(), boxes, {}, {rect_.x, rect_.y}, base, list);
@@ -70,18 +73,9 @@ int CubeView::CubeAt(engine::Vector2 screen) const {
   if (!rect_.Contains(screen)) return -1;
   std::vector<engine::render::Box3D> boxes;
   std::vector<int> ids;
-  BuildBoxes(boxes, ids);
-  const CubeCtrl* cubes = cubeCtrl.Get();
-  // Only cubes at home take taps: a flying one has no collider.
-  std::vector<engine::render::Box3D> home;
-  std::vector<int> homeIds;
-  for (size_t i = 0; i < ids.size(); ++i)
-    if (cubes && cubes->block().cubes()[static_cast<size_t>(ids[i])].state == CubeState::Home) {
-      home.push_back(boxes[i]);
-      homeIds.push_back(ids[i]);
-    }
-  const int hit = engine::render::PickBox(engine::render::ViewRay(ViewOfRect(), {screen.x - rect_.x, screen.y - rect_.y}), home);
-  return hit < 0 ? -1 : homeIds[static_cast<size_t>(hit)];
+  BuildBoxes(boxes, ids, /*pictures=*/false, /*homeOnly=*/true);
+  const int hit = engine::render::PickBox(engine::render::ViewRay(ViewOfRect(), {screen.x - rect_.x, screen.y - rect_.y}), boxes);
+  return hit < 0 ? -1 : ids[static_cast<size_t>(hit)];
 }
 
 engine::Vector2 CubeView::ScreenPointOf(int id) const {

@@ -29,8 +29,9 @@ class CubeView : public engine::ui::Graphic, public engine::ui::IPointerDownHand
   engine::Vector2 ScreenPointOf(int id) const;
   int hovered() const { return hovered_; }
 
-  // The boxes of the cubes drawn now (the view's and the benchmark's).
-  void BuildBoxes(std::vector<engine::render::Box3D>& boxes, std::vector<int>& ids) const;
+  // The boxes of the cubes drawn now, with their arrows when `pictures`; only those at home when
+  // `homeOnly` (a flying cube has no collider and takes no tap).
+  void BuildBoxes(std::vector<engine::render::Box3D>& boxes, std::vector<int>& ids, bool pictures, bool homeOnly) const;
 
   void AddDrawItems(const engine::ui::GraphicDrawContext& context, engine::render::DrawList& list) override;
   void OnPointerDown(engine::ui::PointerEventData& data) override;
