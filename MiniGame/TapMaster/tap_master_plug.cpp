@@ -58,6 +58,7 @@ GameObject& Build(Scene& scene, engine::Transform* parent, MiniGameType type) {
   auto& level = board.AddComponent<LevelManager>();
   camera.xRotation = -28.0f;  // a corner view from above, so three sides of the block show
   camera.yRotation = -35.0f;
+  camera.rotSpeed = 5.0f;  // half a degree a pixel: a drag across the screen turns the block about once
   panels.gamePanel = root.ref();
   panels.levelManager = level.RefAs<LevelManager>();
   cubes.levelManager = level.RefAs<LevelManager>();
