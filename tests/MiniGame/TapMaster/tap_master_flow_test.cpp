@@ -118,6 +118,16 @@ TEST_F(TapMasterFlow, ALevelClearedByTapsIsPaidAndTheNextLaunchStartsThere) {
   EXPECT_EQ(Cubes().block().cubes().size(), 4u);  // level 0: 2 x 1 x 2
   Picture("level_0");
 
+  // The cube under the pointer shows red, and white again once the pointer leaves it.
+  const int shown = VisibleCube({0, 1, 2, 3});
+  ASSERT_GE(shown, 0);
+  driver.MoveTo(View().ScreenPointOf(shown));
+  driver.Step(1);
+  EXPECT_EQ(View().hovered(), shown);
+  driver.MoveTo({20.0f, 600.0f});
+  driver.Step(1);
+  EXPECT_EQ(View().hovered(), -1);
+
   // Blocked cubes stay put and make no sound.
   for (const Cube& cube : Cubes().block().cubes())
     if (!Cubes().block().IsFree(cube.ID) && View().CubeAt(View().ScreenPointOf(cube.ID)) == cube.ID) {
