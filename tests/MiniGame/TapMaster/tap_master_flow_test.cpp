@@ -163,6 +163,7 @@ TEST_F(TapMasterFlow, ALevelClearedByTapsIsPaidAndTheNextLaunchStartsThere) {
   EXPECT_TRUE(Games().empty());
   EXPECT_EQ(StoredLevel(), 1);
   EXPECT_EQ(Gems(), paid);
+  EXPECT_EQ(driver.LabelText(std::string(kLaunch) + "/LevelText"), "Current Level: 1");
   Launch(/*loadFirst=*/false);
   EXPECT_EQ(Game().currentLevel, 1);
   EXPECT_EQ(driver.LabelText(Path("LevelText")), "Level : 1");
