@@ -74,14 +74,13 @@ GameObject& Build(Scene& scene, engine::Transform* parent, MiniGameType type) {
   widgets::AddImage(frame, "ui_panel").SetRaycastTarget(false);
   GameObject& boardObject = widgets::Element(scene, game.transform(), "Board", kCentre, {0.0f, 110.0f}, {side, side});
   auto& grid = boardObject.AddComponent<GridManager>();  // builds its cells as it is added
-  (void)grid;
 
   GameObject& tray = widgets::Element(scene, game.transform(), "Tray", kCentre, {0.0f, -310.0f}, {520.0f, 190.0f});
   auto& manager = game.AddComponent<ShapeManager>();
   for (int s = 0; s < 3; ++s) {
     const Vector2 at{(static_cast<float>(s) - 1.0f) * kSlotSpacing, 0.0f};
-    GameObject& back = widgets::Element(scene, tray.transform(), "SlotBack " + std::to_string(s), kCentre, at, {160.0f, 170.0f});
-    widgets::AddImage(back, "ui_slot").SetRaycastTarget(false);
+    GameObject& slotBack = widgets::Element(scene, tray.transform(), "SlotBack " + std::to_string(s), kCentre, at, {160.0f, 170.0f});
+    widgets::AddImage(slotBack, "ui_slot").SetRaycastTarget(false);
   }
   for (int s = 0; s < 3; ++s) {
     const Vector2 at{(static_cast<float>(s) - 1.0f) * kSlotSpacing, 0.0f};
@@ -100,7 +99,7 @@ GameObject& Build(Scene& scene, engine::Transform* parent, MiniGameType type) {
     slot.SetActive(false);
   }
 
-  manager.gridManager = boardObject.GetComponent<GridManager>()->RefAs<GridManager>();
+  manager.gridManager = grid.RefAs<GridManager>();
   manager.btnBack = back.RefAs<engine::ui::Button>();
   manager.gameClearCtrl = ResultPanel(scene, game, "GameClear", "Level Clear!", "The board is empty.", "ui_button_green",
                                       "Continue", manager.btnContinue)

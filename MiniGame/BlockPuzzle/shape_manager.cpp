@@ -66,8 +66,8 @@ void ShapeManager::Hover(int slot) {
   if (!shape || !grid) return;
   std::vector<Cell> cells;
   for (SquareShape* square : shape->Squares()) {
-    const auto* rect = square->gameObject().GetComponent<engine::ui::RectTransform>();
-    std::optional<Cell> cell = rect ? grid->CellAt(const_cast<engine::ui::RectTransform*>(rect)->ScreenCenter()) : std::nullopt;
+    auto* rect = square->gameObject().GetComponent<engine::ui::RectTransform>();
+    const std::optional<Cell> cell = rect ? grid->CellAt(rect->ScreenCenter()) : std::nullopt;
     square->SetRed(cell && round_.board().Filled(cell->row, cell->col));
     if (cell) cells.push_back(*cell);
   }
