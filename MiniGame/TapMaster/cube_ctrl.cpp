@@ -1,5 +1,6 @@
 #include "MiniGame/TapMaster/cube_ctrl.h"
 
+#include <algorithm>
 #include <string>
 
 #include "MiniGame/TapMaster/camera_controller.h"
@@ -81,6 +82,7 @@ void CubeCtrl::DrawRayCast(int id) {
   } else {
     if (auto* scene = sceneManager.Get()) scene->ShowSelectUI(false);
     if (auto* sound = soundManager.Get()) sound->PlaySound(SoundName::Cast_Spell, 0.4f);
+    hideFx_.push_back({positions_[static_cast<size_t>(id)], engine().time().time()});
   }
   if (auto* level = levelManager.Get()) {
     level->SetTextSpellAmount();
@@ -92,7 +94,13 @@ void CubeCtrl::CastSpell() { block_.ArmSpell(); }
 
 void CubeCtrl::CancelSpell() { block_.CancelSpell(); }
 
+float CubeCtrl::HideFxProgress(const HideFx& fx) const {
+  const double age = engine().time().time() - fx.start;
+  return hideFxSeconds > 0.0f ? static_cast<float>(age / hideFxSeconds) : 1.0f;
+}
+
 void CubeCtrl::Update() {
+  std::erase_if(hideFx_, [this](const HideFx& fx) { return HideFxProgress(fx) >= 1.0f; });
   const float dt = engine().time().deltaTime();
   for (size_t i = 0; i < positions_.size(); ++i)
     if (block_.cubes()[i].state == CubeState::Flying && CubeShown(static_cast<int>(i)))

@@ -21,6 +21,7 @@ class CubeCtrl : public engine::Component {
   float cubeSize = 0.44f;  // under the spacing's 0.5, so a line never touches the next one
   float speed = 400.0f;    // the push of a freed cube
   float flightRange = 40.0f;  // a cube this far from the block is out of the picture
+  float hideFxSeconds = 0.5f;  // how long the burst of a spelled cube lasts
   // Editor links.
   engine::Ref<LevelManager> levelManager;
   engine::Ref<GameSceneManager> sceneManager;
@@ -44,6 +45,14 @@ class CubeCtrl : public engine::Component {
   bool CubeShown(int id) const;
   engine::Vector3 CubeWorldHome(const Cube& cube) const;
 
+  // The bursts of spelled cubes still showing: where, and how far through (0 to 1).
+  struct HideFx {
+    engine::Vector3 at;
+    double start = 0.0;
+  };
+  const std::vector<HideFx>& hideFx() const { return hideFx_; }
+  float HideFxProgress(const HideFx& fx) const;
+
  protected:
   void Awake() override;
   void Update() override;
@@ -56,6 +65,7 @@ class CubeCtrl : public engine::Component {
   engine::Vector3 camTarget_;
   std::vector<engine::Vector3> positions_;
   std::vector<engine::Vector3> velocities_;
+  std::vector<HideFx> hideFx_;
 };
 
 }  // namespace TapMaster

@@ -57,6 +57,22 @@ void CubeView::BuildBoxes(std::vector<engine::render::Box3D>& boxes, std::vector
     boxes.push_back(std::move(box));
     ids.push_back(cube.ID);
   }
+  if (!pictures) return;
+  // A spelled cube bursts into eight sparks that fly apart and shrink away.
+  for (const CubeCtrl::HideFx& fx : cubes->hideFx()) {
+    const float k = cubes->HideFxProgress(fx);
+    if (k >= 1.0f) continue;
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vector3 out = Vector3{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f}.Normalized();
+      engine::render::Box3D spark;
+      spark.centre = fx.at + out * (size * (0.3f + 2.0f * k));
+      const float side = size * 0.4f * (1.0f - k);
+      spark.size = {side, side, side};
+      spark.faceColors.fill(sparkColor);
+      boxes.push_back(std::move(spark));
+      ids.push_back(-1);
+    }
+  }
 }
 
 void CubeView::AddDrawItems(const engine::ui::GraphicDrawContext& context, engine::render::DrawList& list) {

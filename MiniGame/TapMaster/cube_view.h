@@ -22,6 +22,7 @@ class CubeView : public engine::ui::Graphic, public engine::ui::IPointerDownHand
   engine::Color cubeColor = engine::Color::White();
   engine::Color hoverColor{1.0f, 0.0f, 0.0f, 1.0f};
   engine::Color arrowColor = engine::Color::FromBytes(40, 52, 92);
+  engine::Color sparkColor = engine::Color::FromBytes(255, 196, 64);
 
   // The cube seen at a screen point, or -1.
   int CubeAt(engine::Vector2 screen) const;

@@ -215,6 +215,10 @@ TEST_F(TapMasterFlow, DraggingOrbitsTheCameraAndTheSpellReachesOnlyTheLiveBlock)
   EXPECT_EQ(driver.LabelText(Path("SpellAmountText")), "Remaining: 0");
   EXPECT_FALSE(driver.IsInteractable(Path("BtnDelete")));
   EXPECT_FALSE(driver.IsVisible(Path("SelectUI")));
+  EXPECT_EQ(Cubes().hideFx().size(), 1u);  // its burst
+  Picture("spell");
+  driver.AdvanceSeconds(Cubes().hideFxSeconds + 0.1f);
+  EXPECT_TRUE(Cubes().hideFx().empty());
 
   // Restart: every cube home, the spell back.
   ASSERT_TRUE(driver.Click(Path("BtnRestart")));
