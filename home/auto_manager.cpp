@@ -81,8 +81,8 @@ void AutoManager::Start() {
   if (btnExit) btnExit->onClick.Subscribe(*this, [this] { Close(); });
   if (btnStart) btnStart->onClick.Subscribe(*this, [this] { StartAuto(); });
   SetUpUserAuto();
-  FillDropDownList(attributeAttack, attackAtributeString, specStat11.Get());
-  FillDropDownList(attributeDefend, defendAtributeString, specStat12.Get());
+  FillDropDownList(attributeAttack, attackAttributeString, specStat11.Get());
+  FillDropDownList(attributeDefend, defendAttributeString, specStat12.Get());
   AddListener();
   FillRarityDropDown();
 }
@@ -142,7 +142,7 @@ void AutoManager::AddListener() {
         userData->userDataSaveAuto.attributeAuto11 = *kind;
     });
   if (specStat12) specStat12->onValueChanged.Subscribe(*this, [this](int index) {
-      const auto& kinds = defendAtributeString;
+      const auto& kinds = defendAttributeString;
       if (index < 0 || static_cast<size_t>(index) >= kinds.size()) return;
       userData->userDataSaveAuto.attributeAuto12 = kinds[static_cast<size_t>(index)];
     });

@@ -45,8 +45,8 @@ class AutoManager : public Popup {
   engine::Ref<engine::ui::Dropdown> specStat12;
   engine::Ref<engine::ui::Slider> ammout;
   engine::Ref<engine::ui::InputField> inputAmnout;
-  std::vector<IAttribute> attackAtributeString;
-  std::vector<IAttribute> defendAtributeString;
+  std::vector<IAttribute> attackAttributeString;
+  std::vector<IAttribute> defendAttributeString;
   std::vector<std::string> rarityNames;
   Attribute attributeAttack;
   Attribute attributeDefend;

@@ -239,8 +239,8 @@ void PvPManager::InitOnClickUserData(const UserCharacterData& record) {
 void PvPManager::WinHandle(bool isWin, int32_t opponentRank) {
   if (!isWin) return;  // the ticket stays spent
   const RankConfig* band = pvpConfig.BandOfRank(opponentRank);
-  rewardRecive = band ? band->rewards : std::vector<GameItem>{};
-  const std::vector<GameItem> rewards = rewardRecive;
+  rewardReceive = band ? band->rewards : std::vector<GameItem>{};
+  const std::vector<GameItem> rewards = rewardReceive;
   auto self = RefAs<PvPManager>();
   Singleton<UIManager>::Instance().ShowPopup<PopupBattleResult>([self, rewards, opponentRank](PopupBattleResult& result) {
     // The rank and the reward reach the store in one save: a kill in between keeps neither or both.

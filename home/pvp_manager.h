@@ -47,7 +47,7 @@ class PvPManager : public Popup {
   engine::Ref<engine::ui::Button> btnShuffle;
   std::vector<engine::Ref<Challenger>> listChallengers;
   std::vector<engine::Ref<TopPlayer>> topPlayers;
-  std::vector<GameItem> rewardRecive;  // the reward of the last win
+  std::vector<GameItem> rewardReceive;  // the reward of the last win
   std::vector<std::string> icon;       // the avatars' sprites
   engine::Event<const UserCharacterData&> OnClickBattle;
 

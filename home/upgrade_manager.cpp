@@ -87,7 +87,7 @@ void UpgradeManager::Start() {
 
   // Only a flagged upgrade counts; its end is compared as an instant, and an end at or before
   // now completes at once.
-  if (!userData->UpgreadeTracking()) return;
+  if (!userData->UpgradeTracking()) return;
   const engine::Clock& clock = engine().clock();
   const int64_t left = SecondsUntil(UpgradeEndUtc(userData->GetDateTime(), clock.LocalOffsetMinutes()), clock.UtcNow());
   if (left > 0) {
@@ -172,13 +172,13 @@ engine::Routine UpgradeManager::CountDownTime() {
 
 void UpgradeManager::OnUpgradeDone() {
   // Completion pays one level per flagged upgrade, however it is reached.
-  if (!userData || !userData->UpgreadeTracking()) return;
+  if (!userData || !userData->UpgradeTracking()) return;
   StopCountdown();
   ++upgradeRun_;
   const int32_t last = static_cast<int32_t>(Rows().size()) - 1;
   const int32_t level = userData->DummyLevel();
   auto hold = Singleton<UserDataManager>::Instance().HoldSaves();
-  userData->SetUpgreadeTracking(false);
+  userData->SetUpgradeTracking(false);
   if (level < last) userData->SetDummyLevel(level + 1);
   else engine::LogError("UpgradeManager: an upgrade ran at the dummy's last level; the level stays " + std::to_string(level));
   Save();
@@ -191,7 +191,7 @@ void UpgradeManager::OnUpgradeDone() {
 }
 
 void UpgradeManager::StartUpgrade() {
-  if (!userData || running() || userData->UpgreadeTracking() || AtMaxLevel()) return;
+  if (!userData || running() || userData->UpgradeTracking() || AtMaxLevel()) return;
   const StaticEnemyData& row = *CurrentRow();
   if (userData->Inventory.GetValue(row.price.key) < row.price.amount) {
     ShowToast(kNotEnoughCoins);
@@ -202,9 +202,9 @@ void UpgradeManager::StartUpgrade() {
   const engine::DateTime previousEnd = userData->GetDateTime();
   const engine::DateTime end = UpgradeEndFrom(engine().clock().Now(), countTime);
   userData->SetDateTime(end);
-  userData->SetUpgreadeTracking(true);
+  userData->SetUpgradeTracking(true);
   if (!userData->Inventory.SpentItem(row.price)) {
-    userData->SetUpgreadeTracking(false);
+    userData->SetUpgradeTracking(false);
     userData->SetDateTime(previousEnd);
     ShowToast(kNotEnoughCoins);
     return;
@@ -217,7 +217,7 @@ void UpgradeManager::StartUpgrade() {
 }
 
 bool UpgradeManager::MoveEndEarlier() {
-  if (!userData || !running() || !userData->UpgreadeTracking()) return false;
+  if (!userData || !running() || !userData->UpgradeTracking()) return false;
   const StaticEnemyData& row = *CurrentRow();
   userData->SetDateTime(userData->GetDateTime().AddTicks(-int64_t{row.speedUpTime} * engine::DateTime::kTicksPerSecond));
   return true;

@@ -23,7 +23,7 @@ const char* SoundNameText(SoundNameRandom name) {
   return index >= 0 && index < 4 ? kNames[index] : "";
 }
 
-void SoundManager::PlaySound(SoundName audioClipName, float volumne) { PlayOnce(SoundNameText(audioClipName), volumne); }
+void SoundManager::PlaySound(SoundName audioClipName, float volume) { PlayOnce(SoundNameText(audioClipName), volume); }
 
 void SoundManager::PlayRandomSound() {
   const auto name = static_cast<SoundNameRandom>(engine().random().Range(0, 4));

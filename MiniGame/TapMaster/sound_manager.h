@@ -23,7 +23,7 @@ class SoundManager : public engine::Component {
   std::vector<engine::AudioClipPtr> audioClips;
   engine::Ref<engine::AudioSource> sfxSound;
 
-  void PlaySound(SoundName audioClipName, float volumne);
+  void PlaySound(SoundName audioClipName, float volume);
   // One of the four clicks, drawn from the game's random source, at 0.3.
   void PlayRandomSound();
 

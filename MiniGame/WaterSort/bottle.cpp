@@ -16,10 +16,10 @@ engine::Color ToEngineColor(WaterColor color) {
 }
 
 void Bottle::Bind() {
-  if (auto* button = bottleBtn.Get()) button->onClick.Subscribe(this, &Bottle::OnClikBottle);
+  if (auto* button = bottleBtn.Get()) button->onClick.Subscribe(this, &Bottle::OnClickBottle);
 }
 
-void Bottle::OnClikBottle() {
+void Bottle::OnClickBottle() {
   engine::LogInfo("Click on bottle" + std::to_string(index));
   if (onTapped) onTapped(index);
 }

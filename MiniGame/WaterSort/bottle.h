@@ -59,7 +59,7 @@ class Bottle : public engine::Component {
   void Bind();
 
  private:
-  void OnClikBottle();
+  void OnClickBottle();
   void Paint(int slot, WaterColor color, float fill);
 
   std::array<WaterColor, kMaxWater> shown_{};

@@ -85,7 +85,7 @@ void Field::Rebuild() {
   for (int i = 0; i < data.bottleAmount; ++i) {
     Bottle& bottle = CreateBottle(scene(), parent->transform(), i);
     bottle.onTapped = [self = RefAs<Field>()](int index) {
-      if (auto* field = self.Get()) field->OnClikBottle(index);
+      if (auto* field = self.Get()) field->OnClickBottle(index);
     };
     bottle.SetData(board_.bottles()[static_cast<size_t>(i)]);
     listBottle.push_back(bottle.RefAs<Bottle>());
@@ -127,7 +127,7 @@ void Field::PickLevel(int32_t level) {
   Rebuild();
 }
 
-void Field::OnClikBottle(int index) {
+void Field::OnClickBottle(int index) {
   Bottle* tapped = BottleAt(index);
   if (!tapped || frozen_) return;
   auto& tweens = engine().Get<engine::TweenManager>();

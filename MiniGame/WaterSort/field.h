@@ -80,7 +80,7 @@ class Field : public engine::Component {
   void LoadListLevelData();
   void ShowMessage(const std::string& text);
   void LayOut();
-  void OnClikBottle(int index);
+  void OnClickBottle(int index);
   void MoveWaterItem(int start, int end, const PourCheck& check);
   engine::Routine PourAnim(int start, int end, PourCheck check, int serial);
   engine::Routine OnMoveComplete(int start, int end);

@@ -13,7 +13,7 @@ const char* SoundNameText(SoundName name) {
   return "";
 }
 
-void SoundManager::PlaySound(SoundName audioClipName, float volumne) {
+void SoundManager::PlaySound(SoundName audioClipName, float volume) {
   auto* source = sfxSound.Get();
   if (!source) return;
   const std::string wanted = SoundNameText(audioClipName);
@@ -21,7 +21,7 @@ void SoundManager::PlaySound(SoundName audioClipName, float volumne) {
                                  [&](const engine::AudioClipPtr& c) { return c && c->name() == wanted; });
   if (clip == audioClips.end()) return;
   source->SetClip(*clip);
-  source->SetVolume(std::min(volumne, 1.0f));
+  source->SetVolume(std::min(volume, 1.0f));
   source->Play();
 }
 

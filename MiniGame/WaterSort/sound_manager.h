@@ -23,7 +23,7 @@ class SoundManager : public engine::Component {
   engine::Ref<engine::AudioSource> sfxSound;
 
   // The first clip named like `audioClipName`, from its start; the source holds volume to 1.
-  void PlaySound(SoundName audioClipName, float volumne);
+  void PlaySound(SoundName audioClipName, float volume);
   void StopSound();
 };
 

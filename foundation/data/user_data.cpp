@@ -24,7 +24,7 @@ void UserData::SetRankTower(int32_t value) {
 
 void UserData::SetDateTime(const engine::DateTime& value) {
   timeEndUpgrade = value;
-  OnTimeUpgreadeChange.Invoke();
+  OnTimeUpgradeChange.Invoke();
   OnStageOrTowerChange.Invoke();
 }
 
@@ -33,7 +33,7 @@ void UserData::SetDummyLevel(int32_t value) {
   OnDummyLevelChange.Invoke();
 }
 
-void UserData::SetUpgreadeTracking(bool value) {
+void UserData::SetUpgradeTracking(bool value) {
   isUpgrade = value;
   OnStageOrTowerChange.Invoke();
 }

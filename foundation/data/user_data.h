@@ -80,11 +80,11 @@ class UserData {
   int32_t RankTower() const { return rankTower; }
   void SetRankTower(int32_t value);  // OnStageOrTowerChange
   const engine::DateTime& GetDateTime() const { return timeEndUpgrade; }
-  void SetDateTime(const engine::DateTime& value);  // OnTimeUpgreadeChange, then OnStageOrTowerChange
+  void SetDateTime(const engine::DateTime& value);  // OnTimeUpgradeChange, then OnStageOrTowerChange
   int32_t DummyLevel() const { return dummyLevel; }
   void SetDummyLevel(int32_t value);  // OnDummyLevelChange
-  bool UpgreadeTracking() const { return isUpgrade; }
-  void SetUpgreadeTracking(bool value);  // OnStageOrTowerChange
+  bool UpgradeTracking() const { return isUpgrade; }
+  void SetUpgradeTracking(bool value);  // OnStageOrTowerChange
   const MiniGameData& GetMiniGameData() const { return minigameData; }
   void SetMiniGameData(const MiniGameData& value);  // OnStageOrTowerChange
   int64_t CombatPower() const { return combatPower; }
@@ -100,6 +100,6 @@ class UserData {
   RecordEvent<> OnDummyLevelChange;
   RecordEvent<> OnStageOrTowerChange;
   RecordEvent<> OnExpChange;
-  RecordEvent<> OnTimeUpgreadeChange;
+  RecordEvent<> OnTimeUpgradeChange;
   RecordEvent<> OnPowerChange;
 };

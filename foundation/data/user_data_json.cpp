@@ -307,7 +307,7 @@ class RecordReader {
       } else if (key == "DummyLevel") {
         Property<int32_t>(v, where, [&](int32_t x) { out.SetDummyLevel(x); });
       } else if (key == "UpgreadeTracking") {
-        Property<bool>(v, where, [&](bool x) { out.SetUpgreadeTracking(x); });
+        Property<bool>(v, where, [&](bool x) { out.SetUpgradeTracking(x); });
       } else if (key == "CombatPower") {
         Property<int64_t>(v, where, [&](int64_t x) { out.SetCombatPower(x); });
       }
@@ -677,7 +677,7 @@ std::string UserDataToJson(UserData& record, const Attribute& attributeFactor) {
   WriteSounds(w, record.sound);
   w.Key("DateTime").DateTime(record.GetDateTime());
   w.Key("DummyLevel").Int(record.DummyLevel());
-  w.Key("UpgreadeTracking").Bool(record.UpgreadeTracking());
+  w.Key("UpgreadeTracking").Bool(record.UpgradeTracking());
   w.Key("CombatPower").Int(record.CombatPower());
   w.EndObject();
   return w.Text();

@@ -120,7 +120,7 @@ TEST(DummyUpgrade, TheWindowShowsBothLevelsTheDelayAndTheCostAndAStartPaysAndRun
   ASSERT_TRUE(driver.Click("UpgradeManager/Content/Panel/BtnClose"));
   driver.AdvanceSeconds(51.0f);
   EXPECT_EQ(Record().DummyLevel(), 1);
-  EXPECT_FALSE(Record().UpgreadeTracking());
+  EXPECT_FALSE(Record().UpgradeTracking());
   EXPECT_EQ(driver.LabelText(kDummyLevel), "Lv. 2");
   EXPECT_EQ(Stored(driver).dummyLevel, 1) << "completion saves at once";
   EXPECT_FALSE(Stored(driver).isUpgrade);
@@ -289,7 +289,7 @@ TEST_F(DummyUpgradeRunning, TooFewCoinsGiveTheToastAndChangeNothing) {
   driver.Step(3);
   EXPECT_EQ(ShownToast(driver), UpgradeManager::kNotEnoughCoins);
   EXPECT_EQ(Owned(ItemKey::Gold), Rows()[0].price.amount - 1);
-  EXPECT_FALSE(Record().UpgreadeTracking());
+  EXPECT_FALSE(Record().UpgradeTracking());
   EXPECT_TRUE(driver.IsVisible(kStart));
   EXPECT_EQ(driver.SavedPrefs(), before);
 }
@@ -306,7 +306,7 @@ TEST_F(DummyUpgradeRunning, AtTheTablesLastLevelThereIsNothingToBuy) {
   window.StartUpgrade();
   driver.Step();
   EXPECT_EQ(Owned(ItemKey::Gold), 1'000'000);
-  EXPECT_FALSE(Record().UpgreadeTracking());
+  EXPECT_FALSE(Record().UpgradeTracking());
   EXPECT_EQ(Record().DummyLevel(), last);
 }
 
