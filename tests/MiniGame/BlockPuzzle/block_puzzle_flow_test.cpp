@@ -27,6 +27,7 @@
 #include "tests/support/frame_picture.h"
 #include "tests/support/game_boot.h"
 #include "tests/support/game_driver.h"
+#include "tests/support/mini_game_flow.h"
 
 namespace {
 
@@ -43,16 +44,9 @@ nlohmann::json Solution(int level) {
   return nlohmann::json::parse(text.str()).at("solutions").at(static_cast<size_t>(level));
 }
 
-class BlockPuzzleFlow : public ::testing::Test {
+class BlockPuzzleFlow : public test_support::MiniGameFlow {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(test_support::BootGame(driver));
-    driver.Step(2);
-  }
-
-  UserData& Record() { return Singleton<UserDataManager>::Instance().GetUserData(); }
   int32_t StoredLevel() { return Record().minigameData.blockPuzzleCurrentLevel; }
-  int64_t Gems() { return Record().Inventory.GetValue(ItemKey::Gem); }
   int Logged(engine::LogLevel level, const std::string& part) const {
     int count = 0;
     for (const engine::LogRecord& record : log.Records())
@@ -76,14 +70,6 @@ class BlockPuzzleFlow : public ::testing::Test {
   bool OfferedOnceSince(Offers before) const {
     const Offers now = InterstitialOffers();
     return (now.said == before.said + 1) != (now.counted == before.counted + 1);
-  }
-  void OpenMiniGames() {
-    ASSERT_TRUE(driver.Click("HomeCanvas/HomeUI/BtnMiniGame"));
-    ASSERT_TRUE(driver.StepUntil([] {
-      auto* popup = Singleton<UIManager>::Instance().GetOpened<MiniGamePopup>();
-      return popup && popup->IsShown();
-    }, 120));
-    driver.Step(1);
   }
   BlockPuzzle::ShapeManager* Manager() {
     auto found = driver.scene().FindObjectsOfType<BlockPuzzle::ShapeManager>(true);
@@ -122,13 +108,10 @@ class BlockPuzzleFlow : public ::testing::Test {
     EXPECT_TRUE(test_support::SaveFramePicture(driver, name, &error)) << error;
   }
   bool Shown(const char* panel) { return driver.IsVisible(std::string(kGame) + "/" + panel); }
-
-  engine::LogCapture log;
-  test_support::GameDriver driver;
 };
 
 TEST_F(BlockPuzzleFlow, WinLevelZeroByDraggingThenTheNextLaunchPlaysLevelOne) {
-  OpenMiniGames();
+  OpenGamesWindow();
   Launch();
   EXPECT_EQ(driver.LabelText(std::string(kGame) + "/Title"), "Level 0");
   EXPECT_TRUE(driver.IsVisible(Slot(0)));
@@ -215,7 +198,7 @@ TEST_F(BlockPuzzleFlow, ALossWhenNoShapeFitsPaysNothingButTheInterstitial) {
         return std::make_shared<BlockPuzzle::LevelFile>(BlockPuzzle::LevelFile{levels, path});
       });
   Record().minigameData.blockPuzzleCurrentLevel = 6;
-  OpenMiniGames();
+  OpenGamesWindow();
   Launch();
   const int64_t gems = Gems();
   const Offers offers = InterstitialOffers();
@@ -240,7 +223,7 @@ TEST_F(BlockPuzzleFlow, ALossWhenNoShapeFitsPaysNothingButTheInterstitial) {
 
 TEST_F(BlockPuzzleFlow, BackReturnsHomeWithNothingLostAndALevelPastTheLastPlaysOn) {
   Record().minigameData.blockPuzzleCurrentLevel = 31;
-  OpenMiniGames();
+  OpenGamesWindow();
   Launch();
   EXPECT_EQ(driver.LabelText(std::string(kGame) + "/Title"), "Level 31");
   EXPECT_EQ(driver.scene().FindObjectsOfType<BlockPuzzle::LevelCtrl>(true).at(0)->levelIndex(), 1);
@@ -262,7 +245,7 @@ TEST_F(BlockPuzzleFlow, AnUnreadableLevelFileEndsTheAttemptWithAMessage) {
         return std::make_shared<BlockPuzzle::LevelFile>(BlockPuzzle::LevelFile{R"({"levels": [{"board": )", path});
       });
   Record().minigameData.blockPuzzleCurrentLevel = 3;
-  OpenMiniGames();
+  OpenGamesWindow();
   Launch();
   EXPECT_TRUE(Shown("LoadFailed"));
   EXPECT_EQ(Logged(engine::LogLevel::Error, "Block puzzle: level 3 not started: "), 1);

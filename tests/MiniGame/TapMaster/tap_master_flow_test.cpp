@@ -21,6 +21,7 @@
 #include "tests/support/frame_picture.h"
 #include "tests/support/game_boot.h"
 #include "tests/support/game_driver.h"
+#include "tests/support/mini_game_flow.h"
 
 namespace TapMaster {
 namespace {
@@ -28,16 +29,9 @@ namespace {
 constexpr const char* kLaunch = "MiniGamePopup/Content/Panel/Games/BtnTapMaster";
 constexpr const char* kBoard = "TapMasterGame/Board";
 
-class TapMasterFlow : public ::testing::Test {
+class TapMasterFlow : public test_support::MiniGameFlow {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(test_support::BootGame(driver));
-    driver.Step(2);
-  }
-
-  UserData& Record() { return Singleton<UserDataManager>::Instance().GetUserData(); }
   int32_t StoredLevel() { return Record().minigameData.tapMasterCurrentLevel; }
-  int64_t Gems() { return Record().Inventory.GetValue(ItemKey::Gem); }
   std::vector<LevelManager*> Games() { return driver.scene().FindObjectsOfType<LevelManager>(true); }
   LevelManager& Game() {
     auto games = Games();
@@ -47,32 +41,13 @@ class TapMasterFlow : public ::testing::Test {
   CubeCtrl& Cubes() { return *Game().cubeCtrl.Get(); }
   CubeView& View() { return driver.GetComponent<CubeView>(Path("Cubes")); }
   std::string Path(const std::string& rest) { return std::string(kBoard) + "/" + rest; }
-  void CloseAd() {
-    const auto shown = [this] { return driver.Find("Ad Placeholder/Overlay") && driver.IsVisible("Ad Placeholder/Overlay"); };
-    driver.StepUntil(shown, 60);
-    if (shown()) {
-      ASSERT_TRUE(driver.Click("Ad Placeholder/Overlay/Close"));
-      driver.Step(2);
-    }
-  }
   void Picture(const std::string& name) {
     std::string error;
     EXPECT_TRUE(test_support::SaveFramePicture(driver, "tap_master_" + name + ".png", &error)) << error;
   }
-  void OpenGamesWindow() {
-    ASSERT_TRUE(driver.Click("HomeCanvas/HomeUI/BtnMiniGame"));
-    ASSERT_TRUE(driver.StepUntil([] {
-      auto* popup = Singleton<UIManager>::Instance().GetOpened<MiniGamePopup>();
-      return popup && popup->IsShown();
-    }, 120));
-    driver.Step(1);
-  }
   void Launch(bool loadFirst) {
     if (loadFirst) {
-      ASSERT_TRUE(driver.Click(kLaunch));
-      auto& listener = driver.GetComponent<Communication::CommsListener>(kLaunch);
-      ASSERT_TRUE(driver.StepUntil([&] { return !listener.IsLoading(); }, 120));
-      ASSERT_TRUE(listener.IsTemplateLoaded());
+      LoadTemplate(kLaunch);
       ASSERT_TRUE(Games().empty());
     }
     ASSERT_TRUE(driver.Click(kLaunch));
@@ -105,9 +80,6 @@ class TapMasterFlow : public ::testing::Test {
     }
     ASSERT_TRUE(Cubes().block().won());
   }
-
-  engine::LogCapture log;
-  test_support::GameDriver driver;
 };
 
 TEST_F(TapMasterFlow, ALevelClearedByTapsIsPaidAndTheNextLaunchStartsThere) {

@@ -26,6 +26,7 @@
 #include "tests/support/frame_picture.h"
 #include "tests/support/game_boot.h"
 #include "tests/support/game_driver.h"
+#include "tests/support/mini_game_flow.h"
 
 namespace WaterSort {
 namespace {
@@ -57,16 +58,9 @@ bool FindLosingLine(const WaterBoard& board, std::vector<std::pair<int, int>>& l
   return false;
 }
 
-class WaterSortFlow : public ::testing::Test {
+class WaterSortFlow : public test_support::MiniGameFlow {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(test_support::BootGame(driver));
-    driver.Step(2);
-  }
-
-  UserData& Record() { return Singleton<UserDataManager>::Instance().GetUserData(); }
   int32_t StoredLevel() { return Record().minigameData.waterSortCurrentLevel; }
-  int64_t Gems() { return Record().Inventory.GetValue(ItemKey::Gem); }
   // Reports the bridge dropped because they were not the first of an attempt it started.
   int DroppedReports() const {
     int dropped = 0;
@@ -82,15 +76,6 @@ class WaterSortFlow : public ::testing::Test {
   }
   std::string Path(const std::string& rest) { return std::string(kBoard) + "/" + rest; }
   std::string BottlePath(int i) { return Path("Bottles/Bottle" + std::to_string(i)); }
-  // The interstitial a report offers comes up a frame later; a player closes it.
-  void CloseAd() {
-    const auto shown = [this] { return driver.Find("Ad Placeholder/Overlay") && driver.IsVisible("Ad Placeholder/Overlay"); };
-    driver.StepUntil(shown, 60);
-    if (shown()) {
-      ASSERT_TRUE(driver.Click("Ad Placeholder/Overlay/Close"));
-      driver.Step(2);
-    }
-  }
   bool UnderLose(engine::GameObject* object) {
     return object && object->transform().IsChildOf(driver.Get(Path("Lose")).transform());
   }
@@ -99,21 +84,10 @@ class WaterSortFlow : public ::testing::Test {
     EXPECT_TRUE(test_support::SaveFramePicture(driver, "water_sort_" + name + ".png", &error)) << error;
   }
 
-  void OpenGamesWindow() {
-    ASSERT_TRUE(driver.Click("HomeCanvas/HomeUI/BtnMiniGame"));
-    ASSERT_TRUE(driver.StepUntil([] {
-      auto* popup = Singleton<UIManager>::Instance().GetOpened<MiniGamePopup>();
-      return popup && popup->IsShown();
-    }, 120));
-    driver.Step(1);
-  }
   // The first click loads the template with the bar; the next one starts the game.
   void Launch(bool loadFirst) {
     if (loadFirst) {
-      ASSERT_TRUE(driver.Click(kLaunch));
-      auto& listener = driver.GetComponent<Communication::CommsListener>(kLaunch);
-      ASSERT_TRUE(driver.StepUntil([&] { return !listener.IsLoading(); }, 120));
-      ASSERT_TRUE(listener.IsTemplateLoaded());
+      LoadTemplate(kLaunch);
       ASSERT_TRUE(Games().empty());
     }
     ASSERT_TRUE(driver.Click(kLaunch));
@@ -141,9 +115,6 @@ class WaterSortFlow : public ::testing::Test {
     ASSERT_EQ(Game().board().outcome(), Outcome::Won);
     ASSERT_TRUE(driver.IsVisible(Path("Win")));
   }
-
-  engine::LogCapture log;
-  test_support::GameDriver driver;
 };
 
 TEST_F(WaterSortFlow, AWinThroughTheScreenIsPaidOnceAndTheNextLaunchPlaysOn) {

@@ -28,6 +28,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "tests/support/game_boot.h"
 #include "tests/support/game_driver.h"
+#include "tests/support/mini_game_flow.h"
 
 namespace {
 
@@ -40,15 +41,8 @@ Communication::MiniGameRow ExampleRow(bool destroyedOnReport = true) {
   return {MiniGameType::BLOCK_PUZZLE, "Example", "ExampleGameManager", destroyedOnReport, &Example::kExamplePlug};
 }
 
-class MiniGameBridge : public ::testing::Test {
+class MiniGameBridge : public test_support::MiniGameFlow {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(test_support::BootGame(driver));
-    driver.Step(2);
-  }
-
-  UserData& Record() { return Singleton<UserDataManager>::Instance().GetUserData(); }
-  int64_t Gems() { return Record().Inventory.GetValue(ItemKey::Gem); }
   std::string Saved() { return driver.engine().prefs().GetString(UserDataManager::USER_DATA); }
   std::string LevelText(const std::string& button) {
     return driver.GetComponent<engine::ui::Text>(button + "/LevelText").text();
@@ -65,14 +59,6 @@ class MiniGameBridge : public ::testing::Test {
           record.message.find("Showing interstitial ad.") != std::string::npos)
         ++offers;
     return offers;
-  }
-  void OpenMiniGames() {
-    ASSERT_TRUE(driver.Click("HomeCanvas/HomeUI/BtnMiniGame"));
-    ASSERT_TRUE(driver.StepUntil([] {
-      auto* popup = Singleton<UIManager>::Instance().GetOpened<MiniGamePopup>();
-      return popup && popup->IsShown();
-    }, 120));
-    driver.Step(1);
   }
   std::vector<Example::ClimbGame*> Games() { return driver.scene().FindObjectsOfType<Example::ClimbGame>(true); }
   Communication::OutputComms& Output() { return *Channels().Output(MiniGameType::BLOCK_PUZZLE); }
@@ -94,10 +80,7 @@ class MiniGameBridge : public ::testing::Test {
     driver.Step(1);
   }
   void LoadExample() {
-    ASSERT_TRUE(driver.Click(kExample));
-    auto& listener = driver.GetComponent<Communication::CommsListener>(kExample);
-    ASSERT_TRUE(driver.StepUntil([&] { return !listener.IsLoading(); }, 120));
-    ASSERT_TRUE(listener.IsTemplateLoaded());
+    LoadTemplate(kExample);
   }
   void StartExample() {
     ASSERT_TRUE(driver.Click(kExample));
@@ -115,15 +98,12 @@ class MiniGameBridge : public ::testing::Test {
       ASSERT_TRUE(driver.Click(std::string("ExampleGame/Board/") + (two ? "BtnTwo" : "BtnOne")));
     }
   }
-
-  engine::LogCapture log;
-  test_support::GameDriver driver;
 };
 
 TEST_F(MiniGameBridge, ShippedButtonsShowStoredLevelsAndMissingTemplatesFailAndRetry) {
   Record().minigameData.blockPuzzleCurrentLevel = 7;
   Record().minigameData.pullThePinCurrentLevel = 2;
-  OpenMiniGames();
+  OpenGamesWindow();
   EXPECT_EQ(LevelText(kBlockPuzzle), "<color=#86B0FF>Current Level: 7");
   EXPECT_EQ(LevelText(std::string(kGames) + "/BtnPin"), "<color=#86B0FF>Current Level: 2");
   EXPECT_EQ(LevelText(std::string(kGames) + "/BtnThreeTiles"), "<color=#86B0FF>Current Level: 0");
@@ -147,7 +127,7 @@ TEST_F(MiniGameBridge, ShippedButtonsShowStoredLevelsAndMissingTemplatesFailAndR
 
 TEST_F(MiniGameBridge, AGameTakesTheWholeRoad) {
   Record().minigameData.blockPuzzleCurrentLevel = 4;
-  OpenMiniGames();
+  OpenGamesWindow();
   PlugInExample();
   auto& listener = driver.GetComponent<Communication::CommsListener>(kExample);
   auto& bar = driver.GetComponent<engine::ui::Image>(std::string(kExample) + "/Loading/Bar");
@@ -214,7 +194,7 @@ TEST_F(MiniGameBridge, AGameTakesTheWholeRoad) {
 }
 
 TEST_F(MiniGameBridge, AWinIsPaidOncePerAttemptTheBridgeStarted) {
-  OpenMiniGames();
+  OpenGamesWindow();
   PlugInExample();
   LoadExample();
   const int64_t gems = Gems();
@@ -240,7 +220,7 @@ TEST_F(MiniGameBridge, AWinIsPaidOncePerAttemptTheBridgeStarted) {
 }
 
 TEST_F(MiniGameBridge, AGameThatPlaysOnOpensItsNextAttemptItself) {
-  OpenMiniGames();
+  OpenGamesWindow();
   PlugInExample(ExampleRow(/*destroyedOnReport=*/false));
   LoadExample();
   const int64_t gems = Gems();
@@ -269,7 +249,7 @@ TEST_F(MiniGameBridge, AGameThatPlaysOnOpensItsNextAttemptItself) {
 }
 
 TEST_F(MiniGameBridge, AWindowOpenedAgainPaysAWinOnce) {
-  OpenMiniGames();
+  OpenGamesWindow();
   PlugInExample();
   auto* popup = Singleton<UIManager>::Instance().GetOpened<MiniGamePopup>();
   ASSERT_NE(popup, nullptr);
@@ -277,7 +257,7 @@ TEST_F(MiniGameBridge, AWindowOpenedAgainPaysAWinOnce) {
     ASSERT_TRUE(driver.Click("MiniGamePopup/Content/Panel/BtnClose"));
     driver.Step(30);
     ASSERT_FALSE(driver.IsVisible(kExample));
-    OpenMiniGames();
+    OpenGamesWindow();
   }
   LoadExample();
   const int64_t gems = Gems();
@@ -293,7 +273,7 @@ TEST_F(MiniGameBridge, AWindowOpenedAgainPaysAWinOnce) {
 // undefined-behaviour sanitizers by the Debug build.
 TEST_F(MiniGameBridge, AThousandGamesLoadedAndDestroyedLeaveNothingBehind) {
   Record().premiumMember = true;  // no interstitial over the buttons
-  OpenMiniGames();
+  OpenGamesWindow();
   PlugInExample();
   LoadExample();
   auto& button = driver.GetComponent<engine::ui::Button>(kExample);
@@ -331,7 +311,7 @@ TEST_F(MiniGameBridge, AThousandGamesLoadedAndDestroyedLeaveNothingBehind) {
 }
 
 TEST_F(MiniGameBridge, TypesWithoutAGameAreRefused) {
-  OpenMiniGames();
+  OpenGamesWindow();
   auto& api = driver.GetComponent<Communication::APIInput>("MiniGamePopup");
   const MiniGameData before = Record().minigameData;
   for (int32_t type : {9, -1, 10}) {
