@@ -9,6 +9,7 @@
 #include "MiniGame/BlockPuzzle/shape.h"
 #include "MiniGame/BlockPuzzle/shape_drag.h"
 #include "MiniGame/BlockPuzzle/shape_manager.h"
+#include "MiniGame/host/game_panel.h"
 #include "MiniGame/host/comms_channels.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/core/engine.h"
@@ -30,8 +31,6 @@ using engine::GameObject;
 using engine::Scene;
 using engine::Vector2;
 
-// Above the home and its windows.
-constexpr int kSortingOrder = 200;
 constexpr float kCell = 50.0f;
 constexpr float kGap = 4.0f;
 constexpr float kTrayScale = 0.5f;  // shapes wait at half size and are dragged at the board's
@@ -56,10 +55,7 @@ ResultView& ResultPanel(Scene& scene, GameObject& parent, const char* name, cons
 }
 
 GameObject& Build(Scene& scene, engine::Transform* parent, MiniGameType type) {
-  GameObject& root = scene.CreateObject("BlockPuzzle", parent);
-  root.AddComponent<engine::ui::RectTransform>();
-  root.AddComponent<engine::ui::Canvas>().SetSortingOrder(kSortingOrder);
-  root.AddComponent<engine::ui::CanvasScaler>().SetScaleWithScreenSize({540.0f, 960.0f}, 0.5f);
+  GameObject& root = Communication::CreateGamePanel(scene, parent, "BlockPuzzle");
   GameObject& game = widgets::Stretched(scene, root.transform(), "Game");
   widgets::AddImage(game, "ui_panel_dark");
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "MiniGame/Example/climb_game.h"
+#include "MiniGame/host/game_panel.h"
 #include "MiniGame/host/comms_channels.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/core/engine.h"
@@ -23,15 +24,10 @@ namespace {
 using engine::GameObject;
 using engine::Scene;
 
-// Above the home and its windows.
-constexpr int kSortingOrder = 200;
 
 engine::Template MakeTemplate(const char* address, MiniGameType type) {
   return engine::Template{address, [type](Scene& scene, engine::Transform* parent) -> GameObject& {
-    GameObject& root = scene.CreateObject("ExampleGame", parent);
-    root.AddComponent<engine::ui::RectTransform>();
-    root.AddComponent<engine::ui::Canvas>().SetSortingOrder(kSortingOrder);
-    root.AddComponent<engine::ui::CanvasScaler>().SetScaleWithScreenSize({540.0f, 960.0f}, 0.5f);
+    GameObject& root = Communication::CreateGamePanel(scene, parent, "ExampleGame");
     GameObject& board = widgets::Stretched(scene, root.transform(), "Board");
     widgets::AddImage(board, "ui_panel_dark");
     auto& game = board.AddComponent<ClimbGame>();

@@ -8,6 +8,7 @@
 #include "MiniGame/TapMaster/game_scene_manager.h"
 #include "MiniGame/TapMaster/level_manager.h"
 #include "MiniGame/TapMaster/sound_manager.h"
+#include "MiniGame/host/game_panel.h"
 #include "MiniGame/host/comms_channels.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/audio/audio_source.h"
@@ -27,27 +28,18 @@ namespace TapMaster {
 
 namespace {
 
+using Communication::Bound;
+
 using engine::GameObject;
 using engine::Scene;
 using engine::Vector2;
 
-// Above the home and its windows.
-constexpr int kSortingOrder = 200;
 constexpr Vector2 kCentre{0.5f, 0.5f};
-
-template <typename C>
-engine::ui::Button& Bound(engine::ui::Button& button, C& owner, void (C::*handler)()) {
-  button.onClick.Subscribe(&owner, handler);
-  return button;
-}
 
 GameObject& Build(Scene& scene, engine::Transform* parent, MiniGameType type) {
   // The root is the game panel: leaving removes the whole instance, so the next launch starts
   // afresh at the stored level.
-  GameObject& root = scene.CreateObject("TapMasterGame", parent);
-  root.AddComponent<engine::ui::RectTransform>();
-  root.AddComponent<engine::ui::Canvas>().SetSortingOrder(kSortingOrder);
-  root.AddComponent<engine::ui::CanvasScaler>().SetScaleWithScreenSize({540.0f, 960.0f}, 0.5f);
+  GameObject& root = Communication::CreateGamePanel(scene, parent, "TapMasterGame");
 
   GameObject& board = widgets::Stretched(scene, root.transform(), "Board");
   widgets::AddImage(board, "ui_panel_dark");

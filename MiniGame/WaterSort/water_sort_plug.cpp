@@ -8,6 +8,7 @@
 #include "MiniGame/WaterSort/level_list.h"
 #include "MiniGame/WaterSort/select_level.h"
 #include "MiniGame/WaterSort/sound_manager.h"
+#include "MiniGame/host/game_panel.h"
 #include "MiniGame/host/comms_channels.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/audio/audio_source.h"
@@ -27,12 +28,12 @@ namespace WaterSort {
 
 namespace {
 
+using Communication::Bound;
+
 using engine::GameObject;
 using engine::Scene;
 using engine::Vector2;
 
-// Above the home and its windows.
-constexpr int kSortingOrder = 200;
 constexpr Vector2 kCentre{0.5f, 0.5f};
 
 GameObject& Panel(Scene& scene, engine::Transform& parent, const std::string& name, Vector2 size, const std::string& title) {
@@ -45,17 +46,8 @@ GameObject& Panel(Scene& scene, engine::Transform& parent, const std::string& na
   return cover;
 }
 
-template <typename C>
-engine::ui::Button& Bound(engine::ui::Button& button, C& owner, void (C::*handler)()) {
-  button.onClick.Subscribe(&owner, handler);
-  return button;
-}
-
 GameObject& Build(Scene& scene, engine::Transform* parent, MiniGameType type) {
-  GameObject& root = scene.CreateObject("WaterSortGame", parent);
-  root.AddComponent<engine::ui::RectTransform>();
-  root.AddComponent<engine::ui::Canvas>().SetSortingOrder(kSortingOrder);
-  root.AddComponent<engine::ui::CanvasScaler>().SetScaleWithScreenSize({540.0f, 960.0f}, 0.5f);
+  GameObject& root = Communication::CreateGamePanel(scene, parent, "WaterSortGame");
 
   GameObject& board = widgets::Stretched(scene, root.transform(), "Board");
   widgets::AddImage(board, "water_sort_bg");
