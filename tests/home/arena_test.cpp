@@ -22,6 +22,7 @@
 #include "tests/support/frame_picture.h"
 #include "tests/support/game_boot.h"
 #include "tests/support/game_driver.h"
+#include "tests/support/home_reads.h"
 
 namespace {
 
@@ -51,15 +52,8 @@ class Arena : public ::testing::Test {
     return {record.RankTower(), w.GetValue(ItemKey::ArenaTicket), w.GetValue(ItemKey::Food), w.GetValue(ItemKey::Gem)};
   }
   Held Now() { return Of(Record()); }
-  UserData Saved() {
-    UserDataReading reading = UserDataFromJson(driver.engine().prefs().GetString(UserDataManager::USER_DATA));
-    if (!reading.record) ADD_FAILURE() << "the stored record does not read back";
-    return reading.record ? *reading.record : UserData();
-  }
-  std::string ShownToast() {
-    Toast* toast = Singleton<UIManager>::Instance().GetOpened<Toast>();
-    return toast && toast->IsShown() ? driver.LabelText("Toast") : std::string();
-  }
+  UserData Saved() { return test_support::StoredRecord(driver); }
+  std::string ShownToast() { return test_support::ShownToast(driver); }
 
   PvPManager& OpenArena() {
     EXPECT_TRUE(driver.Click(kArenaButton));

@@ -19,6 +19,7 @@
 #include "tests/support/frame_picture.h"
 #include "tests/support/game_boot.h"
 #include "tests/support/game_driver.h"
+#include "tests/support/home_reads.h"
 
 namespace {
 
@@ -34,15 +35,8 @@ class Ascension : public ::testing::Test {
   UserData& Record() { return Singleton<UserDataManager>::Instance().GetUserData(); }
   std::string Path(const std::string& part) { return kPanel + part; }
   int64_t Owned(ItemKey key) { return Record().Inventory.GetValue(key); }
-  UserData Stored() {
-    UserDataReading reading = UserDataFromJson(driver.engine().prefs().GetString(UserDataManager::USER_DATA));
-    if (!reading.record) ADD_FAILURE() << "the stored record does not read back";
-    return reading.record ? *reading.record : UserData();
-  }
-  std::string ShownToast() {
-    Toast* toast = Singleton<UIManager>::Instance().GetOpened<Toast>();
-    return toast && toast->IsShown() ? driver.LabelText("Toast") : std::string();
-  }
+  UserData Stored() { return test_support::StoredRecord(driver); }
+  std::string ShownToast() { return test_support::ShownToast(driver); }
 
   template <typename T>
   T& Open(const char* button) {

@@ -20,6 +20,7 @@
 #include "home/reward_item.h"
 #include "tests/support/game_boot.h"
 #include "tests/support/game_driver.h"
+#include "tests/support/home_reads.h"
 
 namespace {
 
@@ -48,12 +49,7 @@ class Campaign : public ::testing::Test {
     return {inventory.GetValue(ItemKey::Gold), inventory.GetValue(ItemKey::Food), inventory.GetValue(ItemKey::Gem)};
   }
   // The record as the store holds it now.
-  UserData Saved() {
-    const std::string text = driver.engine().prefs().GetString(UserDataManager::USER_DATA);
-    UserDataReading reading = UserDataFromJson(text);
-    if (!reading.record) ADD_FAILURE() << "the stored record does not read back: " << text;
-    return reading.record ? *reading.record : UserData();
-  }
+  UserData Saved() { return test_support::StoredRecord(driver); }
 
   PopupPvE& OpenCampaign() {
     EXPECT_TRUE(driver.Click(kCampaignButton));

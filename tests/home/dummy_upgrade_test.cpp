@@ -19,6 +19,7 @@
 #include "tests/support/frame_picture.h"
 #include "tests/support/game_boot.h"
 #include "tests/support/game_driver.h"
+#include "tests/support/home_reads.h"
 
 namespace {
 
@@ -42,12 +43,7 @@ const std::vector<StaticEnemyData>& Rows() { return Singleton<GameConfigManager>
 int64_t Owned(ItemKey key) { return Record().Inventory.GetValue(key); }
 
 // The record as the store holds it now.
-UserData Stored(test_support::GameDriver& driver) {
-  const std::string text = driver.engine().prefs().GetString(UserDataManager::USER_DATA);
-  UserDataReading reading = UserDataFromJson(text);
-  if (!reading.record) ADD_FAILURE() << "the stored record does not read back: " << text;
-  return reading.record ? *reading.record : UserData();
-}
+UserData Stored(test_support::GameDriver& driver) { return test_support::StoredRecord(driver); }
 
 void SetClock(test_support::GameDriver& driver, const DateTime& utc, int offsetMinutes) {
   driver.engine().SetClock(std::make_unique<engine::ManualClock>(utc, offsetMinutes));
@@ -70,10 +66,7 @@ std::string CostMarkup(test_support::GameDriver& driver) {
   return driver.GetComponent<engine::ui::Text>("UpgradeManager/Content/Panel/CoinRequirement").text();
 }
 
-std::string ShownToast(test_support::GameDriver& driver) {
-  Toast* toast = Singleton<UIManager>::Instance().GetOpened<Toast>();
-  return toast && toast->IsShown() ? driver.LabelText("Toast") : std::string();
-}
+using test_support::ShownToast;
 
 // A kill right after the start: the store already holds the coins spent, the end and the flag.
 std::string StartAndKill(const DateTime& startUtc, int offsetMinutes) {
