@@ -32,7 +32,7 @@ std::string Shipped(const std::string& name) {
 
 struct ShippedData {
   ShapeCatalogue shapes;
-  std::vector<LevelSO> levels;
+  std::vector<LevelDefinition> levels;
   int busiest = 0;  // the level with the most pre-filled cells
 };
 
@@ -59,7 +59,7 @@ void BM_BlockPuzzleDropTestEveryPosition(benchmark::State& state) {
   const ShippedData& data = Data();
   Board board;
   board.LoadLevel(data.levels[static_cast<size_t>(data.busiest)]);
-  const ShapeSO& shape = *data.shapes.at("O3");
+  const ShapeDefinition& shape = *data.shapes.at("O3");
   int placeable = 0;
   for (auto _ : state) {
     placeable = 0;

@@ -35,7 +35,7 @@ const LevelList& ShippedLevels() {
   return list;
 }
 
-WaterBoard Filling(const LevelDataSO& level, uint64_t seed) {
+WaterBoard Filling(const LevelData& level, uint64_t seed) {
   engine::Random random(seed);
   WaterBoard board;
   board.Generate(level.colorAmount, level.bottleAmount, [&random](int lo, int hi) { return random.RangeInclusive(lo, hi); });
@@ -50,7 +50,7 @@ void BM_WaterSortSolveLargestLevel(benchmark::State& state) {
     state.SkipWithError("the shipped level list does not read");
     return;
   }
-  const LevelDataSO& largest = levels.listLevels.back();
+  const LevelData& largest = levels.listLevels.back();
   uint64_t seed = 0;
   int64_t nodes = 0, won = 0, runs = 0;
   for (auto _ : state) {

@@ -51,7 +51,7 @@ ShapeCatalogue ReadShapes(const std::string& text, const std::string& path) {
   if (shapes == doc.end() || !shapes->is_object() || shapes->empty()) Refuse(path, "\"shapes\"", "missing or empty");
   ShapeCatalogue out;
   for (const auto& [name, rows] : shapes->items()) {
-    auto shape = std::make_shared<ShapeSO>();
+    auto shape = std::make_shared<ShapeDefinition>();
     shape->name = name;
     shape->board = ReadGrid(rows, path, "shape \"" + name + "\"", kMaxBoardSide);
     shape->numRow = static_cast<int>(shape->board.size());
@@ -74,17 +74,17 @@ ShapeCatalogue ReadShapes(const std::string& text, const std::string& path) {
   return out;
 }
 
-std::vector<LevelSO> ReadLevels(const std::string& text, const std::string& path, const ShapeCatalogue& shapes,
+std::vector<LevelDefinition> ReadLevels(const std::string& text, const std::string& path, const ShapeCatalogue& shapes,
                                 int rows, int columns) {
   const json doc = Parse(text, path);
   const auto levels = doc.find("levels");
   if (levels == doc.end() || !levels->is_array() || levels->empty()) Refuse(path, "\"levels\"", "missing or empty");
-  std::vector<LevelSO> out;
+  std::vector<LevelDefinition> out;
   for (size_t i = 0; i < levels->size(); ++i) {
     const std::string where = "level " + std::to_string(i);
     const json& entry = (*levels)[i];
     if (!entry.is_object()) Refuse(path, where, "expected an object");
-    LevelSO level;
+    LevelDefinition level;
     const auto board = entry.find("board");
     if (board == entry.end()) Refuse(path, where, "no \"board\"");
     level.board = ReadGrid(*board, path, where + " board", kMaxBoardSide);

@@ -18,7 +18,7 @@ namespace BlockPuzzle {
 inline constexpr int kMaxBoardSide = 15;
 inline constexpr int kDefaultBoardSide = 9;
 
-struct ShapeSO {
+struct ShapeDefinition {
   std::string name;
   int numRow = 0;
   int numCol = 0;
@@ -28,19 +28,19 @@ struct ShapeSO {
   bool At(int row, int col) const { return board[static_cast<size_t>(row)][static_cast<size_t>(col)]; }
 };
 
-struct LevelSO {
+struct LevelDefinition {
   int numRow = kDefaultBoardSide;
   int numCol = kDefaultBoardSide;
-  std::vector<std::shared_ptr<const ShapeSO>> shapeList;  // in dealing order
+  std::vector<std::shared_ptr<const ShapeDefinition>> shapeList;  // in dealing order
   std::vector<std::vector<bool>> board;                    // numRow x numCol; true = pre-filled
 };
 
-using ShapeCatalogue = std::map<std::string, std::shared_ptr<const ShapeSO>>;
+using ShapeCatalogue = std::map<std::string, std::shared_ptr<const ShapeDefinition>>;
 
 // Both readers throw std::runtime_error naming the file (`path`) and the entry at fault.
 ShapeCatalogue ReadShapes(const std::string& text, const std::string& path);
 // Every level must be `rows` x `columns` (the board's size) and name only catalogued shapes.
-std::vector<LevelSO> ReadLevels(const std::string& text, const std::string& path, const ShapeCatalogue& shapes,
+std::vector<LevelDefinition> ReadLevels(const std::string& text, const std::string& path, const ShapeCatalogue& shapes,
                                 int rows = kDefaultBoardSide, int columns = kDefaultBoardSide);
 
 // Which authored level a stored level number plays: past the last, the list comes round again;

@@ -10,7 +10,7 @@ Board::Board(int rows, int columns)
       filled_(static_cast<size_t>(rows_ * columns_), false),
       selected_(static_cast<size_t>(rows_ * columns_), false) {}
 
-void Board::LoadLevel(const LevelSO& level) {
+void Board::LoadLevel(const LevelDefinition& level) {
   ResetGrid();
   for (int r = 0; r < rows_ && r < static_cast<int>(level.board.size()); ++r) {
     const auto& row = level.board[static_cast<size_t>(r)];
@@ -71,14 +71,14 @@ int Board::CheckScoring() {
   return cleared;
 }
 
-bool Board::CheckFit(const ShapeSO& shape) const {
+bool Board::CheckFit(const ShapeDefinition& shape) const {
   for (int r = 0; r <= rows_ - shape.numRow; ++r)
     for (int c = 0; c <= columns_ - shape.numCol; ++c)
       if (CheckFitSpace(r, c, shape)) return true;
   return false;
 }
 
-bool Board::CheckFitSpace(int r, int c, const ShapeSO& shape) const {
+bool Board::CheckFitSpace(int r, int c, const ShapeDefinition& shape) const {
   for (int i = 0; i < shape.numRow; ++i)
     for (int j = 0; j < shape.numCol; ++j)
       if (shape.At(i, j) && (!Contains(r + i, c + j) || Filled(r + i, c + j))) return false;
@@ -87,7 +87,7 @@ bool Board::CheckFitSpace(int r, int c, const ShapeSO& shape) const {
 
 bool Board::CheckActivateSquare() const { return std::find(filled_.begin(), filled_.end(), true) != filled_.end(); }
 
-std::vector<Cell> Board::Covered(int r, int c, const ShapeSO& shape) {
+std::vector<Cell> Board::Covered(int r, int c, const ShapeDefinition& shape) {
   std::vector<Cell> cells;
   for (int i = 0; i < shape.numRow; ++i)
     for (int j = 0; j < shape.numCol; ++j)

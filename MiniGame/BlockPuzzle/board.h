@@ -26,7 +26,7 @@ class Board {
 
   // Empties every cell, then fills the level's pre-filled ones. A level board of another size
   // fills what overlaps; cells it lacks stay empty.
-  void LoadLevel(const LevelSO& level);
+  void LoadLevel(const LevelDefinition& level);
   void ResetGrid();
   void Fill(int row, int col) { filled_[Index(row, col)] = true; }
 
@@ -43,13 +43,13 @@ class Board {
   int CheckScoring();
 
   // Whether the shape fits at some offset / at (r, c), its top-left corner there.
-  bool CheckFit(const ShapeSO& shape) const;
-  bool CheckFitSpace(int r, int c, const ShapeSO& shape) const;
+  bool CheckFit(const ShapeDefinition& shape) const;
+  bool CheckFitSpace(int r, int c, const ShapeDefinition& shape) const;
   // At least one cell is filled.
   bool CheckActivateSquare() const;
 
   // The cells the shape covers with its top-left corner at (r, c), off the board or not.
-  static std::vector<Cell> Covered(int r, int c, const ShapeSO& shape);
+  static std::vector<Cell> Covered(int r, int c, const ShapeDefinition& shape);
 
   // The base sprite of a cell: 3 x 3 blocks alternate 0 and 1 like a checkerboard.
   static int BaseSpriteMode(int row, int col) { return ((col / 3) & 1) ^ ((row / 3) & 1); }

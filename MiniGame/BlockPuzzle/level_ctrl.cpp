@@ -31,9 +31,9 @@ engine::Routine LevelCtrl::LoadAndStart(int32_t id) {
   if (why.empty()) {
     try {
       const LevelFile& file = *levels.Result();
-      std::vector<LevelSO> list = ReadLevels(file.text, file.path, *shapes.Result());
+      std::vector<LevelDefinition> list = ReadLevels(file.text, file.path, *shapes.Result());
       levelIndex_ = LevelSlot(id, static_cast<int>(list.size()));
-      level_ = std::make_shared<const LevelSO>(std::move(list[static_cast<size_t>(levelIndex_)]));
+      level_ = std::make_shared<const LevelDefinition>(std::move(list[static_cast<size_t>(levelIndex_)]));
     } catch (const std::exception& error) {
       why = error.what();
     }

@@ -37,14 +37,14 @@ class LevelCtrl : public engine::Component {
   void ChooseLevel(int32_t id);
 
   // The authored level being played; null before it is read.
-  std::shared_ptr<const LevelSO> level() const { return level_; }
+  std::shared_ptr<const LevelDefinition> level() const { return level_; }
   int levelIndex() const { return levelIndex_; }
   bool loading() const { return loading_; }
 
  private:
   engine::Routine LoadAndStart(int32_t id);
 
-  std::shared_ptr<const LevelSO> level_;
+  std::shared_ptr<const LevelDefinition> level_;
   int levelIndex_ = -1;
   bool loading_ = false;
 };

@@ -4,7 +4,7 @@ namespace BlockPuzzle {
 
 Round::Round(int slots, int rows, int columns) : board_(rows, columns), slots_(static_cast<size_t>(slots < 1 ? 1 : slots)) {}
 
-void Round::ChooseLevel(const LevelSO& level) {
+void Round::ChooseLevel(const LevelDefinition& level) {
   level_ = &level;
   for (auto& slot : slots_) slot.reset();
   numShape_ = -1;
@@ -25,7 +25,7 @@ void Round::MakeShape() {
 
 Round::Drop Round::Release(int slot) {
   Drop drop;
-  const ShapeSO* shape = SlotShape(slot);
+  const ShapeDefinition* shape = SlotShape(slot);
   if (outcome_ != Outcome::Playing || !shape || board_.CheckOverlap() || board_.CheckOutside(shape->numSquare)) {
     board_.ClearSelection();
     return drop;
@@ -43,11 +43,11 @@ Round::Drop Round::Release(int slot) {
 }
 
 Round::Drop Round::ReleaseAt(int slot, int r, int c) {
-  if (const ShapeSO* shape = SlotShape(slot)) Hover(Board::Covered(r, c, *shape));
+  if (const ShapeDefinition* shape = SlotShape(slot)) Hover(Board::Covered(r, c, *shape));
   return Release(slot);
 }
 
-const ShapeSO* Round::SlotShape(int slot) const {
+const ShapeDefinition* Round::SlotShape(int slot) const {
   if (slot < 0 || slot >= slots()) return nullptr;
   return slots_[static_cast<size_t>(slot)].get();
 }

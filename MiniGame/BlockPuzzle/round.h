@@ -19,7 +19,7 @@ class Round {
   explicit Round(int slots = kSlots, int rows = kDefaultBoardSide, int columns = kDefaultBoardSide);
 
   // Starts the level: board loaded, slots emptied, the first shapes dealt.
-  void ChooseLevel(const LevelSO& level);
+  void ChooseLevel(const LevelDefinition& level);
 
   // The hover: the cells under the dragged slot's squares.
   void Hover(const std::vector<Cell>& cells) { board_.Select(cells); }
@@ -37,7 +37,7 @@ class Round {
   Drop ReleaseAt(int slot, int r, int c);
 
   // The shape in a slot; null when the slot is empty (hidden).
-  const ShapeSO* SlotShape(int slot) const;
+  const ShapeDefinition* SlotShape(int slot) const;
   int slots() const { return static_cast<int>(slots_.size()); }
   int numShape() const { return numShape_; }
   int totalShape() const { return totalShape_; }
@@ -52,8 +52,8 @@ class Round {
   bool CheckWin() const;
 
   Board board_;
-  const LevelSO* level_ = nullptr;
-  std::vector<std::shared_ptr<const ShapeSO>> slots_;
+  const LevelDefinition* level_ = nullptr;
+  std::vector<std::shared_ptr<const ShapeDefinition>> slots_;
   int numShape_ = -1;
   int totalShape_ = 0;
   Outcome outcome_ = Outcome::Playing;

@@ -20,16 +20,16 @@ void SquareShape::SetRed(bool on) {
   if (auto* red = squareRed.Get()) red->gameObject().SetActive(on);
 }
 
-void Shape::CreateShape(const ShapeSO& shapeSO) {
-  curShapeSO_ = &shapeSO;
+void Shape::CreateShape(const ShapeDefinition& shapeDefinition) {
+  curShapeSO_ = &shapeDefinition;
   const float pitch = squareSize + squareOffset;
   // Centred on the slot, so the shape grows about its middle when picked up.
-  const float left = -0.5f * static_cast<float>(shapeSO.numCol - 1) * pitch;
-  const float top = 0.5f * static_cast<float>(shapeSO.numRow - 1) * pitch;
+  const float left = -0.5f * static_cast<float>(shapeDefinition.numCol - 1) * pitch;
+  const float top = 0.5f * static_cast<float>(shapeDefinition.numRow - 1) * pitch;
   used_ = 0;
-  for (int i = 0; i < shapeSO.numRow; ++i)
-    for (int j = 0; j < shapeSO.numCol; ++j) {
-      if (!shapeSO.At(i, j)) continue;
+  for (int i = 0; i < shapeDefinition.numRow; ++i)
+    for (int j = 0; j < shapeDefinition.numCol; ++j) {
+      if (!shapeDefinition.At(i, j)) continue;
       if (used_ == curShape_.size()) {
         engine::GameObject& object = scene().CreateObject("Square", &transform());
         auto& rect = object.AddComponent<engine::ui::RectTransform>();

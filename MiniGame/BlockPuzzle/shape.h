@@ -28,13 +28,13 @@ class Shape : public engine::Component {
   float squareSize = 50.0f;   // a square's side at full size: a board cell
   float squareOffset = 4.0f;  // gap between squares: the board's
 
-  void CreateShape(const ShapeSO& shapeSO);
-  const ShapeSO* CurShapeSO() const { return curShapeSO_; }
+  void CreateShape(const ShapeDefinition& shapeDefinition);
+  const ShapeDefinition* CurShapeDefinition() const { return curShapeSO_; }
   // The squares in use, in the shape's row-major order of true cells.
   std::vector<SquareShape*> Squares();
 
  private:
-  const ShapeSO* curShapeSO_ = nullptr;
+  const ShapeDefinition* curShapeSO_ = nullptr;
   std::vector<engine::Ref<SquareShape>> curShape_;
   size_t used_ = 0;
 };

@@ -27,7 +27,7 @@ void ShapeManager::Awake() {
     if (auto* b = button.Get()) b->onClick.Subscribe(this, &ShapeManager::Close);
 }
 
-void ShapeManager::ChooseLevel(std::shared_ptr<const LevelSO> level) {
+void ShapeManager::ChooseLevel(std::shared_ptr<const LevelDefinition> level) {
   level_ = std::move(level);
   if (!level_) return;
   reported_ = false;
@@ -48,9 +48,9 @@ void ShapeManager::ShowTray() {
   for (int s = 0; s < static_cast<int>(shapeList.size()); ++s) {
     Shape* shape = shapeList[static_cast<size_t>(s)].Get();
     if (!shape) continue;
-    const ShapeSO* shown = round_.SlotShape(s);
+    const ShapeDefinition* shown = round_.SlotShape(s);
     // A slot keeps its squares while its shape is unchanged, so a refused drop rebuilds nothing.
-    if (shown && shape->CurShapeSO() != shown) shape->CreateShape(*shown);
+    if (shown && shape->CurShapeDefinition() != shown) shape->CreateShape(*shown);
     if (shown) {
       for (SquareShape* square : shape->Squares()) square->SetRed(false);
     }

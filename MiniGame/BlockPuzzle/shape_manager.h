@@ -33,7 +33,7 @@ class ShapeManager : public engine::Component {
   std::shared_ptr<Communication::OutputComms> outputComms;
 
   // Starts the level (kept alive by the caller for the attempt).
-  void ChooseLevel(std::shared_ptr<const LevelSO> level);
+  void ChooseLevel(std::shared_ptr<const LevelDefinition> level);
   // The level could not be read: the attempt ends at once, with nothing won.
   void FailLevel();
 
@@ -55,7 +55,7 @@ class ShapeManager : public engine::Component {
   void Close();
 
   Round round_{static_cast<int>(Round::kSlots)};
-  std::shared_ptr<const LevelSO> level_;
+  std::shared_ptr<const LevelDefinition> level_;
   bool reported_ = true;  // nothing to report before a level starts
 };
 

@@ -74,7 +74,7 @@ void Field::Rebuild() {
   HideEffect(false);
 
   if (auto* text = levelTxt.Get()) text->SetText("Level: " + std::to_string(currentLevel));
-  const LevelDataSO& data = levels_->ForLevel(currentLevel);
+  const LevelData& data = levels_->ForLevel(currentLevel);
   rows_ = WaterBoard::GridConstraint(data.bottleAmount, rows_);
   auto& random = engine().random();
   board_.Generate(data.colorAmount, data.bottleAmount, [&random](int lo, int hi) { return random.RangeInclusive(lo, hi); });

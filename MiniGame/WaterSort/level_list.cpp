@@ -9,7 +9,7 @@
 
 namespace WaterSort {
 
-const LevelDataSO& LevelList::ForLevel(int32_t currentLevel) const {
+const LevelData& LevelList::ForLevel(int32_t currentLevel) const {
   const int32_t index = currentLevel < 0 ? 0 : currentLevel % static_cast<int32_t>(listLevels.size());
   return listLevels[static_cast<size_t>(index)];
 }
@@ -41,7 +41,7 @@ std::optional<LevelList> ReadLevelList(const std::string& text, const std::strin
   const auto& levels = root["levels"];
   for (size_t i = 0; i < levels.size(); ++i) {
     const std::string at = where + ": level entry " + std::to_string(i);
-    LevelDataSO data;
+    LevelData data;
     if (!levels[i].is_object()) {
       error = at + " is not an object";
       return std::nullopt;
@@ -64,7 +64,7 @@ std::optional<LevelList> ReadLevelList(const std::string& text, const std::strin
     list.listLevels.push_back(data);
   }
   std::stable_sort(list.listLevels.begin(), list.listLevels.end(),
-                   [](const LevelDataSO& a, const LevelDataSO& b) { return a.level < b.level; });
+                   [](const LevelData& a, const LevelData& b) { return a.level < b.level; });
   for (size_t i = 0; i < list.listLevels.size(); ++i)
     if (list.listLevels[i].level != static_cast<int32_t>(i)) {
       error = where + ": level numbers must run 0, 1, 2, ... without a gap or a repeat; found " +

@@ -8,7 +8,7 @@
 
 namespace WaterSort {
 
-struct LevelDataSO {
+struct LevelData {
   int32_t level = 0;         // the sort key and the number the picker shows
   int32_t colorAmount = 0;   // 1..16
   int32_t bottleAmount = 0;  // more than colorAmount
@@ -18,10 +18,10 @@ struct LevelDataSO {
 inline constexpr int kMaxBottles = 21;
 
 struct LevelList {
-  std::vector<LevelDataSO> listLevels;  // ascending by level
+  std::vector<LevelData> listLevels;  // ascending by level
 
   // The level a stored or counted level number plays: past the last, the list comes round again.
-  const LevelDataSO& ForLevel(int32_t currentLevel) const;
+  const LevelData& ForLevel(int32_t currentLevel) const;
   int Count() const { return static_cast<int>(listLevels.size()); }
 };
 

@@ -36,7 +36,7 @@ void SelectLevel::OnEnable() {
   constexpr int kColumns = 5;
   const engine::Vector2 topLeft{0.5f, 1.0f};
   int i = 0;
-  for (const LevelDataSO& data : board->levels()->listLevels) {
+  for (const LevelData& data : board->levels()->listLevels) {
     const float x = -200.0f + 100.0f * static_cast<float>(i % kColumns);
     const float y = -40.0f - 84.0f * static_cast<float>(i / kColumns);
     auto& button = widgets::TextButton(scene(), parent->transform(), "Level" + std::to_string(i), topLeft, {x, y}, {88.0f, 70.0f},

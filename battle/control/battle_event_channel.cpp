@@ -6,7 +6,7 @@
 
 BattleStarter* BattleEventChannel::FindStarter(const char* call) const {
   BattleStarter* found = starter ? starter() : nullptr;
-  if (!found) engine::LogError(std::string("BattleEventChannelSO.") + call + ": no battle controller to start the battle");
+  if (!found) engine::LogError(std::string("BattleEventChannel.") + call + ": no battle controller to start the battle");
   return found;
 }
 

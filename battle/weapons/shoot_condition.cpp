@@ -22,7 +22,7 @@ bool TimerShootCondition::Available(IShootActor&) {
   }
   engine::Engine* running = engine::Engine::Current();
   if (!running) {
-    engine::LogError("TimerShootConditionSO.Available: no engine is running; the timer stands still");
+    engine::LogError("TimerShootCondition.Available: no engine is running; the timer stands still");
     return false;
   }
   timeCounter += running->time().deltaTime();

@@ -50,7 +50,7 @@ void Weapon::SpawnBullet(IShootActor& actor, ITarget& target, OnTakeHitEnd behit
   actor.IncreaseAttackCounter();
   CharacterController* targetUnit = target.GetTargetController();
   if (!targetUnit) {
-    engine::LogError("WeaponSO.SpawnBullet: the target has no combat unit; the shot goes nowhere");
+    engine::LogError("Weapon.SpawnBullet: the target has no combat unit; the shot goes nowhere");
     return;
   }
   if (!bullet.Valid()) {

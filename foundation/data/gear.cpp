@@ -10,7 +10,7 @@ void Gear::Upgrade(const Attribute& a, float) {
 
 const Item* GearAsset::Entry(int tier) const {
   if (tier >= 0 && static_cast<size_t>(tier) < icons_.size()) return &icons_[static_cast<size_t>(tier)];
-  engine::LogError("GearSO " + FormatInt(id_) + " (" + fullName_ + "): no icon entry for tier " + FormatInt(tier) +
+  engine::LogError("GearAsset " + FormatInt(id_) + " (" + fullName_ + "): no icon entry for tier " + FormatInt(tier) +
                    "; showing the empty slot");
   return icons_.empty() ? nullptr : &icons_.front();
 }

@@ -20,7 +20,7 @@ int FuzzBlockPuzzleLevels(const uint8_t* data, size_t size) {
     shapes = BlockPuzzle::ReadShapes(R"({"shapes": {"I1": ["#"], "I2_0": ["##"], "O2": ["##", "##"]}})", "s.json");
   }
   try {
-    const std::vector<BlockPuzzle::LevelSO> levels = BlockPuzzle::ReadLevels(text, "fuzz.json", shapes);
+    const std::vector<BlockPuzzle::LevelDefinition> levels = BlockPuzzle::ReadLevels(text, "fuzz.json", shapes);
     for (const auto& level : levels) {
       Check(level.numRow == 9 && level.numCol == 9, "a level of another size was kept");
       BlockPuzzle::Round round;

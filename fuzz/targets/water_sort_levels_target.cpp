@@ -15,7 +15,7 @@ int FuzzWaterSortLevels(const uint8_t* data, size_t size) {
     return 0;
   }
   for (int i = 0; i < list->Count(); ++i) {
-    const WaterSort::LevelDataSO& level = list->listLevels[static_cast<size_t>(i)];
+    const WaterSort::LevelData& level = list->listLevels[static_cast<size_t>(i)];
     Check(level.level == i, "an accepted level list has a gap or is out of order");
     Check(level.bottleAmount > level.colorAmount && level.bottleAmount <= WaterSort::kMaxBottles,
           "an accepted level has bottles the screen cannot hold or too few for its colours");

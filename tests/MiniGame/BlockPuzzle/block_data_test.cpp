@@ -24,7 +24,7 @@ std::string Shipped(const std::string& relative) {
 
 TEST(BlockPuzzleData, EveryShippedLevelReadsAndItsRecordedPlayWinsIt) {
   const ShapeCatalogue shapes = ReadShapes(Shipped("shapes.json"), "shapes.json");
-  const std::vector<LevelSO> levels = ReadLevels(Shipped("levels.json"), "levels.json", shapes);
+  const std::vector<LevelDefinition> levels = ReadLevels(Shipped("levels.json"), "levels.json", shapes);
   ASSERT_GE(levels.size(), 30u);
   const auto solutions = nlohmann::json::parse(Shipped("solutions.json")).at("solutions");
   ASSERT_EQ(solutions.size(), levels.size());
@@ -37,7 +37,7 @@ TEST(BlockPuzzleData, EveryShippedLevelReadsAndItsRecordedPlayWinsIt) {
     round.ChooseLevel(levels[i]);
     bool somethingFits = false;
     for (int s = 0; s < round.slots(); ++s)
-      if (const ShapeSO* shape = round.SlotShape(s)) somethingFits = somethingFits || round.board().CheckFit(*shape);
+      if (const ShapeDefinition* shape = round.SlotShape(s)) somethingFits = somethingFits || round.board().CheckFit(*shape);
     EXPECT_TRUE(somethingFits) << "the first deal must leave a move";
     for (const auto& drop : solutions[i]) {
       ASSERT_EQ(round.outcome(), Outcome::Playing);

@@ -18,8 +18,8 @@ inline std::vector<std::vector<bool>> Grid(const std::vector<std::string>& rows)
   return grid;
 }
 
-inline std::shared_ptr<const BlockPuzzle::ShapeSO> MakeShape(const std::vector<std::string>& rows) {
-  auto shape = std::make_shared<BlockPuzzle::ShapeSO>();
+inline std::shared_ptr<const BlockPuzzle::ShapeDefinition> MakeShape(const std::vector<std::string>& rows) {
+  auto shape = std::make_shared<BlockPuzzle::ShapeDefinition>();
   shape->board = Grid(rows);
   shape->numRow = static_cast<int>(rows.size());
   shape->numCol = static_cast<int>(rows[0].size());
@@ -30,9 +30,9 @@ inline std::shared_ptr<const BlockPuzzle::ShapeSO> MakeShape(const std::vector<s
 
 inline const std::vector<std::string> kEmpty9 = std::vector<std::string>(9, ".........");
 
-inline BlockPuzzle::LevelSO MakeLevel(const std::vector<std::string>& board,
-                                      std::vector<std::shared_ptr<const BlockPuzzle::ShapeSO>> shapes) {
-  BlockPuzzle::LevelSO level;
+inline BlockPuzzle::LevelDefinition MakeLevel(const std::vector<std::string>& board,
+                                      std::vector<std::shared_ptr<const BlockPuzzle::ShapeDefinition>> shapes) {
+  BlockPuzzle::LevelDefinition level;
   level.board = Grid(board);
   level.numRow = static_cast<int>(board.size());
   level.numCol = static_cast<int>(board[0].size());

@@ -94,7 +94,7 @@ class BlockPuzzleFlow : public test_support::MiniGameFlow {
   // Where the finger goes to put the slot's shape with its top-left square on the cell: the shape
   // is centred on the slot, so its centre goes to the centre of the cells it will cover.
   engine::Vector2 Target(int slot, Cell at) {
-    const BlockPuzzle::ShapeSO& shape = *Manager()->round().SlotShape(slot);
+    const BlockPuzzle::ShapeDefinition& shape = *Manager()->round().SlotShape(slot);
     const engine::Vector2 a = Grid().CellCenter(at);
     const engine::Vector2 b = Grid().CellCenter({at.row + shape.numRow - 1, at.col + shape.numCol - 1});
     return (a + b) * 0.5f;

@@ -12,7 +12,7 @@ using BlockPuzzle::Round;
 using namespace block_puzzle_test;
 
 TEST(BlockPuzzleRound, SevenShapesDealThreeThreeAndOneInListOrder) {
-  std::vector<std::shared_ptr<const BlockPuzzle::ShapeSO>> shapes;
+  std::vector<std::shared_ptr<const BlockPuzzle::ShapeDefinition>> shapes;
   for (int i = 0; i < 7; ++i) shapes.push_back(MakeShape({"#"}));
   const auto level = MakeLevel(kEmpty9, shapes);
   Round round;
@@ -59,7 +59,7 @@ TEST(BlockPuzzleRound, OutcomeAfterEachPlacement) {
     const char* name;
     int slots;
     std::vector<std::string> board;
-    std::vector<std::shared_ptr<const BlockPuzzle::ShapeSO>> shapes;
+    std::vector<std::shared_ptr<const BlockPuzzle::ShapeDefinition>> shapes;
     Outcome outcome;
   };
   const std::vector<Case> cases = {

@@ -270,7 +270,7 @@ TEST_F(WaterSortFlow, EveryShippedLevelIsDealtAsItsEntrySays) {
     ASSERT_TRUE(driver.Click(Path("BtnSetting")));
     ASSERT_TRUE(driver.Click(Path("Menu/BtnSelectLevel")));
     ASSERT_TRUE(driver.Click(Path("SelectLevel/Content/Level" + std::to_string(level))));
-    const LevelDataSO& entry = levels.ForLevel(level);
+    const LevelData& entry = levels.ForLevel(level);
     EXPECT_EQ(Game().BottleCount(), entry.bottleAmount);
     EXPECT_EQ(static_cast<int>(Game().board().levelColors().size()), entry.colorAmount);
     EXPECT_EQ(Game().board().levelTarget(), entry.colorAmount);
