@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "bench/mini_game_instance.h"
 #include "MiniGame/BlockPuzzle/block_data.h"
 #include "MiniGame/BlockPuzzle/grid_manager.h"
 #include "MiniGame/BlockPuzzle/level_ctrl.h"
@@ -81,16 +82,12 @@ void BM_BlockPuzzleFrameBusiestLevel(benchmark::State& state) {
   engine::Engine engine;
   engine::HeadlessHost host(engine);
   engine.Get<engine::render::Renderer>().SetHeadlessScreenSize({540.0f, 960.0f});
-  const Communication::MiniGameRow* row = Communication::FindMiniGame(MiniGameType::BLOCK_PUZZLE);
-  auto& loader = engine.Get<engine::AssetLoader>();
-  Communication::RegisterMiniGameHost(loader, engine.scene());
-  auto handle = loader.LoadAsync<engine::Template>(row->address);
-  host.StepUntil([&] { return handle.IsDone(); }, 120);
-  if (!handle.Result()) {
+  engine::GameObject* instance = InstantiateMiniGame(engine, host, MiniGameType::BLOCK_PUZZLE);
+  if (!instance) {
     state.SkipWithError("the template does not load");
     return;
   }
-  engine::GameObject& root = engine::Instantiate(engine.scene(), *handle.Result());
+  engine::GameObject& root = *instance;
   LevelCtrl* level = root.GetComponentInChildren<LevelCtrl>(true);
   level->gameObject().SetActive(true);
   level->ChooseLevel(Data().busiest);

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "bench/mini_game_instance.h"
 #include "MiniGame/WaterSort/field.h"
 #include "MiniGame/WaterSort/level_list.h"
 #include "MiniGame/WaterSort/water_solver.h"
@@ -74,16 +75,12 @@ void BM_WaterSortFrameWhilePouring(benchmark::State& state) {
   engine::Engine engine;
   engine::HeadlessHost host(engine);
   engine.Get<engine::render::Renderer>().SetHeadlessScreenSize({540.0f, 960.0f});
-  const Communication::MiniGameRow* row = Communication::FindMiniGame(MiniGameType::WATER_SORT);
-  auto& loader = engine.Get<engine::AssetLoader>();
-  Communication::RegisterMiniGameHost(loader, engine.scene());
-  auto handle = loader.LoadAsync<engine::Template>(row->address);
-  host.StepUntil([&] { return handle.IsDone(); }, 120);
-  if (!handle.Result()) {
+  engine::GameObject* instance = InstantiateMiniGame(engine, host, MiniGameType::WATER_SORT);
+  if (!instance) {
     state.SkipWithError("the template does not load");
     return;
   }
-  engine::GameObject& root = engine::Instantiate(engine.scene(), *handle.Result());
+  engine::GameObject& root = *instance;
   Field* field = root.GetComponentInChildren<Field>(true);
   field->currentLevel = ShippedLevels().Count() - 1;
   field->gameObject().SetActive(true);
