@@ -1,5 +1,7 @@
 #include "battle/control/battle_camera.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
 #include "engine/core/transform.h"
@@ -22,6 +24,8 @@ void BattleCamera::EnterPvp() {
   else engine::LogError("BattleCamera.EnterPvp: no battle pose is set; the camera stays where it is");
   camera->orthographic = false;
   inBattleView_ = true;
+  poseStartX_ = t.position().x;
+  if (followed_) followedStartX_ = followed_->transform().position().x;
 }
 
 void BattleCamera::ExitPvp() {
@@ -41,5 +45,17 @@ void BattleCamera::ExitPvp() {
 
 void BattleCamera::MoveCamera(engine::Vector3 direction) {
   if (!camera) return;
-  camera->transform().Translate(direction * engine().time().deltaTime() * movementSpeed);
+  engine::Vector3 step = direction * engine().time().deltaTime() * movementSpeed;
+  engine::Transform& t = camera->transform();
+  if (inBattleView_ && followed_) {
+    const float heroOffset = followed_->transform().position().x - followedStartX_;
+    const float cameraOffset = t.position().x - poseStartX_;
+    float wanted = cameraOffset + step.x;
+    // Toward the hero's offset, never past it; a camera already past it (the hero pushed back)
+    // does not slide further out.
+    if (step.x > 0.0f) wanted = std::min(wanted, std::max(cameraOffset, heroOffset));
+    else if (step.x < 0.0f) wanted = std::max(wanted, std::min(cameraOffset, heroOffset));
+    step.x = wanted - cameraOffset;
+  }
+  t.Translate(step);
 }

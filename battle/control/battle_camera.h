@@ -18,11 +18,19 @@ class BattleCamera : public Singleton<BattleCamera> {
 
   void EnterPvp();
   void ExitPvp();
+  // Slides the camera in world space by direction x frame time x speed, but never further sideways
+  // than the followed hero has gone since the battle view was entered: a hero stopped at a wall
+  // stops the slide, so the fight stays in view.
   void MoveCamera(engine::Vector3 direction);
   void SetSpeed(float value) { movementSpeed = value; }
+  // The unit the slide may not run ahead of (the hero); set before EnterPvp. Unset: the plain slide.
+  void Follow(engine::Ref<engine::GameObject> unit) { followed_ = unit; }
 
   bool inBattleView() const { return inBattleView_; }
 
  private:
   bool inBattleView_ = false;
+  engine::Ref<engine::GameObject> followed_;
+  float followedStartX_ = 0.0f;
+  float poseStartX_ = 0.0f;
 };

@@ -179,7 +179,10 @@ void BattleController::CreatePlayer(UserCharacterData& newPlayer) {
   playerWeaponUser = shooter ? shooter->RefAs<WeaponUser>() : engine::Ref<WeaponUser>();
   if (shooter) shooter->SetASpeed(a);
   if (auto* wrapper = unit->gameObject().GetComponentInChildren<AnimationControllerWrapper>()) wrapper->aSpeed = a;
-  if (battleCamera) battleCamera->EnterPvp();
+  if (battleCamera) {
+    battleCamera->Follow(unit->gameObject().ref());
+    battleCamera->EnterPvp();
+  }
   unit->Dead.Unsubscribe(this, &BattleController::LoseGame);
   unit->Dead.Subscribe(this, &BattleController::LoseGame);
 }

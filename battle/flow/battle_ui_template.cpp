@@ -42,10 +42,15 @@ engine::Template MakeBattleUITemplate(std::shared_ptr<Vector3EventChannel> heroM
 
             GameObject& stick = scene.CreateObject("Joystick", &root.transform());
             Rect(stick, {0.5f, 0.0f}, {0.0f, 360.0f}, {360.0f, 360.0f});
-            stick.AddComponent<engine::ui::Image>().SetSprite("circle_white");
+            // A pale, see-through base and a solid dark knob, so the knob reads on its base.
+            auto& base = stick.AddComponent<engine::ui::Image>();
+            base.SetSprite("circle_white");
+            base.SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.35f));
             GameObject& knob = scene.CreateObject("Handle", &stick.transform());
             RectTransform& knobRect = Rect(knob, {0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 150.0f});
-            knob.AddComponent<engine::ui::Image>().SetSprite("circle_white");
+            auto& knobImage = knob.AddComponent<engine::ui::Image>();
+            knobImage.SetSprite("circle_white");
+            knobImage.SetColor(engine::Color::FromBytes(38, 62, 110));
             auto& joystick = stick.AddComponent<engine::ui::Joystick>();
             joystick.SetHandle(&knobRect);
             auto& reader = stick.AddComponent<JoyStickInputReader>();

@@ -4,6 +4,7 @@
 // transform's rotation turns it and a negative scale mirrors it.
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
@@ -28,10 +29,20 @@ class SpriteRenderer : public WorldDrawable {
   Vector2 LocalSize() const;
 
   void AddDrawItems(const CameraView& view, const DrawItem& base, DrawList& list) override;
+
+ private:
+  void AddPerspectiveItem(const CameraView& view, const DrawItem& base, DrawList& list);
 };
 
 // Fills `item.rect`, `rotationDeg`, `pivot` and the mirror flags for a quad of `localSize`
 // centred on `transform`, as `view` sees it. Returns false when it is behind the camera.
 bool PlaceWorldQuad(const CameraView& view, const Transform& transform, Vector2 localSize, DrawItem& item);
+
+// Whether the quad's plane faces the view square-on (always, orthographic): then PlaceWorldQuad is
+// exact; otherwise perspective makes it a trapezoid and it is drawn from its projected corners.
+bool FacesViewSquarely(const CameraView& view, const Transform& transform);
+// The quad's outline on screen, in pixels, clipped at the view's near plane: three to eight
+// points, or none when the whole quad lies behind it.
+std::vector<Vector2> ProjectWorldQuad(const CameraView& view, const Transform& transform, Vector2 localSize);
 
 }  // namespace engine::render

@@ -111,4 +111,42 @@ TEST_F(BattleCameraTest, TheJoystickDrivesTheHeroChannelAndSlidesTheCameraSidewa
   EXPECT_EQ(stickObject->GetComponent<engine::ui::Joystick>()->Direction(), Vector2(0, 0));
 }
 
+// The slide follows the hero but stops where the hero is stopped: a camera that slid on while the
+// hero stands at a wall would take the fight out of view.
+TEST_F(BattleCameraTest, TheSlideStopsWhereTheFollowedHeroIsStopped) {
+  GameObject* hero = nullptr;
+  {
+    engine::BuildScope build(scene);
+    hero = &scene.CreateObject("Hero");
+    hero->transform().SetPosition({-3, 0, 0});
+  }
+  battleCamera->movementSpeed = 6.0f;
+  battleCamera->Follow(hero->ref());
+  battleCamera->EnterPvp();
+  const float poseX = camera->transform().position().x;
+  auto slideFor = [&](float direction, int frames, float heroStep) {
+    for (int i = 0; i < frames; ++i) {
+      driver.Step();
+      hero->transform().Translate({heroStep, 0, 0});
+      battleCamera->MoveCamera({direction, 0, 0});
+    }
+  };
+  const float perFrame = 6.0f / 60.0f;
+  slideFor(1, 30, perFrame);  // the hero walks freely: the camera keeps up
+  EXPECT_NEAR(camera->transform().position().x - poseX, 30 * perFrame, 1e-3f);
+  slideFor(1, 60, 0.0f);  // the hero stands at a wall, the stick still right
+  EXPECT_NEAR(camera->transform().position().x - poseX, 30 * perFrame, 1e-3f) << "no further than the hero";
+  slideFor(-1, 20, -perFrame);  // back left with the hero
+  EXPECT_NEAR(camera->transform().position().x - poseX, 10 * perFrame, 1e-3f);
+  slideFor(-1, 40, 0.0f);  // stopped again, this time left of where it started
+  EXPECT_NEAR(camera->transform().position().x - poseX, 10 * perFrame, 1e-3f);
+
+  // The next battle measures from its own start.
+  battleCamera->ExitPvp();
+  hero->transform().SetPosition({-3, 0, 0});
+  battleCamera->EnterPvp();
+  slideFor(1, 10, 0.0f);
+  EXPECT_NEAR(camera->transform().position().x, poseX, 1e-4f);
+}
+
 }  // namespace

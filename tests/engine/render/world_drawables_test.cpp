@@ -12,6 +12,7 @@
 #include "engine/render/particle_burst.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_geometry.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
@@ -194,6 +195,58 @@ TEST_F(WorldDrawablesTest, CubesPaintOnlyTheirVisibleFacesFarthestFirst) {
   ASSERT_EQ(Items().size(), 2u);
   const auto sorted = engine.Get<Renderer>().lastFrame().Sorted();
   EXPECT_GT(sorted[1]->colors[0].r, sorted[1]->colors[0].g) << "the red, nearer cube is painted last";
+}
+
+// A floor lying flat under a camera that looks down at it: a trapezoid whose near and far edges
+// stay level on screen wherever the camera slides, and which keeps its visible part when it
+// reaches behind the camera (its centre out of view must not cull it).
+TEST_F(WorldDrawablesTest, AFloorSeenInPerspectiveIsDrawnFromItsProjectedCorners) {
+  camera->orthographic = false;
+  camera->transform().SetEulerAngles({50, 0, 0});
+  GameObject& floor = Object("Floor");
+  floor.transform().SetRotation(engine::Quaternion::Euler(90, 0, 0));
+  auto& sprite = floor.AddComponent<SpriteRenderer>();
+  sprite.SetSprite("circle_white");
+  sprite.size = engine::Vector2(16, 12);
+  sprite.color = Color::FromBytes(91, 127, 74);
+
+  struct Case {
+    const char* name;
+    Vector3 cameraAt;
+    size_t corners;  // after clipping at the near plane
+  };
+  const Case cases[] = {
+      {"centred, above and behind", {0, 12, -10.5f}, 4},
+      {"slid to the right", {11, 12, -10.5f}, 4},
+      {"slid to the left", {-11, 12, -10.5f}, 4},
+      {"low over the floor's middle: the near part lies behind the camera", {0, 1, 0.5f}, 4},
+      {"low over the near edge, looking past the centre", {0, 0.5f, -5}, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    camera->transform().SetPosition(c.cameraAt);
+    host.Step();
+    ASSERT_EQ(Items().size(), 1u) << "never culled by its centre";
+    const DrawItem& item = Items()[0];
+    ASSERT_EQ(item.kind, DrawKind::Triangles);
+    EXPECT_EQ(item.points.size(), (c.corners - 2) * 3);
+    EXPECT_EQ(ToBytes(item.color).g, 127);
+    const std::vector<engine::Vector2> outline = ProjectWorldQuad(camera->View(), floor.transform(), *sprite.size);
+    ASSERT_EQ(outline.size(), c.corners);
+    for (const engine::Vector2& p : outline) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+    if (c.cameraAt.y > 5) {
+      // Corners run (-x,-z), (+x,-z), (+x,+z), (-x,+z): the near edge, then the far edge.
+      EXPECT_NEAR(outline[0].y, outline[1].y, 1.0f) << "near edge level";
+      EXPECT_NEAR(outline[2].y, outline[3].y, 1.0f) << "far edge level";
+      EXPECT_GT(outline[0].y, outline[3].y) << "the near edge lies lower on screen";
+      EXPECT_GT(outline[1].x - outline[0].x, outline[2].x - outline[3].x) << "the near edge is the wider one";
+    }
+  }
+
+  // Wholly behind the camera: nothing.
+  camera->transform().SetPosition({0, 12, 20});
+  host.Step();
+  EXPECT_TRUE(Items().empty());
 }
 
 TEST_F(WorldDrawablesTest, ACameraWithATargetTextureFillsThatTexturesList) {
