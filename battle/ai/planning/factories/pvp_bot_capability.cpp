@@ -70,9 +70,11 @@ void PvPBotCapability::BuildActions(CapabilityBuilder& builder) {
 }
 
 void PvPBotCapability::BuildSensors(CapabilityBuilder& builder) {
+  builder.AddTargetSensor<WanderTargetSensor>().SetTarget<WanderTarget>();
   builder.AddTargetSensor<PlayerTargetSensor>().SetTarget<PlayerTarget>();
   builder.AddWorldSensor<PlayerDistanceSensor>().SetKey<PlayerDistance>();
   builder.AddTargetSensor<PlayerRangedPositionTargetSensor>().SetTarget<PlayerRangedPositionTarget>();
+  builder.AddTargetSensor<FleeTargetSensor>().SetTarget<FleeTarget>();
   builder.AddWorldSensor<SelfHealthSensor>().SetKey<SelfHealth>();
   builder.AddWorldSensor<DangerParameterSensor>().SetKey<DangerParameter>();
   builder.AddTargetSensor<DodgeTargetSensor>().SetTarget<DodgeTarget>();

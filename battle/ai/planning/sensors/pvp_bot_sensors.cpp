@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "battle/ai/enemy/enemy_basic.h"
 #include "battle/ai/planning/bot_parts.h"
 #include "battle/ai/planning/config/attack_config.h"
 #include "battle/ai/planning/config/difficulty_config.h"
@@ -110,4 +111,20 @@ int SelfHealthSensor::Sense(AgentBehaviour&, ComponentLookup& refs) {
 
 std::optional<Target> AttackPositionSensor::Sense(AgentBehaviour& agent, ComponentLookup&, const std::optional<Target>&) {
   return Target::Following(agent.gameObject());
+}
+
+namespace {
+std::optional<Target> WanderPointOf(EnemyBasic* enemy) {
+  engine::Transform* point = enemy ? enemy->GetRandomWanderPoints() : nullptr;
+  if (!point) return std::nullopt;
+  return Target::AtPosition(point->position());
+}
+}  // namespace
+
+std::optional<Target> WanderTargetSensor::Sense(AgentBehaviour&, ComponentLookup& refs, const std::optional<Target>&) {
+  return WanderPointOf(refs.Get<EnemyBasic>());
+}
+
+std::optional<Target> FleeTargetSensor::Sense(AgentBehaviour& agent, ComponentLookup&, const std::optional<Target>&) {
+  return WanderPointOf(agent.gameObject().GetComponent<EnemyBasic>());
 }

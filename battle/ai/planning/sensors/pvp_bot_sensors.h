@@ -2,8 +2,7 @@
 // The sensors of the fuller capability (wandering, melee and ranged attacks, dodging, fleeing),
 // which no agent type uses: the player's distance and place, a firing spot at range, a side
 // step, the danger of incoming bullets and lost health, the bot's own health, and a target that
-// follows the bot. Those of wandering and fleeing read the behaviour-tree enemy's wander points
-// and come with it.
+// follows the bot, and the wander and flee points that the behaviour-tree enemy's wander points give.
 #include <memory>
 #include <optional>
 
@@ -69,6 +68,19 @@ class DangerParameterSensor : public engine::planning::WorldSensor, public IGoap
 class SelfHealthSensor : public engine::planning::WorldSensor {
  public:
   int Sense(engine::planning::AgentBehaviour& agent, engine::planning::ComponentLookup& refs) override;
+};
+
+// Where the behaviour-tree enemy on the bot would wander next, taken through the lookup; none
+// without that enemy or its wander points.
+class WanderTargetSensor : public engine::planning::TargetSensor {
+ public:
+  std::optional<engine::planning::Target> Sense(engine::planning::AgentBehaviour& agent, engine::planning::ComponentLookup& refs, const std::optional<engine::planning::Target>& existing) override;
+};
+
+// The same point, with the enemy taken from the bot's object itself.
+class FleeTargetSensor : public engine::planning::TargetSensor {
+ public:
+  std::optional<engine::planning::Target> Sense(engine::planning::AgentBehaviour& agent, engine::planning::ComponentLookup& refs, const std::optional<engine::planning::Target>& existing) override;
 };
 
 // The bot itself, followed. No capability registers it.
