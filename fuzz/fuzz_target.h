@@ -45,5 +45,6 @@ int FuzzCommandLine(const uint8_t* data, size_t size);
 int FuzzPlanningConfig(const uint8_t* data, size_t size);
 int FuzzWaterSortLevels(const uint8_t* data, size_t size);
 int FuzzBlockPuzzleLevels(const uint8_t* data, size_t size);
+int FuzzOneLineLevels(const uint8_t* data, size_t size);
 
 }  // namespace fuzz

@@ -16,6 +16,7 @@ const std::vector<Target>& Targets() {
       {"command_line", FuzzCommandLine},     {"planning_config", FuzzPlanningConfig},
       {"water_sort_levels", FuzzWaterSortLevels},
       {"block_puzzle_levels", FuzzBlockPuzzleLevels},
+      {"one_line_levels", FuzzOneLineLevels},
   };
   return targets;
 }
