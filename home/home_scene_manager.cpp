@@ -70,6 +70,7 @@ void HomeSceneManager::Start() {
   data.OnDataLoaded.Subscribe(this, &HomeSceneManager::SaveTimeLogin);
   data.OnDataLoaded.Subscribe(this, &HomeSceneManager::SetUserData);
   data.OnExpChange.Subscribe(this, &HomeSceneManager::SetUserLevelData);
+  data.OnUserNameChange.Subscribe(this, &HomeSceneManager::SetUserLevelData);
   if (dummy) dummy->OnAnimationEnd.Subscribe(this, &HomeSceneManager::SetAnim);
   startAutoToken_ = AutoManager::StartAutoction.Subscribe(this, &HomeSceneManager::StartAuto);
   // The record may have been announced before this first frame.
@@ -127,6 +128,8 @@ void HomeSceneManager::SetUserData() {
     userData.OnDummyLevelChange.Subscribe(this, &HomeSceneManager::Initialize);
     userData.OnDummyLevelChange.Subscribe(this, &HomeSceneManager::UpdateLevelDummy);
     userData.Character.OnValueChange.Subscribe(this, &HomeSceneManager::UpdateUserStat);
+    // An ascension changes the level and resets the experience without an experience event.
+    userData.Character.OnValueChange.Subscribe(this, &HomeSceneManager::SetUserLevelData);
     userData.Character.OnValueChange.Subscribe(this, &HomeSceneManager::UpdateUserGear);
     userData.OnPowerChange.Subscribe(this, &HomeSceneManager::SaveCombatPower);
   }

@@ -41,6 +41,8 @@ void SettingManager::Back() {
 
 void SettingManager::ChangeName() {
   if (popupChangeName) popupChangeName->SetActive(true);
+  // Ready to type at once, as a phone opens its keyboard.
+  if (inputField) inputField->ActivateInputField();
 }
 
 void SettingManager::CloseChangeName() {
@@ -51,7 +53,9 @@ void SettingManager::ConfirmChangename() {
   CloseChangeName();
   if (!inputField || !name) return;
   // The label has rich text off, so a typed "<color=...>" shows as typed.
-  if (!inputField->text().empty()) name->SetText(inputField->text());
+  if (inputField->text().empty()) return;
+  name->SetText(inputField->text());
+  Singleton<UserDataManager>::Instance().UserNameChange(inputField->text());
 }
 
 void SettingManager::Policy() { Open(policyUrl, "policy"); }

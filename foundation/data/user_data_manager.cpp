@@ -207,6 +207,7 @@ void UserDataManager::TimeLoginChange(const engine::DateTime& value) {
 void UserDataManager::UserNameChange(const std::string& value) {
   userData.userName = value;
   SaveData();
+  OnUserNameChange.Invoke();
 }
 
 void UserDataManager::OnItemChange(const GameItem&) { SaveData(); }

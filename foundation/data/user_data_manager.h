@@ -61,6 +61,7 @@ class UserDataManager : public Singleton<UserDataManager> {
   // Raised once, when the record is in place and the hero has its configuration.
   engine::Event<> OnDataLoaded;
   engine::Event<> OnExpChange;
+  engine::Event<> OnUserNameChange;  // a confirmed name, shown on the home at once
   engine::Event<> OnNpcRewardReceivedChange;
   engine::Event<> OnCharacterChange;        // never raised
   engine::Event<> OnPvEStageChapterChange;  // never raised

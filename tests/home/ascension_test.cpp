@@ -129,6 +129,10 @@ TEST_F(Ascension, MetMissionsPayOnceEachAndTheAscensionLevelsTheHeroOnce) {
   EXPECT_EQ(Record().Character.exp, 0);
   EXPECT_EQ(Column("Current"), nextColumn) << "the hero has the stats the window promised";
   EXPECT_EQ(driver.LabelText(Path("Current/Level")), "Level 2");
+  // The home behind the window shows the new level and its experience at once, not at the next hit.
+  EXPECT_EQ(driver.LabelText("HomeCanvas/HomeUI/HeroCard/Level"), "2");
+  EXPECT_EQ(driver.LabelText("HomeCanvas/HomeUI/HeroCard/LevelProcess"),
+            "0 / " + std::to_string(need.RequiredExp(3)));
   const UserData stored = Stored();
   EXPECT_EQ(stored.Character.level, 2);
   EXPECT_FALSE(stored.claimProcess.isClaimQuestUpgrade1);

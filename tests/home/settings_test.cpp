@@ -12,6 +12,7 @@
 #include "engine/log/log.h"
 #include "engine/render/sprite_library.h"
 #include "engine/storage/prefs_store.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/image.h"
 #include "foundation/audio/sound_manager.h"
 #include "foundation/core/game_constants.h"
@@ -101,7 +102,7 @@ TEST_F(Settings, SoundSwitchSilencesEffectsAndVibrateTouchesNothingStored) {
   EXPECT_EQ(Saved(), saved);
 }
 
-TEST_F(Settings, ATypedNameChangesTheWindowsLabelOnlyAndIsShownAsTyped) {
+TEST_F(Settings, AConfirmedNameIsStoredAndShownOnTheHomeAsTyped) {
   const std::string saved = Saved();
   const std::string before = driver.LabelText(At("NameRow/Name"));
   EXPECT_EQ(before, "Guest 1") << "the stored name, as the home shows it";
@@ -114,20 +115,26 @@ TEST_F(Settings, ATypedNameChangesTheWindowsLabelOnlyAndIsShownAsTyped) {
   EXPECT_FALSE(driver.IsVisible(At("PopupChangeName")));
   EXPECT_EQ(driver.LabelText(At("NameRow/Name")), before);
 
+  EXPECT_EQ(Saved(), saved) << "an empty confirm stores nothing";
+
   ASSERT_TRUE(driver.Click(At("NameRow/BtnChangeName")));
+  EXPECT_TRUE(driver.GetComponent<engine::ui::InputField>(At("PopupChangeName/Box/InputField")).isFocused())
+      << "the field is ready to type in when the panel opens";
   driver.Type(At("PopupChangeName/Box/InputField"), "<b>Hero</b> of the North, long name");
   ASSERT_TRUE(driver.Click(At("PopupChangeName/Box/BtnConfirm")));
   EXPECT_FALSE(driver.IsVisible(At("PopupChangeName")));
-  EXPECT_EQ(driver.LabelText(At("NameRow/Name")), "<b>Hero</b> of t") << "as typed, cut at 16 characters";
-  EXPECT_EQ(Record().userName, std::optional<std::string>("Guest 1"));
-  EXPECT_EQ(driver.LabelText("HomeCanvas/HomeUI/HeroCard/UserName"), "Guest 1");
-  EXPECT_EQ(Saved(), saved) << "nothing is saved";
+  const std::string typed = "<b>Hero</b> of t";  // as typed, cut at 16 characters
+  EXPECT_EQ(driver.LabelText(At("NameRow/Name")), typed);
+  EXPECT_EQ(Record().userName, std::optional<std::string>(typed));
+  EXPECT_EQ(driver.LabelText("HomeCanvas/HomeUI/HeroCard/UserName"), typed) << "the home shows it at once";
+  EXPECT_NE(Saved(), saved);
+  EXPECT_NE(Saved().find("Hero"), std::string::npos) << "stored: " << Saved();
 
   // Closing the panel keeps the label.
   ASSERT_TRUE(driver.Click(At("NameRow/BtnChangeName")));
   ASSERT_TRUE(driver.Click(At("PopupChangeName/Box/BtnClose")));
   EXPECT_FALSE(driver.IsVisible(At("PopupChangeName")));
-  EXPECT_EQ(driver.LabelText(At("NameRow/Name")), "<b>Hero</b> of t");
+  EXPECT_EQ(driver.LabelText(At("NameRow/Name")), typed);
 }
 
 TEST_F(Settings, EscClosesTheNamePanelBeforeTheWindow) {
