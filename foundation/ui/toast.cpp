@@ -1,5 +1,7 @@
 #include "foundation/ui/toast.h"
 
+#include <algorithm>
+
 #include "engine/log/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
@@ -17,7 +19,7 @@ engine::Template Toast::MakeTemplate() {
 
                             engine::GameObject& banner = scene.CreateObject("Content", &root.transform());
                             auto& bannerRect = banner.AddComponent<engine::ui::RectTransform>();
-                            bannerRect.SetSizeDelta({480.0f, 88.0f});
+                            bannerRect.SetSizeDelta({kBannerWidth, kBannerHeight});
                             auto& image = banner.AddComponent<engine::ui::Image>();
                             image.SetSprite("ui_toast");
                             image.SetRaycastTarget(false);
@@ -27,8 +29,8 @@ engine::Template Toast::MakeTemplate() {
                             engine::GameObject& label = scene.CreateObject("Noti", &banner.transform());
                             auto& labelRect = label.AddComponent<engine::ui::RectTransform>();
                             labelRect.StretchToParent();
-                            labelRect.SetOffsetMin({16.0f, 8.0f});
-                            labelRect.SetOffsetMax({-16.0f, -8.0f});
+                            labelRect.SetOffsetMin({16.0f, kTextMargin});
+                            labelRect.SetOffsetMax({-16.0f, -kTextMargin});
                             auto& text = label.AddComponent<engine::ui::Text>();
                             text.SetFontSize(30.0f);
                             text.SetAlignment(engine::ui::TextAnchor::MiddleCenter);
@@ -60,6 +62,8 @@ void Toast::ShowNoti(const std::string& content) {
   hideCall_.Kill();
   group->SetAlpha(1.0f);
   label->SetText(content);
+  // The banner grows to hold every line of the message: the last line often says what is missing.
+  banner->SetSizeDelta({kBannerWidth, std::max(kBannerHeight, label->PreferredSize().y + 2.0f * kTextMargin)});
   isShow = true;
 
   auto& tweens = engine().Get<engine::TweenManager>();

@@ -30,6 +30,9 @@ class Toast : public Popup {
   static constexpr float kFadeSeconds = 1.5f;
   static constexpr float kFadedAlpha = 0.2f;
   static constexpr float kHideSeconds = 1.9f;  // unscaled: a paused game still clears its banner
+  static constexpr float kBannerWidth = 480.0f;
+  static constexpr float kBannerHeight = 88.0f;  // the least; a longer message makes it taller
+  static constexpr float kTextMargin = 8.0f;
 
   // The template registered as "Toast": a banner "Content" with the text "Noti"; it takes no
   // touches, so the screen behind stays usable while it floats.

@@ -9,6 +9,7 @@
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "foundation/ui/toast.h"
 #include "tests/foundation/services/foundation_services_scene.h"
 
@@ -68,7 +69,7 @@ TEST_F(ToastTest, FloatsUpAndFadesThenHidesAfterOnePointNineSecondsWithOneClick)
     EXPECT_LE(alpha, 1.0f - 0.8f * OutQuad((t - 0.2f - 2 * frame) / 1.5f) + 0.001f) << "at " << t << " s";
   }
   EXPECT_EQ(Plays("UI_Button_Click"), 0);
-  while (driver.IsVisible("Toast/Content")) driver.Step();
+  ASSERT_TRUE(driver.StepUntil([&] { return !driver.IsVisible("Toast/Content"); }, 30));
   EXPECT_NEAR(SinceShown(), 1.9, 1.5 * frame);
   EXPECT_EQ(Plays("UI_Button_Click"), 1);
   EXPECT_FALSE(toast().sequence().IsPlaying()) << "the banner's animation stops with it";
@@ -76,6 +77,25 @@ TEST_F(ToastTest, FloatsUpAndFadesThenHidesAfterOnePointNineSecondsWithOneClick)
   EXPECT_LT(Position().y, 400.0f);
   driver.AdvanceSeconds(4.0f);
   EXPECT_EQ(Plays("UI_Button_Click"), 1);
+}
+
+TEST_F(ToastTest, ALongMessageGrowsTheBannerToHoldEveryLine) {
+  auto banner = [&](const char* path) -> engine::ui::RectTransform& {
+    return driver.GetComponent<engine::ui::RectTransform>(path);
+  };
+  Show("Not enough Gem!");
+  const float oneLine = banner("Toast/Content").rect().height;
+  EXPECT_FLOAT_EQ(oneLine, Toast::kBannerHeight);
+
+  // Three lines at the banner's width: the last one says what is missing and must not be cut.
+  Show("Please complete all Upgrade missions and obtain enough exp before!");
+  driver.Step();
+  auto& label = driver.GetComponent<engine::ui::Text>("Toast/Content/Noti");
+  EXPECT_GT(banner("Toast/Content").rect().height, oneLine);
+  EXPECT_LE(label.PreferredSize().y, banner("Toast/Content/Noti").rect().height) << "every line fits";
+
+  Show("Not enough Gem!");
+  EXPECT_FLOAT_EQ(banner("Toast/Content").rect().height, oneLine) << "a short message shrinks it back";
 }
 
 TEST_F(ToastTest, HidesOnRealTimeWhileTheGameIsPaused) {
