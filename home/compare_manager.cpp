@@ -58,10 +58,18 @@ void CompareManager::Awake() {
   if (newEquipment && newEquipment->Exact) newEquipment->Exact->onClick.Subscribe(*this, [this] { ExactEquipment(); });
 }
 
+bool CompareManager::ShownDifferently(const IAttributeItem& newEntry, const IAttributeItem* oldEntry) {
+  // The equipped half shows its values as the equipped-piece window does.
+  const bool isInt = oldEntry && oldEntry->attributeID == IAttribute::MSPEED;
+  return oldEntry && newEntry.GetNumber(isInt) != oldEntry->GetNumber(false);
+}
+
 std::string CompareManager::CompareText(const IAttributeItem& newEntry, const IAttributeItem* oldEntry) {
   if (!oldEntry) return newEntry.GetNumber(false);
   const bool isInt = oldEntry->attributeID == IAttribute::MSPEED;
   std::string text = newEntry.GetNumber(isInt);
+  // Values that read the same get no arrow: "7 / 7" with an arrow would contradict itself.
+  if (!ShownDifferently(newEntry, oldEntry)) return text;
   if (oldEntry->value > newEntry.value) text += kDownArrow;
   else if (oldEntry->value < newEntry.value) text += kUpArrow;
   return text;
@@ -83,8 +91,10 @@ void CompareManager::FillData2(const Gear& currentEquip, const Gear& newEquip) {
     half.newEquip[i]->SetText(entries[i].GetTitle());
     const IAttributeItem* old = currentEquip.itemAttribute.GetAttribute(entries[i].attributeID);
     engine::ui::Text& value = *half.newEquipNumber[i];
-    if (old && old->value > entries[i].value) value.SetSpriteSet(redarrow);
-    else if (old && old->value < entries[i].value) value.SetSpriteSet(greenarrow);
+    if (old && ShownDifferently(entries[i], old)) {
+      if (old->value > entries[i].value) value.SetSpriteSet(redarrow);
+      else if (old->value < entries[i].value) value.SetSpriteSet(greenarrow);
+    }
     value.SetText(CompareText(entries[i], old));
   }
   ClearRowsFrom(half.newEquip, half.newEquipNumber, rows);

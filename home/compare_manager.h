@@ -22,6 +22,8 @@ class CompareManager : public Popup {
 
   // The value text of a new entry beside the old piece's entry of the same kind (none: no arrow).
   static std::string CompareText(const IAttributeItem& newEntry, const IAttributeItem* oldEntry);
+  // Whether the new value reads differently from the equipped one (only then does it get an arrow).
+  static bool ShownDifferently(const IAttributeItem& newEntry, const IAttributeItem* oldEntry);
 
   std::string redarrow = "home";
   std::string greenarrow = "home";

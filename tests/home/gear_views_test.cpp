@@ -22,6 +22,12 @@ TEST(HomeGearViews, ComparisonArrowsFollowTheOldPieceOfTheSameKind) {
   EXPECT_EQ(CompareManager::CompareText(fresh, &higher), fresh.GetNumber(false) + CompareManager::kDownArrow);
   const IAttributeItem speed(IAttribute::MSPEED, 12.5f), oldSpeed(IAttribute::MSPEED, 12.5f);
   EXPECT_EQ(CompareManager::CompareText(speed, &oldSpeed), speed.GetNumber(true));
+
+  // Values that differ but read the same ("ATK 7 / 7") get no arrow.
+  const IAttributeItem seven(IAttribute::ATK, 7.0f), almostSeven(IAttribute::ATK, 7.3f);
+  ASSERT_EQ(seven.GetNumber(false), almostSeven.GetNumber(false));
+  EXPECT_EQ(CompareManager::CompareText(almostSeven, &seven), almostSeven.GetNumber(false));
+  EXPECT_EQ(CompareManager::CompareText(seven, &almostSeven), seven.GetNumber(false));
 }
 
 TEST(HomeGearViews, TierTints) {
@@ -98,6 +104,13 @@ TEST_F(GearViewsFlow, ALowerNewValueTakesTheRedArrowsAndAHigherOneTheGreen) {
   EXPECT_NE(atk.text().find(CompareManager::kUpArrow), std::string::npos);
   EXPECT_EQ(hp.spriteSet(), "red-arrows");
   EXPECT_NE(hp.text().find(CompareManager::kDownArrow), std::string::npos);
+
+  // A new piece whose attack reads as the old one's shows the value plainly.
+  const Gear same = Piece(1, {{K::ATK, 10.3f}, {K::HP, 40}});
+  Show<CompareManager>([&](CompareManager& w) { w.FillData2(longPiece, same); });
+  ASSERT_EQ(IAttributeItem(K::ATK, 10.3f).GetNumber(false), IAttributeItem(K::ATK, 10).GetNumber(false));
+  const auto& readsSame = driver.GetComponent<engine::ui::Text>(values + "0");
+  EXPECT_EQ(readsSame.text(), IAttributeItem(K::ATK, 10).GetNumber(false));
 }
 
 TEST_F(GearViewsFlow, TheEquippedPieceWindowFilledManyTimesClosesByOneActionPerControl) {
