@@ -4,10 +4,13 @@
 
 #include "engine/log/log.h"
 
-// There is no store on this platform, so its answers are expected: each kind is worth one line.
+// There is no store on this platform, so its answers are expected, not faults: said once, in the log
+// file only.
 void PurchaseManager::NotImplemented(const std::string& callback, const std::string& detail) {
-  if (!reported_.insert(callback).second) return;
-  engine::LogWarning("PurchaseManager." + callback + " (" + detail + ") is not implemented");
+  if (noStoreSaid_) return;
+  noStoreSaid_ = true;
+  engine::LogInfo("PurchaseManager: this build has no in-app store; purchases are unavailable (" + callback + ": " +
+                  detail + ")");
 }
 
 void PurchaseManager::InitializePurchasing() {

@@ -1,7 +1,6 @@
 #pragma once
 // Starts the in-app purchasing service with an empty product list. No part of the game buys
 // anything; the store's callbacks are left unimplemented and say so with a warning, once each.
-#include <set>
 #include <string>
 
 #include "engine/services/store_service.h"
@@ -27,5 +26,5 @@ class PurchaseManager : public Singleton<PurchaseManager>, public engine::IStore
 
  private:
   void NotImplemented(const std::string& callback, const std::string& detail);
-  std::set<std::string> reported_;
+  bool noStoreSaid_ = false;
 };

@@ -64,25 +64,22 @@ TEST(FoundationTracking, TheDependencyCheckReportsOnTheMainThreadWithoutHoldingE
   }
 }
 
-TEST(FoundationPurchase, TheStoreAnswersPolitelyAndTheUnimplementedCallbacksWarnOnceEach) {
+TEST(FoundationPurchase, TheStoreAnswersPolitelyAndItsAbsenceIsSaidOnceAsInformation) {
   engine::Engine engine;
   engine::HeadlessHost host(engine);
   engine::LogCapture log;
   auto& purchases = engine.scene().CreateObject("PurchaseManager").AddComponent<PurchaseManager>();
   host.Step(3);
-  EXPECT_TRUE(log.Contains("PurchaseManager.OnInitializeFailed (PurchasingUnavailable"));
+  EXPECT_TRUE(log.Contains("this build has no in-app store"));
+  EXPECT_TRUE(log.Contains("OnInitializeFailed: PurchasingUnavailable"));
   EXPECT_EQ(purchases.m_StoreController, nullptr);
 
-  log.Clear();
   engine::Product product{{"gems_100", engine::ProductType::Consumable}};
   EXPECT_EQ(purchases.ProcessPurchase(engine::PurchaseEventArgs{product}), engine::PurchaseProcessingResult::Complete);
   purchases.OnPurchaseFailed(product, engine::PurchaseFailureReason::UserCancelled);
-  purchases.OnPurchaseFailed(product, engine::PurchaseFailureReason::UserCancelled);
-  EXPECT_TRUE(log.Contains("PurchaseManager.ProcessPurchase (gems_100) is not implemented"));
-  EXPECT_TRUE(log.Contains("PurchaseManager.OnPurchaseFailed (gems_100) is not implemented"));
   const auto records = log.Records();
-  EXPECT_EQ(records.size(), 2u) << "one line per kind of callback";
-  for (const auto& r : records) EXPECT_EQ(r.level, engine::LogLevel::Warning) << r.message;
+  ASSERT_EQ(records.size(), 1u) << "said once for the run, whatever the store answers next";
+  EXPECT_EQ(records[0].level, engine::LogLevel::Info) << "an expected answer, not a warning on the terminal";
   host.Step();  // the game goes on
 }
 
