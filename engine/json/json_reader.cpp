@@ -93,8 +93,13 @@ std::optional<JsonValue> ParseJson(std::string_view text, std::string* error) {
   }
   try {
     return JsonValue::parse(text.begin(), text.end());
+  } catch (const nlohmann::ordered_json::parse_error& e) {
+    // Where and what, never the text read: a cut record would otherwise be printed whole.
+    std::string what = e.what();
+    if (const size_t cut = what.find("; last read:"); cut != std::string::npos) what.resize(cut);
+    SetError(error, what);
   } catch (const std::exception& e) {
-    // parse_error, and out_of_range for a number such as 1e999.
+    // out_of_range for a number such as 1e999.
     SetError(error, e.what());
   } catch (...) {
     SetError(error, "the JSON reader failed");

@@ -186,6 +186,13 @@ TEST(JsonReader, ParseErrorsAreReportedNotThrown) {
   std::string error = "stale";
   EXPECT_TRUE(ParseJson(" {\"a\" : [1, 2]} ", &error));
   EXPECT_TRUE(error.empty());
+
+  // A cut file says where it broke and what broke, never the text it read (a record, here).
+  const std::string secret = "{\"USER_DATA\":\"" + std::string(700, 'r');
+  EXPECT_FALSE(ParseJson(secret, &error));
+  EXPECT_NE(error.find("column"), std::string::npos) << error;
+  EXPECT_EQ(error.find("rrrr"), std::string::npos) << error;
+  EXPECT_LT(error.size(), 200u) << error;
 }
 
 TEST(JsonReader, DeepNestingAndNumbersPastTheDoubleRangeAreErrorsNotCrashes) {
