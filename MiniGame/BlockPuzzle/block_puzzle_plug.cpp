@@ -10,7 +10,6 @@
 #include "MiniGame/BlockPuzzle/shape_drag.h"
 #include "MiniGame/BlockPuzzle/shape_manager.h"
 #include "MiniGame/host/game_panel.h"
-#include "MiniGame/host/comms_channels.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
@@ -54,8 +53,7 @@ ResultView& ResultPanel(Scene& scene, GameObject& parent, const char* name, cons
   return ctrl;
 }
 
-GameObject& Build(Scene& scene, engine::Transform* parent, MiniGameType type) {
-  GameObject& root = Communication::CreateGamePanel(scene, parent, "BlockPuzzle");
+void Build(Scene& scene, GameObject& root, const Communication::MiniGameRow&) {
   GameObject& game = widgets::Stretched(scene, root.transform(), "Game");
   widgets::AddImage(game, "ui_panel_dark");
 
@@ -106,21 +104,15 @@ GameObject& Build(Scene& scene, engine::Transform* parent, MiniGameType type) {
   manager.loadFailedCtrl = ResultPanel(scene, game, "LoadFailed", "Level unavailable", "This level could not be read.",
                                        "ui_button_gray", "Back", manager.btnContinue)
                                .RefAs<ResultView>();
-  if (auto channels = Communication::CommsChannels::Load(scene.engine().Get<engine::AssetLoader>()))
-    manager.outputComms = channels->Output(type);
+  manager.attempt = Communication::AttemptOf(root).RefAs<Communication::GameAttempt>();
 
   auto& level = game.AddComponent<LevelCtrl>();
   level.shapeManager = manager.RefAs<ShapeManager>();
   level.titleText = title.RefAs<engine::ui::Text>();
   game.SetActive(false);  // the hand-over shows it
-  return root;
 }
 
-void RegisterTemplate(engine::AssetLoader& loader, const Communication::MiniGameRow& row) {
-  const MiniGameType type = row.type;
-  loader.RegisterTemplate(row.address, engine::Template{row.address, [type](Scene& scene, engine::Transform* parent) -> GameObject& {
-                                                          return Build(scene, parent, type);
-                                                        }});
+void RegisterAssets(engine::AssetLoader& loader) {
   loader.RegisterBuilder<ShapeCatalogue>(
       "BlockPuzzleShapes", [](const std::string& text, const std::string& path) {
         return std::make_shared<ShapeCatalogue>(ReadShapes(text, path));
@@ -139,10 +131,6 @@ void StartAttempt(LevelCtrl& level, const Communication::LevelHandOver& handOver
 
 }  // namespace
 
-const Communication::GamePlug kBlockPuzzlePlug = {
-    &RegisterTemplate,
-    &Communication::FindInChildren<LevelCtrl>,
-    &Communication::LoadLevelAs<LevelCtrl, &StartAttempt>,
-};
+const Communication::GamePlug kBlockPuzzlePlug = Communication::MakePlug<LevelCtrl, &StartAttempt>(&Build, &RegisterAssets);
 
 }  // namespace BlockPuzzle

@@ -104,7 +104,8 @@ void ShapeManager::Report(bool won) {
   // One report per attempt: the win or the loss that ended it, or the back button.
   if (reported_) return;
   reported_ = true;
-  if (outputComms) outputComms->SendEndGameEvent(won);
+  // The result stays up until the player leaves it; the next launch makes a fresh instance.
+  attempt->ReportOutcome(won, Communication::AfterReport::Leaves);
 }
 
 void ShapeManager::Close() {

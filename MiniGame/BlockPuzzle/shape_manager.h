@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "MiniGame/BlockPuzzle/round.h"
-#include "MiniGame/host/output_comms.h"
+#include "MiniGame/host/game_attempt.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
@@ -30,7 +30,7 @@ class ShapeManager : public engine::Component {
   engine::Ref<ResultView> loadFailedCtrl;
   engine::Ref<engine::ui::Button> btnBack;
   std::vector<engine::Ref<engine::ui::Button>> btnContinue;  // one on each result panel
-  std::shared_ptr<Communication::OutputComms> outputComms;
+  engine::Ref<Communication::GameAttempt> attempt;
 
   // Starts the level (kept alive by the caller for the attempt).
   void ChooseLevel(std::shared_ptr<const LevelDefinition> level);

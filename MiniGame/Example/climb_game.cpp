@@ -1,45 +1,51 @@
-#include "MiniGame/Example/climb_game.h"
+#include "MiniGame/Example/climb_game.h"  // FIXME: your game's component
 
 #include <string>
 
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
-namespace Example {
+namespace Example {  // FIXME: your game's namespace
 
 void ClimbGame::Awake() {
-  if (auto* one = btnOne.Get()) one->onClick.Subscribe(this, &ClimbGame::StepOne);
-  if (auto* two = btnTwo.Get()) two->onClick.Subscribe(this, &ClimbGame::StepTwo);
-  if (auto* back = btnBack.Get()) back->onClick.Subscribe(this, &ClimbGame::Back);
+  btnOne->onClick.Subscribe(this, &ClimbGame::StepOne);  // FIXME: your game's buttons
+  btnTwo->onClick.Subscribe(this, &ClimbGame::StepTwo);  // FIXME
+  btnBack->onClick.Subscribe(this, &ClimbGame::Back);
 }
 
-void ClimbGame::LoadLevel(int32_t level) {
-  level_ = level;
-  climb_ = Climb(ClimbLevel::ForLevel(level));
-  reported_ = false;
+void ClimbGame::HandOver(const Communication::LevelHandOver& handOver) {
+  if (!handOver.firstCall) return;  // shown again: the climb under way goes on
+  level_ = handOver.level;
+  StartLevel();
+}
+
+void ClimbGame::StartLevel() {
+  climb_ = Climb(ClimbLevel::ForLevel(level_));  // FIXME: your game's level start
   Show();
 }
 
 void ClimbGame::Move(int rungs) {
-  if (!climb_.Step(rungs)) return;
+  if (!climb_.Step(rungs)) return;  // FIXME: your game's move; refused moves change nothing
   Show();
-  if (climb_.outcome() != Outcome::Playing) Report(climb_.outcome() == Outcome::Won);
+  if (climb_.outcome() == Outcome::Playing) return;
+  const bool won = climb_.outcome() == Outcome::Won;
+  attempt->ReportOutcome(won, Communication::AfterReport::PlaysOn);
+  if (!attempt) return;  // the bridge ended this instance on the report
+  if (won) ++level_;
+  StartLevel();
 }
 
-void ClimbGame::Back() { Report(false); }
+void ClimbGame::Back() {
+  attempt->ReportOutcome(false, Communication::AfterReport::Leaves);
+  scene().Destroy(transform().root()->gameObject());
+}
 
 void ClimbGame::Show() {
-  if (auto* title = titleText.Get())
-    title->SetText("Level " + std::to_string(level_) + ": stop on rung " + std::to_string(climb_.top()));
-  if (auto* status = statusText.Get())
-    status->SetText("Rung " + std::to_string(climb_.rung()) + "   Moves left: " + std::to_string(climb_.movesLeft()));
-}
-
-void ClimbGame::Report(bool won) {
-  // One report per attempt, the win or the loss that ended it.
-  if (reported_) return;
-  reported_ = true;
-  if (outputComms) outputComms->SendEndGameEvent(won);
+  // FIXME: what your game shows
+  titleText->SetText("Level " + std::to_string(level_) + ": stop on rung " + std::to_string(climb_.top()));
+  statusText->SetText("Rung " + std::to_string(climb_.rung()) + "   Moves left: " + std::to_string(climb_.movesLeft()));
 }
 
 }  // namespace Example

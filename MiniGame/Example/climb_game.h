@@ -1,11 +1,13 @@
 #pragma once
 // The example game's one component: shows the climb and turns taps into moves. It holds no rule
-// of its own; the model decides, this reports the outcome through the game's output channel.
+// of its own: the model decides, and the game states each climb's outcome to the host's attempt.
+// A climb that ends plays on in this instance (the next ladder after a win, the same again after
+// a loss); Back leaves.
 #include <cstdint>
-#include <memory>
 
-#include "MiniGame/Example/climb.h"
-#include "MiniGame/host/output_comms.h"
+#include "MiniGame/Example/climb.h"  // FIXME: your game's rules
+#include "MiniGame/host/game_attempt.h"
+#include "MiniGame/host/mini_game_row.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
@@ -14,37 +16,38 @@ class Button;
 class Text;
 }  // namespace engine::ui
 
-namespace Example {
+namespace Example {  // FIXME: your game's namespace
 
-class ClimbGame : public engine::Component {
+class ClimbGame : public engine::Component {  // FIXME: your game's main component
  public:
-  // Editor links.
-  std::shared_ptr<Communication::OutputComms> outputComms;
-  engine::Ref<engine::ui::Text> titleText;
-  engine::Ref<engine::ui::Text> statusText;
-  engine::Ref<engine::ui::Button> btnOne;
-  engine::Ref<engine::ui::Button> btnTwo;
+  // Links its template sets, always: used as they are, without checks.
+  engine::Ref<Communication::GameAttempt> attempt;
+  engine::Ref<engine::ui::Text> titleText;   // FIXME: your game's widgets
+  engine::Ref<engine::ui::Text> statusText;  // FIXME
+  engine::Ref<engine::ui::Button> btnOne;    // FIXME
+  engine::Ref<engine::ui::Button> btnTwo;    // FIXME
   engine::Ref<engine::ui::Button> btnBack;
 
-  // A fresh climb for the stored level (the bridge's hand-over).
-  void LoadLevel(int32_t level);
+  // The bridge's hand-over: a fresh instance starts at the stored level; a live one goes on
+  // with the level it counts itself.
+  void HandOver(const Communication::LevelHandOver& handOver);
 
-  const Climb& climb() const { return climb_; }
+  const Climb& climb() const { return climb_; }  // FIXME: your game's model
+  int32_t level() const { return level_; }
 
  protected:
   void Awake() override;
 
  private:
-  void Move(int rungs);
-  void StepOne() { Move(1); }
-  void StepTwo() { Move(2); }
+  void StartLevel();
+  void Move(int rungs);           // FIXME: your game's moves
+  void StepOne() { Move(1); }     // FIXME
+  void StepTwo() { Move(2); }     // FIXME
   void Back();
   void Show();
-  void Report(bool won);
 
   int32_t level_ = 0;
-  Climb climb_{ClimbLevel::ForLevel(0)};
-  bool reported_ = true;  // nothing to report before a level is loaded
+  Climb climb_{ClimbLevel::ForLevel(0)};  // FIXME: your game's model
 };
 
 }  // namespace Example

@@ -16,10 +16,7 @@ void GameSceneManager::OnClickNextLevel() {
     level->SetTextLevel();
     level->CreateLevel();
   }
-  if (outputComms) {
-    outputComms->SendEndGameEvent(true);
-    outputComms->StartNextAttempt();  // the new level plays in this instance
-  }
+  attempt->ReportOutcome(true, Communication::AfterReport::PlaysOn);
 }
 
 void GameSceneManager::OnClickTryAgain() {
@@ -27,8 +24,8 @@ void GameSceneManager::OnClickTryAgain() {
 }
 
 void GameSceneManager::OnClickBackBtn() {
+  attempt->ReportOutcome(false, Communication::AfterReport::Leaves);
   if (auto* panel = gamePanel.Get()) scene().Destroy(*panel);
-  if (outputComms) outputComms->SendEndGameEvent(false);
 }
 
 void GameSceneManager::OnClickDelete() {

@@ -3,7 +3,7 @@
 // delete (arm a spell), cancel and restart. Reports each attempt's end through the game's channel.
 #include <memory>
 
-#include "MiniGame/host/output_comms.h"
+#include "MiniGame/host/game_attempt.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
@@ -31,7 +31,7 @@ class GameSceneManager : public engine::Component {
   engine::Ref<engine::GameObject> SelectUI;
   engine::Ref<engine::GameObject> gamePanel;
   engine::Ref<LevelManager> levelManager;
-  std::shared_ptr<Communication::OutputComms> outputComms;
+  engine::Ref<Communication::GameAttempt> attempt;
 
   void OnClickNextLevel();
   void OnClickTryAgain();

@@ -9,10 +9,7 @@
 #include "MiniGame/TapMaster/level_manager.h"
 #include "MiniGame/TapMaster/sound_manager.h"
 #include "MiniGame/host/game_panel.h"
-#include "MiniGame/host/comms_channels.h"
 #include "engine/assets/asset_loader.h"
-#include "engine/audio/audio_source.h"
-#include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
@@ -36,10 +33,9 @@ using engine::Vector2;
 
 constexpr Vector2 kCentre{0.5f, 0.5f};
 
-GameObject& Build(Scene& scene, engine::Transform* parent, MiniGameType type) {
+void Build(Scene& scene, GameObject& root, const Communication::MiniGameRow&) {
   // The root is the game panel: leaving removes the whole instance, so the next launch starts
   // afresh at the stored level.
-  GameObject& root = Communication::CreateGamePanel(scene, parent, "TapMasterGame");
 
   GameObject& board = widgets::Stretched(scene, root.transform(), "Board");
   widgets::AddImage(board, "ui_panel_dark");
@@ -59,16 +55,10 @@ GameObject& Build(Scene& scene, engine::Transform* parent, MiniGameType type) {
   cubes.cameraController = camera.RefAs<CameraController>();
   level.cubeCtrl = cubes.RefAs<CubeCtrl>();
   level.sceneManager = panels.RefAs<GameSceneManager>();
-  if (auto channels = Communication::CommsChannels::Load(scene.engine().Get<engine::AssetLoader>()))
-    panels.outputComms = channels->Output(type);
-
-  GameObject& sfx = scene.CreateObject("SfxSource", &board.transform());
-  sound.sfxSound = sfx.AddComponent<engine::AudioSource>().RefAs<engine::AudioSource>();
-  auto& audio = scene.engine().Get<engine::AudioSystem>();
-  for (const char* name : {SoundNameText(SoundName::Cast_Spell), SoundNameText(SoundNameRandom::UI_Click_1),
-                           SoundNameText(SoundNameRandom::UI_Click_2), SoundNameText(SoundNameRandom::UI_Click_3),
-                           SoundNameText(SoundNameRandom::UI_Click_4)})
-    if (auto clip = audio.GetClip(name)) sound.audioClips.push_back(clip);
+  panels.attempt = Communication::AttemptOf(root).RefAs<Communication::GameAttempt>();
+  sound.SetUp(scene, {SoundNameText(SoundName::Cast_Spell), SoundNameText(SoundNameRandom::UI_Click_1),
+                      SoundNameText(SoundNameRandom::UI_Click_2), SoundNameText(SoundNameRandom::UI_Click_3),
+                      SoundNameText(SoundNameRandom::UI_Click_4)});
 
   // The block fills the screen under the top bar.
   GameObject& view = widgets::Element(scene, board.transform(), "Cubes", kCentre, {0.0f, -30.0f}, {540.0f, 820.0f});
@@ -120,28 +110,15 @@ GameObject& Build(Scene& scene, engine::Transform* parent, MiniGameType type) {
   panels.popupWin = win.ref();
 
   board.SetActive(false);  // the hand-over shows it
-  return root;
-}
-
-void RegisterTemplate(engine::AssetLoader& loader, const Communication::MiniGameRow& row) {
-  const MiniGameType type = row.type;
-  loader.RegisterTemplate(row.address, engine::Template{row.address, [type](Scene& scene, engine::Transform* parent) -> GameObject& {
-                                                          return Build(scene, parent, type);
-                                                        }});
 }
 
 void StartAttempt(LevelManager& level, const Communication::LevelHandOver& handOver) {
   // The instance lives until its back button: the level is handed over once, then the game counts.
   if (handOver.firstCall) level.currentLevel = handOver.level;
-  level.gameObject().SetActive(true);
 }
 
 }  // namespace
 
-const Communication::GamePlug kTapMasterPlug = {
-    &RegisterTemplate,
-    &Communication::FindInChildren<LevelManager>,
-    &Communication::LoadLevelAs<LevelManager, &StartAttempt>,
-};
+const Communication::GamePlug kTapMasterPlug = Communication::MakePlug<LevelManager, &StartAttempt>(&Build);
 
 }  // namespace TapMaster

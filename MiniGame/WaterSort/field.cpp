@@ -255,14 +255,10 @@ void Field::HideEffect(bool isHide) {
   if (auto* sparkle = sparkle1.Get()) sparkle->gameObject().SetActive(isHide);
 }
 
-void Field::ReportAndPlayOn(bool won) {
-  if (!outputComms) return;
-  outputComms->SendEndGameEvent(won);
-  outputComms->StartNextAttempt();
-}
+void Field::ReportAndPlayOn(bool won) { attempt->ReportOutcome(won, Communication::AfterReport::PlaysOn); }
 
 void Field::backToMainGame() {
-  if (outputComms) outputComms->SendEndGameEvent(false);
+  attempt->ReportOutcome(false, Communication::AfterReport::Leaves);
   if (auto* panel = panelGame.Get()) scene().Destroy(*panel);
 }
 

@@ -11,7 +11,7 @@
 #include "MiniGame/WaterSort/bottle.h"
 #include "MiniGame/WaterSort/level_list.h"
 #include "MiniGame/WaterSort/water_board.h"
-#include "MiniGame/host/output_comms.h"
+#include "MiniGame/host/game_attempt.h"
 #include "engine/assets/asset_handle.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -50,7 +50,7 @@ class Field : public engine::Component {
   engine::Ref<GameSceneManager> sceneManager;
   engine::Ref<SoundManager> soundManager;
   engine::Ref<engine::GameObject> panelGame;  // what quitting destroys: the whole game
-  std::shared_ptr<Communication::OutputComms> outputComms;
+  engine::Ref<Communication::GameAttempt> attempt;
   std::string levelsAddress = kLevelsAddress;
 
   // The level number played: the stored level at the hand-over, then the game's own count.
@@ -61,7 +61,7 @@ class Field : public engine::Component {
   // The bottles go (the picker is open).
   void ClearData();
   void PickLevel(int32_t level);
-  // The end of an attempt reported, and the next one, played here, opened.
+  // The end of an attempt reported; the game plays on here.
   void ReportAndPlayOn(bool won);
   // Quit: a loss reported, then the whole game goes.
   void backToMainGame();

@@ -9,10 +9,7 @@
 #include "MiniGame/WaterSort/select_level.h"
 #include "MiniGame/WaterSort/sound_manager.h"
 #include "MiniGame/host/game_panel.h"
-#include "MiniGame/host/comms_channels.h"
 #include "engine/assets/asset_loader.h"
-#include "engine/audio/audio_source.h"
-#include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
@@ -46,8 +43,7 @@ GameObject& Panel(Scene& scene, engine::Transform& parent, const std::string& na
   return cover;
 }
 
-GameObject& Build(Scene& scene, engine::Transform* parent, MiniGameType type) {
-  GameObject& root = Communication::CreateGamePanel(scene, parent, "WaterSortGame");
+void Build(Scene& scene, GameObject& root, const Communication::MiniGameRow&) {
 
   GameObject& board = widgets::Stretched(scene, root.transform(), "Board");
   widgets::AddImage(board, "water_sort_bg");
@@ -58,13 +54,8 @@ GameObject& Build(Scene& scene, engine::Transform* parent, MiniGameType type) {
   field.soundManager = sound.RefAs<SoundManager>();
   field.panelGame = root.ref();
   panels.field = field.RefAs<Field>();
-  if (auto channels = Communication::CommsChannels::Load(scene.engine().Get<engine::AssetLoader>()))
-    field.outputComms = channels->Output(type);
-
-  GameObject& sfx = scene.CreateObject("SfxSource", &board.transform());
-  sound.sfxSound = sfx.AddComponent<engine::AudioSource>().RefAs<engine::AudioSource>();
-  if (auto clip = scene.engine().Get<engine::AudioSystem>().GetClip(SoundNameText(SoundName::Pour_liquid)))
-    sound.audioClips.push_back(clip);
+  field.attempt = Communication::AttemptOf(root).RefAs<Communication::GameAttempt>();
+  sound.SetUp(scene, {SoundNameText(SoundName::Pour_liquid)});
 
   // The top bar: home, the level, settings.
   Bound(widgets::TextButton(scene, board.transform(), "BtnHome", kCentre, {-200.0f, 420.0f}, {120.0f, 64.0f},
@@ -132,14 +123,9 @@ GameObject& Build(Scene& scene, engine::Transform* parent, MiniGameType type) {
   panels.popupSelectLevel = picker.ref();
 
   board.SetActive(false);  // the hand-over shows it
-  return root;
 }
 
-void RegisterTemplate(engine::AssetLoader& loader, const Communication::MiniGameRow& row) {
-  const MiniGameType type = row.type;
-  loader.RegisterTemplate(row.address, engine::Template{row.address, [type](Scene& scene, engine::Transform* parent) -> GameObject& {
-                                                          return Build(scene, parent, type);
-                                                        }});
+void RegisterAssets(engine::AssetLoader& loader) {
   loader.RegisterDecoder<LevelList>("WaterSortLevels", [](const std::string& text, const std::string& path) {
     std::string error;
     auto list = ReadLevelList(text, path, error);
@@ -151,15 +137,10 @@ void RegisterTemplate(engine::AssetLoader& loader, const Communication::MiniGame
 void StartAttempt(Field& field, const Communication::LevelHandOver& handOver) {
   // The instance lives until its quit: the level is handed over once, then the game counts.
   if (handOver.firstCall) field.currentLevel = handOver.level;
-  field.gameObject().SetActive(true);
 }
 
 }  // namespace
 
-const Communication::GamePlug kWaterSortPlug = {
-    &RegisterTemplate,
-    &Communication::FindInChildren<Field>,
-    &Communication::LoadLevelAs<Field, &StartAttempt>,
-};
+const Communication::GamePlug kWaterSortPlug = Communication::MakePlug<Field, &StartAttempt>(&Build, &RegisterAssets);
 
 }  // namespace WaterSort

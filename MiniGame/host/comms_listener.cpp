@@ -27,10 +27,7 @@ void CommsListener::OnEnable() {
 void CommsListener::SetUp() {
   setUp_ = true;
   if (inputComms) inputComms->loadLevel.Subscribe(this, &CommsListener::LoadLevel);
-  if (outputComms) {
-    outputComms->endGame.Subscribe(this, &CommsListener::OutputResult);
-    outputComms->nextAttempt.Subscribe(this, &CommsListener::StartNextAttempt);
-  }
+  if (outputComms) outputComms->endGame.Subscribe(this, &CommsListener::OutputResult);
   if (auto* own = GetComponent<engine::ui::Button>()) {
     button = own->RefAs<engine::ui::Button>();
     own->onClick.Subscribe(this, &CommsListener::LoadCoroutine);
@@ -42,10 +39,7 @@ void CommsListener::SetUp() {
 
 void CommsListener::OnDestroy() {
   if (inputComms) inputComms->loadLevel.Unsubscribe(this, &CommsListener::LoadLevel);
-  if (outputComms) {
-    outputComms->endGame.Unsubscribe(this, &CommsListener::OutputResult);
-    outputComms->nextAttempt.Unsubscribe(this, &CommsListener::StartNextAttempt);
-  }
+  if (outputComms) outputComms->endGame.Unsubscribe(this, &CommsListener::OutputResult);
 }
 
 void CommsListener::OnDisable() {
@@ -103,7 +97,7 @@ void CommsListener::LoadLevel(int32_t level) {
     return;
   }
   engine::Component* game = gameManager.Get();
-  const bool firstCall = game == nullptr;
+  const bool firstCall = game == nullptr || !attempt_;
   if (firstCall) {
     if (!miniGameManager.Valid()) {
       engine::LogError(Who() + ": " + GetGameManagerName() + " is not loaded");
@@ -111,41 +105,38 @@ void CommsListener::LoadLevel(int32_t level) {
     }
     engine::GameObject& root = engine::Instantiate(scene(), miniGameManager);
     game = row_.plug->findGameManager(root);
-    if (!game) {
-      engine::LogError(Who() + ": " + GetGameManagerName() + " holds no game manager of the expected type");
+    GameAttempt* attempt = root.GetComponent<GameAttempt>();
+    if (!game || !attempt) {
+      engine::LogError(Who() + ": " + GetGameManagerName() +
+                       (game ? " is not built on a game panel (no GameAttempt on its root)"
+                             : " holds no game manager of the expected type"));
       scene().Destroy(root);
       return;
     }
     gameManager = game->ref();
     instance_ = root.ref();
+    attempt_ = attempt->RefAs<GameAttempt>();
   }
-  attemptOpen_ = true;
-  row_.plug->loadLevel(*game, LevelHandOver{level, firstCall});
+  const LevelHandOver handOver{level, firstCall};
+  attempt_->Open(handOver);
+  row_.plug->loadLevel(*game, handOver);
+  game->gameObject().SetActive(true);
 }
 
 void CommsListener::OutputResult(bool result) {
-  if (!attemptOpen_) {
-    // A second report of one attempt, or a report of a game the bridge did not start: paying it
-    // would hand out the level and the gems again.
+  GameAttempt* attempt = attempt_.Get();
+  if (!attempt || !attempt->IsReporting()) {
+    // Not the report of an attempt the bridge started: paying it would hand out the level and
+    // the gems for nothing.
     engine::LogWarning(Who() + ": a result (" + (result ? "won" : "not won") +
                        ") with no attempt under way is dropped");
     return;
   }
-  attemptOpen_ = false;
   if (result) Singleton<UserDataManager>::Instance().GetUserData().PassMinigame(type);
   Singleton<AdsManager>::Instance().ShowInterstitialAd();
   if (result) SetLevelText();
   if (row_.destroyedOnReport)
     if (engine::GameObject* root = instance_.Get()) scene().Destroy(*root);
-}
-
-void CommsListener::StartNextAttempt() {
-  if (attemptOpen_) return;  // the attempt under way goes on
-  if (!instance_) {
-    engine::LogWarning(Who() + ": a next attempt with no live game instance is ignored");
-    return;
-  }
-  attemptOpen_ = true;
 }
 
 void CommsListener::SetLevelText() {

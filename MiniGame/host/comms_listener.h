@@ -1,14 +1,16 @@
 #pragma once
 // The launch button of one mini-game, configured by the game's row of the mini-game table.
 // Not loaded: a click loads the game's template (the bar follows the load). Loaded: a click asks
-// APIInput to start the game at its stored level, which comes back here as LoadLevel and starts
-// an attempt. The game's end-of-level report comes back through OutputResult: the first report
-// of an attempt is paid, any other is dropped with a warning.
+// APIInput to start the game at its stored level, which comes back here as LoadLevel: the
+// instance is made (the first time), its GameAttempt opened and the level handed over. The game's
+// end-of-level report comes back through OutputResult: a report its GameAttempt makes is paid,
+// any other is dropped with a warning.
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "MiniGame/host/api_input.h"
+#include "MiniGame/host/game_attempt.h"
 #include "MiniGame/host/input_comms.h"
 #include "MiniGame/host/mini_game_row.h"
 #include "MiniGame/host/output_comms.h"
@@ -45,12 +47,11 @@ class CommsListener : public engine::Component {
   // The end of a level attempt: a win advances the stored level (gems, save) and refreshes the
   // text; an interstitial is offered in every case; a game destroyed on every report goes.
   void OutputResult(bool result);
-  // The game plays its next level in the instance the bridge made: its next report is paid.
-  void StartNextAttempt();
 
   bool IsTemplateLoaded() const { return miniGameManager.Valid(); }
   bool IsLoading() const { return loading_; }
-  bool IsAttemptOpen() const { return attemptOpen_; }
+  // The live instance's attempt is under way.
+  bool IsAttemptOpen() const { return attempt_ && attempt_->IsOpen(); }
 
  protected:
   void OnEnable() override;
@@ -75,11 +76,11 @@ class CommsListener : public engine::Component {
   engine::Template miniGameManager;  // empty until the load succeeds; then held for the run
   engine::Ref<engine::Component> gameManager;  // the game's main component in the live instance
   engine::Ref<engine::GameObject> instance_;   // the live instance's root
+  engine::Ref<GameAttempt> attempt_;           // on that root
   engine::AssetHandle<engine::Template> handle;
   engine::Ref<engine::ui::Button> button;
   bool setUp_ = false;
   bool loading_ = false;
-  bool attemptOpen_ = false;
 };
 
 }  // namespace Communication

@@ -5,6 +5,7 @@
 #include "MiniGame/host/api_input.h"
 #include "MiniGame/host/comms_channels.h"
 #include "MiniGame/host/comms_listener.h"
+#include "MiniGame/host/game_panel.h"
 #include "MiniGame/mini_game_table.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/core/game_object.h"
@@ -87,7 +88,14 @@ GameObject& BuildLaunchButton(Scene& scene, GameObject& parent, const MiniGameRo
 }
 
 void RegisterGame(engine::AssetLoader& loader, const MiniGameRow& row) {
-  if (row.plug && row.plug->registerTemplate) row.plug->registerTemplate(loader, row);
+  if (!row.plug || !row.plug->build) return;
+  const MiniGameRow kept = row;
+  loader.RegisterTemplate(row.address, engine::Template{row.address, [kept](Scene& scene, engine::Transform* parent) -> GameObject& {
+                            GameObject& panel = CreateGamePanel(scene, parent, kept);
+                            kept.plug->build(scene, panel, kept);
+                            return panel;
+                          }});
+  if (row.plug->registerAssets) row.plug->registerAssets(loader);
 }
 
 void RegisterMiniGameHost(engine::AssetLoader& loader, Scene& scene) {

@@ -30,7 +30,8 @@ namespace Communication {
 engine::GameObject& BuildLaunchButton(engine::Scene& scene, engine::GameObject& parent, const MiniGameRow& row,
                                       const CommsChannels& channels, APIInput& api);
 
-// The one place a game's template is registered: its plug's registerTemplate, under its address.
+// The one place a game's template is registered, under the row's address: the host's panel for
+// the row, with the plug's objects built on it; and the plug's data readers.
 // A row without a plug registers nothing (its button's load then fails and can be retried).
 void RegisterGame(engine::AssetLoader& loader, const MiniGameRow& row);
 

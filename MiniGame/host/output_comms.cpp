@@ -21,11 +21,6 @@ void OutputComms::SendEndGameEvent(bool endGameStatus) {
   endGame.Invoke(endGameStatus);
 }
 
-void OutputComms::StartNextAttempt() {
-  reRegisterListener();
-  nextAttempt.Invoke();
-}
-
 void OutputComms::reRegisterListener() {
   if (!endGame.Empty()) return;
   if (!FindMiniGame(type)) {
@@ -36,7 +31,6 @@ void OutputComms::reRegisterListener() {
   for (CommsListener* listener : scene_->FindObjectsOfType<CommsListener>()) {
     if (listener->type != type || !listener->IsActiveAndEnabled()) continue;
     endGame.Subscribe(listener, &CommsListener::OutputResult);
-    if (nextAttempt.Empty()) nextAttempt.Subscribe(listener, &CommsListener::StartNextAttempt);
     return;
   }
 }

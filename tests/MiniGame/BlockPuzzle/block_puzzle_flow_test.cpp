@@ -35,7 +35,7 @@ using BlockPuzzle::Cell;
 using BlockPuzzle::Outcome;
 
 constexpr const char* kButton = "MiniGamePopup/Content/Panel/Games/BtnBlockPuzzle";
-constexpr const char* kGame = "BlockPuzzle/Game";
+constexpr const char* kGame = "BlockPuzzleGame/Game";
 
 nlohmann::json Solution(int level) {
   std::ifstream in(std::string(HT_SOURCE_DIR) + "/data/block_puzzle/solutions.json");
@@ -110,7 +110,7 @@ class BlockPuzzleFlow : public test_support::MiniGameFlow {
   bool Shown(const char* panel) { return driver.IsVisible(std::string(kGame) + "/" + panel); }
 };
 
-TEST_F(BlockPuzzleFlow, WinLevelZeroByDraggingThenTheNextLaunchPlaysLevelOne) {
+TEST_F(BlockPuzzleFlow, WinLevelZeroByDraggingThenLevelOneInTheNextLaunchEachPaidOnce) {
   OpenGamesWindow();
   Launch();
   EXPECT_EQ(driver.LabelText(std::string(kGame) + "/Title"), "Level 0");
@@ -179,6 +179,16 @@ TEST_F(BlockPuzzleFlow, WinLevelZeroByDraggingThenTheNextLaunchPlaysLevelOne) {
   Launch();
   EXPECT_EQ(driver.LabelText(std::string(kGame) + "/Title"), "Level 1");
   EXPECT_EQ(driver.scene().FindObjectsOfType<BlockPuzzle::LevelCtrl>(true).at(0)->levelIndex(), 1);
+
+  // The second win of the sitting, in the second launch's fresh instance: paid once more.
+  const Offers second = InterstitialOffers();
+  const nlohmann::json play1 = Solution(1);
+  for (size_t i = 0; i < play1.size(); ++i) DragShape(play1[i].at(0), Cell{play1[i].at(1), play1[i].at(2)});
+  EXPECT_TRUE(Shown("GameClear"));
+  EXPECT_EQ(StoredLevel(), stored + 2);
+  EXPECT_EQ(Gems(), gems + 80);
+  EXPECT_TRUE(OfferedOnceSince(second));
+  EXPECT_EQ(Logged(engine::LogLevel::Warning, "is dropped"), 0);
 }
 
 TEST_F(BlockPuzzleFlow, ALossWhenNoShapeFitsPaysNothingButTheInterstitial) {

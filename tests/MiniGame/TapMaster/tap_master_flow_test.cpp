@@ -82,7 +82,7 @@ class TapMasterFlow : public test_support::MiniGameFlow {
   }
 };
 
-TEST_F(TapMasterFlow, ALevelClearedByTapsIsPaidAndTheNextLaunchStartsThere) {
+TEST_F(TapMasterFlow, TwoLevelsClearedByTapsInOneSittingArePaidOnceEachAndTheNextLaunchStartsThere) {
   OpenGamesWindow();
   Launch(/*loadFirst=*/true);
   EXPECT_EQ(driver.LabelText(Path("LevelText")), "Level : 0");
@@ -120,7 +120,7 @@ TEST_F(TapMasterFlow, ALevelClearedByTapsIsPaidAndTheNextLaunchStartsThere) {
   ASSERT_TRUE(driver.Click(Path("Win/Box/BtnNextLevel")));
   CloseAd();
   EXPECT_EQ(StoredLevel(), 1);
-  EXPECT_GT(Gems(), gems);
+  EXPECT_EQ(Gems(), gems + 40);
   EXPECT_NE(driver.engine().prefs().GetString(UserDataManager::USER_DATA).find("\"tapMasterCurrentLevel\":1"),
             std::string::npos);
   EXPECT_FALSE(driver.IsVisible(Path("Win")));
@@ -128,17 +128,30 @@ TEST_F(TapMasterFlow, ALevelClearedByTapsIsPaidAndTheNextLaunchStartsThere) {
   const size_t level1 = Cubes().block().cubes().size();
   EXPECT_TRUE(level1 == 8u || level1 == 12u);
 
+  // The next level plays in this instance as an attempt of its own: its win is paid too, once.
+  ClearByTapping();
+  driver.AdvanceSeconds(0.5f);
+  ASSERT_TRUE(driver.IsVisible(Path("Win")));
+  EXPECT_EQ(StoredLevel(), 1);
+  ASSERT_TRUE(driver.Click(Path("Win/Box/BtnNextLevel")));
+  CloseAd();
+  EXPECT_EQ(StoredLevel(), 2);
+  EXPECT_EQ(Gems(), gems + 80);
+  EXPECT_EQ(driver.LabelText(Path("LevelText")), "Level : 2");
+  EXPECT_FALSE(driver.Click(Path("Win/Box/BtnNextLevel"))) << "the win panel is gone: no second report";
+  EXPECT_EQ(Gems(), gems + 80);
+
   // Back: a loss (nothing paid), the instance gone; the next launch starts at the stored level.
   const int64_t paid = Gems();
   ASSERT_TRUE(driver.Click(Path("BtnBack")));
   CloseAd();
   EXPECT_TRUE(Games().empty());
-  EXPECT_EQ(StoredLevel(), 1);
+  EXPECT_EQ(StoredLevel(), 2);
   EXPECT_EQ(Gems(), paid);
-  EXPECT_EQ(driver.LabelText(std::string(kLaunch) + "/LevelText"), "Current Level: 1");
+  EXPECT_EQ(driver.LabelText(std::string(kLaunch) + "/LevelText"), "Current Level: 2");
   Launch(/*loadFirst=*/false);
-  EXPECT_EQ(Game().currentLevel, 1);
-  EXPECT_EQ(driver.LabelText(Path("LevelText")), "Level : 1");
+  EXPECT_EQ(Game().currentLevel, 2);
+  EXPECT_EQ(driver.LabelText(Path("LevelText")), "Level : 2");
 }
 
 TEST_F(TapMasterFlow, DraggingOrbitsTheCameraAndTheSpellReachesOnlyTheLiveBlock) {

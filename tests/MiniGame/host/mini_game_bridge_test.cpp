@@ -14,6 +14,7 @@
 #include "MiniGame/host/api_input.h"
 #include "MiniGame/host/comms_channels.h"
 #include "MiniGame/host/comms_listener.h"
+#include "MiniGame/host/game_attempt.h"
 #include "MiniGame/Example/climb_game.h"
 #include "MiniGame/Example/example_plug.h"
 #include "MiniGame/host/mini_game_popup.h"
@@ -86,17 +87,22 @@ class MiniGameBridge : public test_support::MiniGameFlow {
     ASSERT_TRUE(driver.Click(kExample));
     ASSERT_EQ(Games().size(), 1u);
   }
+  Communication::GameAttempt& Attempt() { return driver.GetComponent<Communication::GameAttempt>("ExampleGame"); }
   // Plays the live climb to its end by tapping its buttons: up to the top (a win) or past it.
+  // The taps are worked out first: the climb starts again (or the game goes) on the last one.
   void Climb(bool win) {
     ASSERT_EQ(Games().size(), 1u);
-    // The game may be gone after the tap that ends it (destroyed on its report): look it up again.
-    for (std::vector<Example::ClimbGame*> games = Games();
-         !games.empty() && games[0]->climb().outcome() == Example::Outcome::Playing; games = Games()) {
-      const Example::Climb& climb = games[0]->climb();
-      const int left = climb.top() - climb.rung();
+    Example::Climb plan = Games()[0]->climb();  // a copy to work the taps out on
+    ASSERT_EQ(plan.outcome(), Example::Outcome::Playing);
+    std::vector<const char*> taps;
+    while (plan.outcome() == Example::Outcome::Playing && taps.size() < 16) {
+      const int left = plan.top() - plan.rung();
       const bool two = win ? left >= 2 : left <= 1;
-      ASSERT_TRUE(driver.Click(std::string("ExampleGame/Board/") + (two ? "BtnTwo" : "BtnOne")));
+      plan.Step(two ? 2 : 1);
+      taps.push_back(two ? "BtnTwo" : "BtnOne");
     }
+    ASSERT_EQ(plan.outcome(), win ? Example::Outcome::Won : Example::Outcome::Lost);
+    for (const char* tap : taps) ASSERT_TRUE(driver.Click(std::string("ExampleGame/Board/") + tap));
   }
 };
 
@@ -200,17 +206,22 @@ TEST_F(MiniGameBridge, AWinIsPaidOncePerAttemptTheBridgeStarted) {
   const int64_t gems = Gems();
   const int offers = InterstitialOffers();
 
-  // Nothing started: dropped, not paid.
+  // Not a game's report: dropped, not paid.
   Output().SendEndGameEvent(true);
   EXPECT_EQ(Warnings("no attempt under way is dropped"), 1);
   EXPECT_EQ(Record().minigameData.blockPuzzleCurrentLevel, 0);
   EXPECT_EQ(Gems(), gems);
 
-  // One attempt reported twice: paid once.
+  // One attempt reported twice by the game: paid once. A report from outside the attempt in
+  // between is not paid either.
   StartExample();
+  EXPECT_TRUE(Attempt().IsOpen());
+  EXPECT_TRUE(Attempt().firstCall());
+  Communication::GameAttempt& attempt = Attempt();
+  attempt.ReportOutcome(true, Communication::AfterReport::Leaves);
   Output().SendEndGameEvent(true);
-  Output().SendEndGameEvent(true);
-  EXPECT_EQ(Warnings("no attempt under way is dropped"), 2);
+  attempt.ReportOutcome(true, Communication::AfterReport::Leaves);
+  EXPECT_EQ(Warnings("no attempt under way is dropped"), 3);
   EXPECT_EQ(Record().minigameData.blockPuzzleCurrentLevel, 1);
   EXPECT_EQ(Gems(), gems + 40);
   EXPECT_NE(Saved().find("\"blockPuzzleCurrentLevel\":1"), std::string::npos);
@@ -219,33 +230,50 @@ TEST_F(MiniGameBridge, AWinIsPaidOncePerAttemptTheBridgeStarted) {
   EXPECT_TRUE(Games().empty());
 }
 
-TEST_F(MiniGameBridge, AGameThatPlaysOnOpensItsNextAttemptItself) {
+TEST_F(MiniGameBridge, TheHostOpensTheNextAttemptOfAGameThatPlaysOn) {
   OpenGamesWindow();
   PlugInExample(ExampleRow(/*destroyedOnReport=*/false));
   LoadExample();
   const int64_t gems = Gems();
 
+  // Two wins in a row in one instance: each paid, each advancing the stored level once.
   StartExample();
   Climb(true);
-  Output().SendEndGameEvent(true);  // the same attempt again
   EXPECT_EQ(Record().minigameData.blockPuzzleCurrentLevel, 1);
-  driver.Step(1);
+  EXPECT_EQ(Gems(), gems + 40);
   ASSERT_EQ(Games().size(), 1u) << "the instance lives on";
-
-  // Its next level, started in the game: paid once more.
-  Games()[0]->LoadLevel(1);
-  Output().StartNextAttempt();
+  EXPECT_EQ(Games()[0]->level(), 1) << "the game plays its next ladder";
+  EXPECT_TRUE(Attempt().IsOpen());
+  EXPECT_FALSE(Attempt().firstCall());
   Climb(true);
   EXPECT_EQ(Record().minigameData.blockPuzzleCurrentLevel, 2);
   EXPECT_EQ(Gems(), gems + 80);
+  EXPECT_EQ(LevelText(kExample), "<color=#86B0FF>Current Level: 2");
 
-  // Once the game has gone, it opens nothing.
-  driver.scene().Destroy(driver.Get("ExampleGame"));
-  driver.Step(1);
-  Output().StartNextAttempt();
-  Output().SendEndGameEvent(true);
+  // A loss plays the same ladder again, paid nothing, and the attempt after it is open too.
+  Climb(false);
   EXPECT_EQ(Record().minigameData.blockPuzzleCurrentLevel, 2);
-  EXPECT_EQ(Warnings("no live game instance"), 1);
+  EXPECT_EQ(Games()[0]->level(), 2);
+  EXPECT_TRUE(Attempt().IsOpen());
+
+  // Shown again by its button while it lives: not a fresh start, the climb goes on.
+  ASSERT_TRUE(driver.Click("ExampleGame/Board/BtnOne"));
+  driver.GetComponent<engine::ui::Button>(kExample).onClick.Invoke();
+  ASSERT_EQ(Games().size(), 1u);
+  EXPECT_FALSE(Attempt().firstCall());
+  EXPECT_EQ(Games()[0]->climb().rung(), 1);
+
+  // A report that leaves opens nothing after it: a win reported then is not paid.
+  Communication::GameAttempt& attempt = Attempt();
+  attempt.ReportOutcome(false, Communication::AfterReport::Leaves);
+  EXPECT_FALSE(attempt.IsOpen());
+  attempt.ReportOutcome(true, Communication::AfterReport::PlaysOn);
+  EXPECT_EQ(Record().minigameData.blockPuzzleCurrentLevel, 2);
+  EXPECT_EQ(Gems(), gems + 80);
+  EXPECT_EQ(Warnings("no attempt under way is dropped"), 1);
+  ASSERT_TRUE(driver.Click("ExampleGame/Board/BtnBack"));
+  driver.Step(1);
+  EXPECT_TRUE(Games().empty());
 }
 
 TEST_F(MiniGameBridge, AWindowOpenedAgainPaysAWinOnce) {
@@ -280,7 +308,7 @@ TEST_F(MiniGameBridge, AThousandGamesLoadedAndDestroyedLeaveNothingBehind) {
   UserDataManager& data = Singleton<UserDataManager>::Instance();
   auto subscriptions = [&] {
     UserData& record = data.GetUserData();
-    return Output().endGame.Count() + Output().nextAttempt.Count() +
+    return Output().endGame.Count() +
            Channels().Input(MiniGameType::BLOCK_PUZZLE)->loadLevel.Count() + button.onClick.Count() +
            record.OnStageOrTowerChange.Count() + record.Inventory.OnItemChange.Count() +
            record.Character.OnValueChange.Count() + data.OnDataLoaded.Count() +
@@ -290,7 +318,7 @@ TEST_F(MiniGameBridge, AThousandGamesLoadedAndDestroyedLeaveNothingBehind) {
   auto cycle = [&](int n) {
     button.onClick.Invoke();
     ASSERT_EQ(Games().size(), 1u);
-    Games()[0]->outputComms->SendEndGameEvent(n % 2 == 1);
+    Games()[0]->attempt->ReportOutcome(n % 2 == 1, Communication::AfterReport::PlaysOn);
     driver.Step(1);
     ASSERT_TRUE(Games().empty());
   };
