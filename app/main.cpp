@@ -144,5 +144,10 @@ int main(int argc, char** argv) {
   }
   // Reaching the frame limit quits as closing the window does: what the player has is saved.
   engine.NotifyQuit();
+  if (engine.prefs().LastSaveFailed()) {
+    std::fprintf(stderr, "hero-trainer: the last save failed (see the log); %s/prefs.json holds the record before it\n",
+                 config.saveDir.c_str());
+    return app::kExitSaveFailed;
+  }
   return status;
 }

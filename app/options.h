@@ -6,6 +6,9 @@
 
 namespace app {
 
+// The exit code of a run whose last save failed (1 is the lock and the window, 2 the usage).
+inline constexpr int kExitSaveFailed = 3;
+
 struct Options {
   bool headless = false;
   bool verbose = false;  // the whole log on the terminal too, not only warnings and errors

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/storage/data_dir.h"
+
 namespace engine {
 namespace {
 const char* LevelTag(LogLevel level) {
@@ -35,7 +37,7 @@ bool LogFile::Open(std::string* error) {
     if (error) *error = "cannot start a new " + path_ + ": " + std::strerror(errno);
     return false;
   }
-  if (!file_) file_ = std::fopen(path_.c_str(), "ab");
+  if (!file_) file_ = OpenPrivateFile(path_);
   if (!file_) {
     if (error) *error = "cannot write " + path_ + ": " + std::strerror(errno);
     return false;
@@ -50,7 +52,7 @@ bool LogFile::Rotate() {
   std::error_code ec;
   std::filesystem::rename(path_, path_ + ".1", ec);
   // Should the rename fail, start over in place rather than grow without bound.
-  file_ = std::fopen(path_.c_str(), ec ? "wb" : "ab");
+  file_ = OpenPrivateFile(path_, /*truncate=*/static_cast<bool>(ec));
   size_ = 0;
   return file_ != nullptr;
 }
@@ -61,13 +63,19 @@ void LogFile::Write(const LogRecord& record) {
   line += LevelTag(record.level);
   line += ": ";
   line += record.message;
+  AppendLine(line);
+}
+
+bool LogFile::AppendLine(std::string_view text) {
+  std::string line(text);
   line += '\n';
   std::lock_guard lock(mutex_);
-  if (!file_) return;
-  if (size_ > 0 && size_ + line.size() > maxBytes_ && !Rotate()) return;
-  if (std::fwrite(line.data(), 1, line.size(), file_) == line.size()) size_ += line.size();
+  if (!file_) return false;
+  if (size_ > 0 && size_ + line.size() > maxBytes_ && !Rotate()) return false;
+  const bool written = std::fwrite(line.data(), 1, line.size(), file_) == line.size();
+  if (written) size_ += line.size();
   // On the disk at once: a crash must not take the lines that led to it.
-  std::fflush(file_);
+  return std::fflush(file_) == 0 && written;
 }
 
 void LogFile::Attach(Log& log) {

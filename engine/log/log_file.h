@@ -1,7 +1,9 @@
 #pragma once
 // The log on disk: every record, one line each, appended to a file whose size stays bounded.
 // When the file would grow past its bound it is renamed to "<path>.1" (replacing the older one)
-// and a new file is started, so at most about twice the bound is ever kept.
+// and a new file is started, so at most about twice the bound is ever kept. The files are the
+// owner's only (0600): the log holds the whole record at every save. Any other line log of the
+// data folder (analytics) is kept the same way through AppendLine.
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -26,6 +28,8 @@ class LogFile {
   bool Open(std::string* error);
   // Thread-safe, as the log it hangs from.
   void Write(const LogRecord& record);
+  // Appends one line as it is (a newline is added); false when it could not be written.
+  bool AppendLine(std::string_view line);
   // Hooks the file to the engine's log for as long as it lives.
   void Attach(Log& log);
 

@@ -19,10 +19,13 @@ const char* DependencyStatusName(DependencyStatus status) {
   return "Unknown";
 }
 
-AnalyticsService::AnalyticsService(Engine& engine) : engine_(engine) {
+AnalyticsService::AnalyticsService(Engine& engine, std::uintmax_t maxFileBytes)
+    : engine_(engine), maxFileBytes_(maxFileBytes) {
   const std::string& dir = engine.config().saveDir;
   if (!dir.empty()) path_ = dir + "/analytics.jsonl";
 }
+
+AnalyticsService::~AnalyticsService() = default;
 
 void AnalyticsService::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> continuation) {
   if (!continuation) return;
@@ -47,15 +50,16 @@ void AnalyticsService::Append(const AnalyticsEvent& event) {
       .Key("parameter").String(event.parameter)
       .Key("value").String(event.value)
       .EndObject();
-  const std::string text = line.Text() + "\n";
-  std::FILE* file = std::fopen(path_.c_str(), "ab");
-  const bool written = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  const int error = errno;
-  const bool closed = file && std::fclose(file) == 0;
-  if ((!written || !closed) && !writeFailureLogged_) {
+  errno = 0;
+  if (!file_) {
+    file_ = std::make_unique<LogFile>(path_, maxFileBytes_);
+    if (!file_->Open(nullptr)) file_.reset();
+  }
+  if (file_ && file_->AppendLine(line.Text())) return;
+  if (!writeFailureLogged_) {
     // Once per run: a full disk must not flood the log.
     writeFailureLogged_ = true;
-    LogError("Analytics: cannot append to '" + path_ + "': " + std::strerror(error));
+    LogError("Analytics: cannot append to '" + path_ + "': " + std::strerror(errno));
   }
 }
 

@@ -1,13 +1,18 @@
 #pragma once
 // The analytics service stand-in: named events with one text parameter. Each event is appended
 // as one JSON line to <save dir>/analytics.jsonl (nothing is written when the engine has no save
-// directory) and handed to every sink, which is how tests watch them. Main thread only.
+// directory) and handed to every sink, which is how tests watch them. The file is bounded and
+// rotated as the game's log is (past kMaxFileBytes it becomes analytics.jsonl.1), and private to
+// its owner. Main thread only.
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/log/log_file.h"
 
 namespace engine {
 
@@ -25,7 +30,11 @@ class AnalyticsService : public EngineSystem {
  public:
   using Sink = std::function<void(const AnalyticsEvent&)>;
 
-  explicit AnalyticsService(Engine& engine);
+  static constexpr std::uintmax_t kMaxFileBytes = 1u << 20;
+
+  // `maxFileBytes` is the file's bound (tests give a small one).
+  explicit AnalyticsService(Engine& engine, std::uintmax_t maxFileBytes = kMaxFileBytes);
+  ~AnalyticsService() override;
 
   // Checks what the service needs; the continuation gets the status on the main thread, in the
   // next frame. The stand-in needs nothing, so it reports Available unless told otherwise.
@@ -45,6 +54,8 @@ class AnalyticsService : public EngineSystem {
 
   Engine& engine_;
   std::string path_;
+  std::uintmax_t maxFileBytes_;
+  std::unique_ptr<LogFile> file_;  // opened at the first event
   bool writeFailureLogged_ = false;
   DependencyStatus dependencyStatus_ = DependencyStatus::Available;
   std::vector<std::pair<int, Sink>> sinks_;

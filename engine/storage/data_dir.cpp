@@ -1,7 +1,12 @@
 #include "engine/storage/data_dir.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <cstdlib>
 #include <filesystem>
@@ -30,6 +35,24 @@ std::optional<std::string> AccountHome() {
   return std::string(found->pw_dir);
 }
 
+// A folder of the game's that an earlier build made readable to others: its files hold the record.
+// Only ours (owned by this account and holding the game's files) is changed, never a folder the
+// player pointed the game at for other things.
+void MakeOurFolderPrivate(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || (info.st_mode & 077) == 0 || info.st_uid != ::geteuid()) return;
+  bool ours = false;
+  for (const char* name : {"prefs.json", "hero-trainer.lock", "hero-trainer.log"}) {
+    struct stat file {};
+    ours = ours || ::lstat((path + "/" + name).c_str(), &file) == 0;
+  }
+  if (!ours) return;
+  if (::chmod(path.c_str(), 0700) == 0)
+    LogInfo("Data folder " + path + " was readable to others; made private (0700)");
+  else
+    LogWarning("Data folder " + path + " is readable to others and cannot be made private: " + std::strerror(errno));
+}
+
 }  // namespace
 
 std::string ResolveDataDir(const std::optional<std::string>& cliDataDir) {
@@ -52,16 +75,44 @@ bool EnsureDirectory(const std::string& path) {
     return false;
   }
   std::error_code ec;
-  std::filesystem::create_directories(path, ec);
+  const std::filesystem::path folder = std::filesystem::path(path).lexically_normal();
+  const std::filesystem::path parent = folder.has_filename() ? folder.parent_path() : folder.parent_path().parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
   if (ec) {
-    LogError("Cannot create directory " + path + ": " + ec.message());
+    LogError("Cannot create directory " + parent.string() + ": " + ec.message());
+    return false;
+  }
+  if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
+    LogError("Cannot create directory " + path + ": " + std::strerror(errno));
     return false;
   }
   if (!std::filesystem::is_directory(path, ec)) {
     LogError("Cannot use " + path + " as a directory: " + (ec ? ec.message() : std::string("it is not a directory")));
     return false;
   }
+  MakeOurFolderPrivate(path);
   return true;
+}
+
+std::FILE* OpenPrivateFile(const std::string& path, bool truncate) {
+  const int fd = OpenPrivateDescriptor(path, truncate ? O_WRONLY | O_TRUNC : O_WRONLY | O_APPEND);
+  if (fd < 0) return nullptr;
+  std::FILE* file = ::fdopen(fd, truncate ? "wb" : "ab");
+  if (!file) {
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+  }
+  return file;
+}
+
+int OpenPrivateDescriptor(const std::string& path, int flags) {
+  if ((flags & O_ACCMODE) == O_RDONLY || (flags & O_ACCMODE) == O_WRONLY) flags &= ~O_ACCMODE;
+  const int fd = ::open(path.c_str(), flags | O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return -1;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 077) != 0) ::fchmod(fd, 0600);
+  return fd;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 // Where the game keeps its files.
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -11,8 +12,18 @@ namespace engine {
 // without either, "hero-trainer-data" in the working directory, with an error log.
 std::string ResolveDataDir(const std::optional<std::string>& cliDataDir);
 
-// Creates the directory and its parents when missing. false, with an error log naming the path
-// and the reason, when it cannot be made or something else stands there.
+// Creates the directory and its parents when missing; the directory itself is made private (0700:
+// the log holds the whole record), its parents as the system makes them. A folder an earlier build
+// left readable to others (one of ours: it holds the game's files) is made private too. false,
+// with an error log naming the path and the reason, when it cannot be made or something else
+// stands there.
 bool EnsureDirectory(const std::string& path);
+
+// Opens a file of the data folder for appending (or, with `truncate`, empty), readable and
+// writable by its owner only (0600), also when an earlier build made it readable to others.
+// Null with errno set when it cannot be opened.
+std::FILE* OpenPrivateFile(const std::string& path, bool truncate = false);
+// The same as a descriptor, with extra open flags (O_RDWR and O_CREAT are always given).
+int OpenPrivateDescriptor(const std::string& path, int flags);
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string>
 
+#include "engine/storage/data_dir.h"
+
 namespace engine {
 namespace {
 
@@ -28,7 +30,7 @@ std::string ReadHolder(int fd) {
 DataDirLock::Result DataDirLock::Acquire(const std::string& dir) {
   Result result;
   const std::string path = dir + "/" + kFileName;
-  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  const int fd = OpenPrivateDescriptor(path, O_RDWR);
   if (fd < 0) {
     result.message = "cannot open " + path + ": " + std::strerror(errno);
     return result;

@@ -257,6 +257,33 @@ void PrefsStore::DeleteAll() {
   dirty_ = true;
 }
 
+std::optional<std::string> PrefsStore::MoveValueAside(std::string_view key, const Clock& clock) {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  if (dir_.empty()) {
+    LogError("PrefsStore: the value of \"" + std::string(key) + "\" cannot be set aside: the store is in memory");
+    return std::nullopt;
+  }
+  const auto* text = std::get_if<std::string>(&it->second);
+  const std::string content = text ? *text : JsonText(key);
+  const std::string base = path_ + "." + std::string(key) + "-" + CompactUtcStamp(clock);
+  std::string target = base;
+  for (int n = 2; PathExists(target) && n < 1000; ++n) target = base + "-" + std::to_string(n);
+  // O_EXCL: never into a file that stands there already.
+  FileDescriptor file(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+  const bool opened = file.Get() >= 0;
+  if (!opened || !WriteAll(file.Get(), content) || ::fsync(file.Get()) != 0 || file.Close() != 0) {
+    const int error = errno;
+    if (opened) ::unlink(target.c_str());
+    LogError("PrefsStore: cannot set the value of \"" + std::string(key) + "\" aside in " + target + ": " +
+             ErrnoText(error) + "; it stays in the store");
+    return std::nullopt;
+  }
+  values_.erase(it);
+  dirty_ = true;
+  return target;
+}
+
 std::string PrefsStore::Serialize() const {
   JsonWriter writer;
   writer.BeginObject();
@@ -278,8 +305,10 @@ bool PrefsStore::Save() {
   if (!dirty_) return true;
   if (path_.empty() || WriteFile(Serialize())) {
     dirty_ = false;
+    lastSaveFailed_ = false;
     return true;
   }
+  lastSaveFailed_ = true;
   return false;
 }
 

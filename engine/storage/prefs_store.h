@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -45,10 +46,18 @@ class PrefsStore {
   std::string JsonText(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
+  // Writes the key's value (a string as its text, another kind as its JSON) to its own file beside
+  // prefs.json, "prefs.json.<key>-<UTC time from clock>" (0600, flushed), and then removes the key;
+  // the path written. None, with the key kept and an error log, when the file cannot be written
+  // (or the store is in memory).
+  std::optional<std::string> MoveValueAside(std::string_view key, const Clock& clock);
 
   // Writes every value if anything changed since the last successful save. On failure logs the
   // path and the reason, keeps the values in memory and returns false; a later Save retries.
   bool Save();
+  // True when the latest Save that had something to write failed (nothing on disk is newer than
+  // what is in memory); false again once a save succeeds.
+  bool LastSaveFailed() const { return lastSaveFailed_; }
 
   // "" for an in-memory store.
   const std::string& FilePath() const { return path_; }
@@ -75,6 +84,7 @@ class PrefsStore {
   std::string path_;
   std::map<std::string, Value, std::less<>> values_;
   bool dirty_ = false;
+  bool lastSaveFailed_ = false;
   std::function<void()> beforeRename_;
 };
 

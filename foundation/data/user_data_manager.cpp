@@ -16,6 +16,8 @@
 #include "foundation/data/number_text.h"
 #include "foundation/data/stored_record_bounds.h"
 #include "foundation/data/user_data_json.h"
+#include "foundation/ui/toast.h"
+#include "foundation/ui/ui_manager.h"
 
 namespace {
 
@@ -101,7 +103,26 @@ void UserDataManager::KeepBackup(const std::string& text) {
   prefs.Save();
 }
 
+void UserDataManager::SetAsideOversized() {
+  engine::PrefsStore& prefs = engine().prefs();
+  bool moved = false;
+  for (int age = -1; age < kMaxBackups; ++age) {
+    const std::string key = age < 0 ? std::string(USER_DATA) : BackupKey(age);
+    const size_t size = prefs.HoldsString(key) ? prefs.GetString(key).size() : prefs.JsonText(key).size();
+    if (size <= kMaxRecordBytes) continue;
+    if (auto path = prefs.MoveValueAside(key, engine().clock())) {
+      moved = true;
+      engine::LogError("UserDataManager: \"" + key + "\" holds " + FormatInt(static_cast<int64_t>(size)) +
+                       " bytes, more than any record the game writes (" +
+                       FormatInt(static_cast<int64_t>(kMaxRecordBytes)) + "); it is set aside in " + *path +
+                       (age < 0 ? " and the default record is used" : ""));
+    }
+  }
+  if (moved) prefs.Save();
+}
+
 void UserDataManager::ReadStoredRecord() {
+  SetAsideOversized();
   engine::PrefsStore& prefs = engine().prefs();
   if (prefs.HasKey(USER_DATA) && !prefs.HoldsString(USER_DATA)) {
     // The record is a text; anything else under its key is the player's too, so keep it.
@@ -118,7 +139,7 @@ void UserDataManager::ReadStoredRecord() {
 
   UserDataReading reading = UserDataFromJson(text, &defaultRecord_);
   userData = reading.record ? *reading.record : defaultRecord_;
-  if (reading.record) BoundStoredValues(userData, reading.problems);
+  if (reading.record) BoundStoredValues(userData, StoredLimits(), reading.problems);
   if (reading.problems.empty()) return;
 
   // The player's text stays on disk beside the record that replaces it.
@@ -128,6 +149,11 @@ void UserDataManager::ReadStoredRecord() {
       USER_DATA_BACKUP + "\" and " +
       (reading.record ? "the default record fills what could not be used" : "the default record is used") + ": " +
       ListProblems(reading.problems));
+}
+
+StoredRecordLimits UserDataManager::StoredLimits() const {
+  GameConfigManager& config = Singleton<GameConfigManager>::Instance();
+  return StoredRecordLimits::From(config.IsLoaded() ? config.gameConfig.get() : nullptr, defaultRecord_);
 }
 
 void UserDataManager::HookSaving() {
@@ -180,10 +206,19 @@ void UserDataManager::SaveData() {
   engine::LogInfo(text);
   engine::PrefsStore& prefs = engine().prefs();
   prefs.SetString(USER_DATA, text);
-  prefs.Save();
+  if (!prefs.Save()) ReportSaveFailure();
+}
+
+void UserDataManager::ReportSaveFailure() {
+  // The store has logged why; the player hears of it once, not at every tap. At quit the window
+  // is going away and the exit code tells instead.
+  if (saveFailureShown_ || quitting_) return;
+  saveFailureShown_ = true;
+  Singleton<UIManager>::Instance().ShowPopup<Toast>([](Toast& toast) { toast.ShowNoti(kSaveFailedText); });
 }
 
 void UserDataManager::SaveAtQuit() {
+  quitting_ = true;
   if (loaded_) SaveData();
 }
 

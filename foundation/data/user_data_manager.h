@@ -13,7 +13,9 @@
 // "USER_DATA_BACKUP" and reported in one error line; what could not be used comes from the default
 // record. Every such record is kept: the newest under "USER_DATA_BACKUP", the ones before it under
 // "USER_DATA_BACKUP_1" (the next newest) up to "USER_DATA_BACKUP_4", each with the UTC time it was
-// made under the same key plus "_TIME"; past five the oldest is dropped.
+// made under the same key plus "_TIME"; past five the oldest is dropped. A record or backup past
+// kMaxRecordBytes is moved to a file of its own beside prefs.json ("prefs.json.USER_DATA-<time>")
+// and the default record is used.
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,6 +25,7 @@
 #include "engine/time/date_time.h"
 #include "foundation/core/singleton.h"
 #include "foundation/data/game_item.h"
+#include "foundation/data/stored_record_bounds.h"
 #include "foundation/data/user_data.h"
 
 namespace engine {
@@ -36,6 +39,11 @@ class UserDataManager : public Singleton<UserDataManager> {
   static constexpr const char* USER_DATA_BACKUP = "USER_DATA_BACKUP";
   static constexpr const char* kDefaultRecordPath = "Foundation/DefaultUserData";
   static constexpr int kMaxBackups = 5;
+  // A stored record (or backup) longer than this is no record the game wrote (one is a few
+  // kilobytes): it is set aside to its own file at start, not read or carried in every save.
+  static constexpr size_t kMaxRecordBytes = 1u << 20;
+  // The toast shown the first time a save fails during a run.
+  static constexpr const char* kSaveFailedText = "Progress could not be saved!";
   // "USER_DATA_BACKUP" for 0 (the newest), "USER_DATA_BACKUP_<n>" for older ones.
   static std::string BackupKey(int age);
   // The key of a backup's time.
@@ -68,7 +76,8 @@ class UserDataManager : public Singleton<UserDataManager> {
   bool isTest = false;                      // read by nothing
 
   // Writes the record under "USER_DATA" (also to the log) and flushes the store. Refused, with an
-  // error log, before the stored record has been read: it would replace the player's record.
+  // error log, before the stored record has been read: it would replace the player's record. The
+  // first save of a run that fails shows a toast (the store logs each failure).
   void SaveData();
   // Every item into the wallet (one collect and one change event each), saved once: a reward
   // reaches the store whole or not at all.
@@ -125,11 +134,16 @@ class UserDataManager : public Singleton<UserDataManager> {
   void OnConfigLoaded();
   // Replaces the record by the stored one; an empty store keeps it.
   void ReadStoredRecord();
+  // Moves each oversized record and backup out of the store into a file of its own.
+  void SetAsideOversized();
   // Keeps an unusable stored record as the newest backup, on disk at once.
   void KeepBackup(const std::string& text);
+  // The ranges stored values are read into (those of any configuration before it has loaded).
+  StoredRecordLimits StoredLimits() const;
   void HookSaving();
   bool GiveHeroItsConfiguration();
   void SaveAtQuit();
+  void ReportSaveFailure();
 
   UserData userData;       // the default record until the stored one is read
   UserData defaultRecord_;  // fills what a stored record lacks
@@ -138,6 +152,8 @@ class UserDataManager : public Singleton<UserDataManager> {
   bool saveWaiting_ = false;
   bool savingHooked_ = false;
   bool soundHooked_ = false;
+  bool saveFailureShown_ = false;
+  bool quitting_ = false;
 };
 
 // Puts the manager in the game scene with the default record from data/ (a new, empty record when

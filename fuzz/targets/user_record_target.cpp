@@ -57,7 +57,7 @@ int FuzzUserRecord(const uint8_t* data, size_t size) {
   UserDataReading reading = UserDataFromJson(Text(data, size), &shipped.defaultRecord);
   if (!reading.record) return 0;
   UserData record = *reading.record;
-  BoundStoredValues(record, reading.problems);
+  BoundStoredValues(record, StoredRecordLimits::From(shipped.config.get(), shipped.defaultRecord), reading.problems);
   const std::string first = SaveText(record, shipped);
   const std::string second = SaveText(ReadBack(first, "first"), shipped);
   const std::string third = SaveText(ReadBack(second, "second"), shipped);
