@@ -35,18 +35,13 @@ std::optional<std::string> AccountHome() {
   return std::string(found->pw_dir);
 }
 
-// A folder of the game's that an earlier build made readable to others: its files hold the record.
-// Only ours (owned by this account and holding the game's files) is changed, never a folder the
-// player pointed the game at for other things.
+// A folder that holds a save (an earlier build made it readable to others) is made private: its
+// files hold the record. Only this account's, and never a folder that holds no save yet.
 void MakeOurFolderPrivate(const std::string& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0 || (info.st_mode & 077) == 0 || info.st_uid != ::geteuid()) return;
-  bool ours = false;
-  for (const char* name : {"prefs.json", "hero-trainer.lock", "hero-trainer.log"}) {
-    struct stat file {};
-    ours = ours || ::lstat((path + "/" + name).c_str(), &file) == 0;
-  }
-  if (!ours) return;
+  struct stat save {};
+  if (::lstat((path + "/prefs.json").c_str(), &save) != 0) return;
   if (::chmod(path.c_str(), 0700) == 0)
     LogInfo("Data folder " + path + " was readable to others; made private (0700)");
   else

@@ -13,8 +13,8 @@ namespace engine {
 std::string ResolveDataDir(const std::optional<std::string>& cliDataDir);
 
 // Creates the directory and its parents when missing; the directory itself is made private (0700:
-// the log holds the whole record), its parents as the system makes them. A folder an earlier build
-// left readable to others (one of ours: it holds the game's files) is made private too. false,
+// the log holds the whole record), its parents as the system makes them. A folder readable to
+// others that holds a save (prefs.json: an earlier build's) is made private too. false,
 // with an error log naming the path and the reason, when it cannot be made or something else
 // stands there.
 bool EnsureDirectory(const std::string& path);

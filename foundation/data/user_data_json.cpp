@@ -584,6 +584,10 @@ class RecordReader {
         List(v, at, out.chapterBonusRewardsClaimedAhead, fb ? &fb->chapterBonusRewardsClaimedAhead : nullptr,
              &RecordReader::ReadChapterNumber);
     }
+    // A run of claims below none is no play's; it is read as none (Normalize), and said so.
+    for (auto [counter, key] : {std::pair{out.currentChapterRewardClaimed, "currentChapterRewardCLaimed"},
+                                std::pair{out.currentChapterBonusRewardClaimed, "currentChapterBonusRewardCLaimed"}})
+      if (counter < 0) problems_.Add(where.Member(key), FormatInt(counter) + " is below 0; 0 is used");
     // Older saves hold the counters alone: the run from chapter 1.
     out.Normalize();
   }

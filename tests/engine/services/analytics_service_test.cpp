@@ -39,6 +39,35 @@ TEST(AnalyticsService, AppendsOneJsonLinePerEventToTheSaveDirectory) {
   EXPECT_EQ((*parsed)["value"], "say \"hi\"\n");
 }
 
+TEST(AnalyticsService, TheFileStaysWithinItsBoundRotatingWholeLinesAndIsTheOwnersOnly) {
+  const test_support::TempDir temp("ht-analytics-bound");
+  const std::filesystem::path file = temp.path() / "analytics.jsonl";
+  const std::filesystem::path older = temp.path() / "analytics.jsonl.1";
+  constexpr std::uintmax_t kBound = 2048;
+  constexpr int kEvents = 500;  // about 45 KB of lines
+  {
+    engine::EngineConfig config;
+    config.saveDir = temp.path().string();
+    engine::Engine engine(config);
+    engine.SetClock(std::make_unique<engine::ManualClock>());
+    engine::AnalyticsService analytics(engine, kBound);
+    for (int i = 0; i < kEvents; ++i) {
+      analytics.LogEvent("CollectItem", "Gold", std::to_string(i));
+      ASSERT_LE(std::filesystem::file_size(file), kBound) << "after event " << i;
+    }
+  }
+  ASSERT_TRUE(std::filesystem::exists(older));
+  EXPECT_LE(std::filesystem::file_size(older), kBound);
+  // Whole lines on both sides of the rotation, the newest last.
+  std::string last;
+  for (const auto& path : {older, file}) {
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line); last = line) ASSERT_TRUE(engine::ParseJson(line)) << line;
+    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  }
+  EXPECT_EQ((*engine::ParseJson(last))["value"], std::to_string(kEvents - 1));
+}
+
 TEST(AnalyticsService, WithoutASaveDirectoryOnlyTheSinksHearIt) {
   engine::Engine engine;
   auto& analytics = engine.Get<engine::AnalyticsService>();

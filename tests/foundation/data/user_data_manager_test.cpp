@@ -26,6 +26,7 @@
 #include "foundation/core/game_config_manager.h"
 #include "foundation/data/user_data_json.h"
 #include "tests/foundation/foundation_test_support.h"
+#include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -322,6 +323,188 @@ TEST_F(UserDataManagerTest, AStoredTextThatCannotBeUsedWholeIsKeptAndReportedOnc
     UserData saved = StoredRecord();
     EXPECT_EQ(saved.Inventory.GetValue(ItemKey::Food), record().Inventory.GetValue(ItemKey::Food));
   }
+}
+
+// Each stored value past either end of its range, as a damaged or edited save holds it: read
+// into the range, named in the one error line, and kept as stored in the backup.
+TEST_F(UserDataManagerTest, EachStoredValuePastEitherEndOfItsRangeIsReadIntoItAndTheBackupKeepsTheOriginal) {
+  const auto with = [](std::string text, const std::vector<std::pair<std::string, std::string>>& pieces) {
+    for (const auto& [from, to] : pieces) {
+      const size_t at = text.find(from);
+      if (at == std::string::npos) throw std::logic_error("the default record has no " + from);
+      text.replace(at, from.size(), to);
+    }
+    return text;
+  };
+  const auto one = [&](const std::string& from, const std::string& to) { return with(DefaultText(), {{from, to}}); };
+  const auto piece = [](const std::string& fields) {
+    return "{\"id\":3," + fields + ",\"itemAttribute\":{\"data\":[{\"atributeID\":0,\"value\":5.0}]}}";
+  };
+  const auto gear = [&](const std::string& fields) { return "\"gears\":[" + piece(fields) + "]"; };
+  const std::string stage = "\"currentStage\":1,";
+  const std::string rank = "\"rankTower\":100000,";
+  const std::string gifts = "\"npcRewardReceived\":0,";
+  const std::string dummy = "\"dummyLevel\":0,";
+  const std::string dummyProperty = "\"DummyLevel\":0,";
+  const std::string rarity = "\"rarityAuto\":-1,";
+  const std::string rarityProperty = "\"RarityNumber\":-1";
+  const std::string claim = "\"currentChapterRewardCLaimed\":0,";
+  const std::string bonus = "\"currentChapterBonusRewardCLaimed\":0,";
+  const std::string level = "\"level\":1,\"exp\":0";
+  using Read = std::function<int64_t(const UserData&)>;
+  struct Case {
+    std::string stored;
+    const char* problem;
+    Read read;
+    int64_t expected;
+  };
+  const Read heroLevel = [](const UserData& r) { return r.Character.level; };
+  const Read gearLevel = [](const UserData& r) { return r.Character.gears.at(0).level; };
+  const Read gearTier = [](const UserData& r) { return r.Character.gears.at(0).tier; };
+  const Read stageOf = [](const UserData& r) { return r.currentStage; };
+  const Read waterSort = [](const UserData& r) { return r.minigameData.waterSortCurrentLevel; };
+  const Read rankOf = [](const UserData& r) { return r.rankTower; };
+  const Read giftsOf = [](const UserData& r) { return r.npcRewardReceived; };
+  const Read dummyOf = [](const UserData& r) { return r.dummyLevel; };
+  const Read rarityOf = [](const UserData& r) { return r.userDataSaveAuto.rarityAuto; };
+  const Read wanted = [](const UserData& r) { return static_cast<int64_t>(r.userDataSaveAuto.attributeAuto11); };
+  const Read claimOf = [](const UserData& r) { return r.claimProcess.currentChapterRewardClaimed; };
+  const Read bonusOf = [](const UserData& r) { return r.claimProcess.currentChapterBonusRewardClaimed; };
+  const Read items = [](const UserData& r) { return static_cast<int64_t>(r.Inventory.items.size()); };
+  const Read gold = [](const UserData& r) { return r.Inventory.GetValue(ItemKey::Gold); };
+  const Read viewKinds = [](const UserData& r) { return static_cast<int64_t>(r.Character.viewAttribute.data.size()); };
+  const Read gears = [](const UserData& r) { return static_cast<int64_t>(r.Character.gears.size()); };
+  const Read statSelect = [](const UserData& r) { return r.statSelect.has_value() ? 1 : 0; };
+  const Read exp = [](const UserData& r) { return r.Character.exp; };
+  const Read power = [](const UserData& r) { return r.combatPower; };
+  const Read food = [](const UserData& r) { return r.userDataSaveAuto.foodAmount; };
+  const std::string wallet = "{\"items\":[{\"key\":0,\"amount\":1000},{\"key\":1,\"amount\":5},{\"key\":2,\"amount\":0},"
+                             "{\"key\":3,\"amount\":50},{\"key\":4,\"amount\":100},{\"key\":5,\"amount\":5}]}";
+  const Case cases[] = {
+      // The hero: level 1..100 (the configuration's last), experience from 0, its gear.
+      {one(level, "\"level\":0,\"exp\":0"), "Character.level: 0 is below 1; 1 is used", heroLevel, 1},
+      {one(level, "\"level\":2147483647,\"exp\":0"), "Character.level: 2147483647 is above 100; 100 is used", heroLevel, 100},
+      {one(level, "\"level\":1,\"exp\":-1"), "Character.exp: -1 is below 0", exp, 0},
+      {one("\"gears\":[]", gear("\"level\":0,\"tier\":1")), "Character.gears[0].level: 0 is below 1", gearLevel, 1},
+      {one("\"gears\":[]", gear("\"level\":2147483647,\"tier\":1")), "Character.gears[0].level: 2147483647 is above 100",
+       gearLevel, 100},
+      {one("\"gears\":[]", gear("\"level\":1,\"tier\":0")), "Character.gears[0].tier: 0 is below 1", gearTier, 1},
+      {one("\"gears\":[]", gear("\"level\":1,\"tier\":7")), "Character.gears[0].tier: 7 is above 6", gearTier, 6},
+      {one("\"gears\":[]", "\"gears\":[" + piece("\"level\":1,\"tier\":1") + "," + piece("\"level\":2,\"tier\":2") + "]"),
+       "Character.gears[1].id: a second piece in slot 3; left out", gears, 1},
+      {one("{\"atributeID\":0,\"value\":100.0}", "{\"atributeID\":19,\"value\":100.0}"),
+       "Character.viewAtrribute.data[0].atributeID: no attribute 19; left out", viewKinds, 7},
+      {one("{\"atributeID\":0,\"value\":100.0}", "{\"atributeID\":-1,\"value\":100.0}"),
+       "Character.viewAtrribute.data[0].atributeID: no attribute -1; left out", viewKinds, 7},
+      // The wallet: known kinds, one entry each, every kind of the default record, amounts from 0.
+      {one(wallet, "{\"items\":[{\"key\":77,\"amount\":9}]}"), "Inventory.items[0].key: no item kind 77; left out", items, 6},
+      {one(wallet, "{\"items\":[{\"key\":77,\"amount\":9}]}"), "Inventory.items: no Gold; 0 is held", gold, 0},
+      {one(wallet, "{\"items\":[{\"key\":-1,\"amount\":9}]}"), "Inventory.items[0].key: no item kind -1", items, 6},
+      {one("{\"key\":1,\"amount\":5}", "{\"key\":0,\"amount\":999999}"),
+       "Inventory.items[1].key: a second entry of Gold; left out", gold, 1000},
+      {one("{\"key\":0,\"amount\":1000}", "{\"key\":0,\"amount\":-9223372036854775808}"),
+       "Inventory.items[0].amount: -9223372036854775808 is below 0", gold, 0},
+      // Progress: the stage and the mini-game levels 0..1,000,000, the chapter claims 0..40.
+      {one(stage, "\"currentStage\":-1,"), "currentStage: -1 is below 0", stageOf, 0},
+      {one(stage, "\"currentStage\":2147483647,"), "currentStage: 2147483647 is above 1000000", stageOf, 1000000},
+      {one("\"waterSortCurrentLevel\":0", "\"waterSortCurrentLevel\":-2147483648"),
+       "minigameData.waterSortCurrentLevel: -2147483648 is below 0", waterSort, 0},
+      {one("\"waterSortCurrentLevel\":0", "\"waterSortCurrentLevel\":1000001"),
+       "minigameData.waterSortCurrentLevel: 1000001 is above 1000000", waterSort, 1000000},
+      {one(claim, "\"currentChapterRewardCLaimed\":-1,"), "claimProcess.currentChapterRewardCLaimed: -1 is below 0", claimOf, 0},
+      {one(claim, "\"currentChapterRewardCLaimed\":41,"), "claimProcess.currentChapterRewardCLaimed: 41 is above 40", claimOf, 40},
+      {one(bonus, "\"currentChapterBonusRewardCLaimed\":-7,"), "currentChapterBonusRewardCLaimed: -7 is below 0", bonusOf, 0},
+      {one(bonus, "\"currentChapterBonusRewardCLaimed\":2147483647,"), "currentChapterBonusRewardCLaimed: 2147483647 is above 40",
+       bonusOf, 40},
+      // The arena rank 1..the starting rank, the gifts left 0..3, the dummy 0..119, power from 0.
+      {one(rank, "\"rankTower\":-2147483648,"), "rankTower: -2147483648 is below 1; 1 is used", rankOf, 1},
+      {one(rank, "\"rankTower\":0,"), "rankTower: 0 is below 1", rankOf, 1},
+      {one(rank, "\"rankTower\":100001,"), "rankTower: 100001 is above 100000", rankOf, 100000},
+      {one(gifts, "\"npcRewardReceived\":-100,"), "npcRewardReceived: -100 is below 0", giftsOf, 0},
+      {one(gifts, "\"npcRewardReceived\":2147483647,"), "npcRewardReceived: 2147483647 is above 3; 3 is used", giftsOf, 3},
+      {with(DefaultText(), {{dummy, "\"dummyLevel\":-1,"}, {dummyProperty, "\"DummyLevel\":-1,"}}), "dummyLevel: -1 is below 0",
+       dummyOf, 0},
+      {with(DefaultText(), {{dummy, "\"dummyLevel\":120,"}, {dummyProperty, "\"DummyLevel\":120,"}}),
+       "dummyLevel: 120 is above 119", dummyOf, 119},
+      {with(DefaultText(), {{"\"PvEcombatPower\":0,\"combatPower\":0,", "\"PvEcombatPower\":0,\"combatPower\":-5,"},
+                            {"\"UpgreadeTracking\":false,\"CombatPower\":0}", "\"UpgreadeTracking\":false,\"CombatPower\":-5}"}}),
+       "combatPower: -5 is below 0", power, 0},
+      // The auto settings: food from 0, rarity -1..5, the wanted kinds ATK..NONE; the shown stat.
+      {one("\"foodAmount\":0", "\"foodAmount\":-1"), "userDataSaveAuto.foodAmount: -1 is below 0", food, 0},
+      {with(DefaultText(), {{rarity, "\"rarityAuto\":-2,"}, {rarityProperty, "\"RarityNumber\":-2"}}),
+       "userDataSaveAuto.rarityAuto: -2 is below -1", rarityOf, -1},
+      {with(DefaultText(), {{rarity, "\"rarityAuto\":6,"}, {rarityProperty, "\"RarityNumber\":6"}}),
+       "userDataSaveAuto.rarityAuto: 6 is above 5", rarityOf, 5},
+      {one("\"attributeAuto11\":19", "\"attributeAuto11\":-1"), "userDataSaveAuto.attributeAuto11: -1 is below 0", wanted, 0},
+      {one("\"attributeAuto11\":19", "\"attributeAuto11\":20"), "userDataSaveAuto.attributeAuto11: 20 is above 19", wanted, 19},
+      {one("\"statSelect\":null", "\"statSelect\":{\"atributeID\":20,\"value\":1.5}"),
+       "statSelect.atributeID: no attribute 20; null is used", statSelect, 0},
+  };
+  for (const Case& theCase : cases) {
+    SCOPED_TRACE(theCase.problem);
+    Shutdown();
+    std::filesystem::remove_all(dir.path());
+    std::filesystem::create_directories(dir.path());
+    engine::LogCapture log;
+    Boot(theCase.stored);
+    Load();
+    EXPECT_EQ(ErrorsOf(log, "UserDataManager"), 1);
+    EXPECT_NE(ErrorText(log, "UserDataManager").find(theCase.problem), std::string::npos) << ErrorText(log, "UserDataManager");
+    EXPECT_EQ(theCase.read(record()), theCase.expected);
+    EXPECT_EQ(Stored(UserDataManager::USER_DATA_BACKUP), theCase.stored) << "the original, as stored";
+    // The bounded record is what the game saves from now on, and it reads back cleanly.
+    manager().ItemChange({GameItem(ItemKey::Food, 1)});
+    EXPECT_EQ(theCase.read(StoredRecord()), theCase.expected);
+  }
+  // At each end itself nothing is changed or reported.
+  Shutdown();
+  std::filesystem::remove_all(dir.path());
+  std::filesystem::create_directories(dir.path());
+  engine::LogCapture log;
+  const std::string atTheEnds =
+      with(DefaultText(), {{level, "\"level\":100,\"exp\":0"}, {stage, "\"currentStage\":1000000,"}, {rank, "\"rankTower\":1,"},
+                           {gifts, "\"npcRewardReceived\":3,"}, {dummy, "\"dummyLevel\":119,"},
+                           {dummyProperty, "\"DummyLevel\":119,"}, {rarity, "\"rarityAuto\":5,"},
+                           {rarityProperty, "\"RarityNumber\":5"}, {claim, "\"currentChapterRewardCLaimed\":40,"}});
+  Boot(atTheEnds);
+  Load();
+  EXPECT_EQ(ErrorsOf(log, "UserDataManager"), 0) << ErrorText(log, "UserDataManager");
+  EXPECT_FALSE(Stored(UserDataManager::USER_DATA_BACKUP));
+  EXPECT_EQ(record().Character.level, 100);
+  EXPECT_EQ(record().rankTower, 1);
+  EXPECT_EQ(record().npcRewardReceived, 3);
+  EXPECT_EQ(record().dummyLevel, 119);
+}
+
+TEST_F(UserDataManagerTest, ARecordPastItsSizeIsSetAsideInAFileOfItsOwnAndTheDefaultRecordIsUsed) {
+  // A name of a little over 1 MiB makes a readable record no game ever wrote.
+  const std::string huge = DefaultWith("\"Guest 1\"", "\"" + std::string(UserDataManager::kMaxRecordBytes, 'n') + "\"");
+  const std::string hugeBackup = "{" + std::string(UserDataManager::kMaxRecordBytes, ' ') + "}";
+  {
+    Boot();
+    engine->prefs().SetString(UserDataManager::BackupKey(1), hugeBackup);
+    engine->prefs().SetString(UserDataManager::USER_DATA, huge);
+    ASSERT_TRUE(engine->prefs().Save());
+    Shutdown();
+  }
+  engine::LogCapture log;
+  Boot();
+  Load();
+  EXPECT_EQ(record().userName, "Guest 1") << "the default record";
+  EXPECT_TRUE(log.ContainsError("is set aside in"));
+  std::vector<std::string> asideRecords, asideBackups;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("prefs.json.USER_DATA-", 0) == 0) asideRecords.push_back(test_support::ReadFileText(entry.path()));
+    if (name.rfind("prefs.json.USER_DATA_BACKUP_1-", 0) == 0) asideBackups.push_back(test_support::ReadFileText(entry.path()));
+  }
+  EXPECT_EQ(asideRecords, std::vector<std::string>{huge}) << "the player's text, whole, in its own file";
+  EXPECT_EQ(asideBackups, std::vector<std::string>{hugeBackup});
+  // Neither travels in the store any more: the next save is a record's size.
+  manager().ItemChange({GameItem(ItemKey::Food, 1)});
+  EXPECT_LT(StoredFile().size(), 64u * 1024);
+  EXPECT_FALSE(Stored(UserDataManager::USER_DATA_BACKUP));
+  EXPECT_EQ(StoredRecord().userName, "Guest 1");
 }
 
 TEST_F(UserDataManagerTest, ARecordThatIsNotATextIsKeptAsTheBackupNotDropped) {
