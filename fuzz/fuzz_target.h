@@ -46,5 +46,6 @@ int FuzzPlanningConfig(const uint8_t* data, size_t size);
 int FuzzWaterSortLevels(const uint8_t* data, size_t size);
 int FuzzBlockPuzzleLevels(const uint8_t* data, size_t size);
 int FuzzOneLineLevels(const uint8_t* data, size_t size);
+int FuzzZembrioLevels(const uint8_t* data, size_t size);
 
 }  // namespace fuzz

@@ -17,6 +17,7 @@ const std::vector<Target>& Targets() {
       {"water_sort_levels", FuzzWaterSortLevels},
       {"block_puzzle_levels", FuzzBlockPuzzleLevels},
       {"one_line_levels", FuzzOneLineLevels},
+      {"zembrio_levels", FuzzZembrioLevels},
   };
   return targets;
 }
