@@ -47,5 +47,6 @@ int FuzzWaterSortLevels(const uint8_t* data, size_t size);
 int FuzzBlockPuzzleLevels(const uint8_t* data, size_t size);
 int FuzzOneLineLevels(const uint8_t* data, size_t size);
 int FuzzZembrioLevels(const uint8_t* data, size_t size);
+int FuzzTwoDotsLevels(const uint8_t* data, size_t size);
 
 }  // namespace fuzz

@@ -18,6 +18,7 @@ const std::vector<Target>& Targets() {
       {"block_puzzle_levels", FuzzBlockPuzzleLevels},
       {"one_line_levels", FuzzOneLineLevels},
       {"zembrio_levels", FuzzZembrioLevels},
+      {"two_dots_levels", FuzzTwoDotsLevels},
   };
   return targets;
 }
