@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <map>
 #include <random>
+#include <set>
+#include <string_view>
 
 #include "MiniGame/TwoDots/dots_grid.h"
 #include "tests/MiniGame/TwoDots/two_dots_layouts.h"
@@ -101,6 +103,28 @@ TEST(TwoDotsGrid, ABoardWithAChainIsLeftAsItIs) {
   DotsGrid grid = GridOf({"RRG", "GBY"});
   EXPECT_TRUE(grid.Reshuffle([](int) { return 0; }).empty());
   EXPECT_EQ(RowsOf(grid), (std::vector<std::string>{"RRG", "GBY"}));
+}
+
+}  // namespace
+}  // namespace TwoDots
+
+namespace TwoDots {
+namespace {
+
+TEST(TwoDotsDotType, EveryColourHasItsOwnSpriteAndAnUnknownOneIsWhiteWithNone) {
+  std::set<std::string_view> sprites;
+  for (int value = 0; value < kDotTypeCount; ++value) {
+    const auto sprite = SpriteName(static_cast<DotType>(value));
+    ASSERT_TRUE(sprite) << value;
+    sprites.insert(*sprite);
+  }
+  EXPECT_EQ(sprites.size(), static_cast<size_t>(kDotTypeCount));
+  EXPECT_EQ(SpriteName(DotType::PhthaloBlue), "phtalo blue") << "atlas names are kept as they are, spaces and all";
+  for (int outside : {-1, 21, 1000}) {
+    const DotTint tint = DotTypeColor(static_cast<DotType>(outside));
+    EXPECT_EQ(tint.r + tint.g + tint.b, 3.0f) << outside << " draws its line white";
+    EXPECT_FALSE(SpriteName(static_cast<DotType>(outside)));
+  }
 }
 
 }  // namespace
