@@ -1,5 +1,7 @@
 #include "foundation/ui/popup_frame.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
@@ -35,8 +37,15 @@ engine::ui::Button& AddCloseButton(engine::Scene& scene, engine::GameObject& pan
   engine::GameObject& object = scene.CreateObject("BtnClose", &panel.transform());
   auto& rect = object.AddComponent<engine::ui::RectTransform>();
   rect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
-  rect.SetSizeDelta({64.0f, 64.0f});
-  rect.SetAnchoredPosition({-16.0f, -16.0f});
+  constexpr float kSide = 64.0f, kInset = 16.0f, kCanvasMargin = 4.0f;
+  rect.SetSizeDelta({kSide, kSide});
+  // A centred panel's corner button reaches kSide / 2 - kInset past the panel's edge.
+  const engine::Vector2 half = panel.GetComponent<engine::ui::RectTransform>()->sizeDelta() * 0.5f;
+  auto inset = [&](float panelHalf, float canvasHalf) {
+    const float overhang = panelHalf + kSide * 0.5f - kInset - (canvasHalf - kCanvasMargin);
+    return kInset + std::max(0.0f, overhang);
+  };
+  rect.SetAnchoredPosition({-inset(half.x, kPopupCanvasSize.x * 0.5f), -inset(half.y, kPopupCanvasSize.y * 0.5f)});
   object.AddComponent<engine::ui::Image>().SetSprite("ui_close");
   auto& button = object.AddComponent<engine::ui::Button>();
   button.onClick.Subscribe(popup, [&popup] { popup.Disappear(); });

@@ -17,6 +17,9 @@ class Button;
 
 class Popup;
 
+// The popup canvas's reference size (UIManager's canvas scaler): windows are laid out in it.
+inline constexpr engine::Vector2 kPopupCanvasSize{540.0f, 960.0f};
+
 struct PopupFrame {
   engine::GameObject& root;     // carries the popup component; named as the popup's class
   engine::GameObject& content;  // "Content": the blocker and the panel
@@ -30,5 +33,6 @@ PopupFrame BuildPopupFrame(engine::Scene& scene, engine::Transform* parent, cons
 // Points the popup at the frame's content.
 void LinkPopup(Popup& popup, const PopupFrame& frame);
 
-// "BtnClose" at the panel's top-right corner; a click hides the popup through Disappear.
+// "BtnClose" at the panel's top-right corner, moved in as far as it takes to lie wholly on the
+// canvas for a panel as wide or tall as the screen; a click hides the popup through Disappear.
 engine::ui::Button& AddCloseButton(engine::Scene& scene, engine::GameObject& panel, Popup& popup);

@@ -8,12 +8,13 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/ui/popup_frame.h"
 
 UIManager& UIManager::AddToScene(engine::Scene& scene) {
   engine::GameObject& object = scene.CreateObject("UIManager");
   object.AddComponent<engine::ui::RectTransform>();
   object.AddComponent<engine::ui::Canvas>().SetSortingOrder(kSortingOrder);
-  object.AddComponent<engine::ui::CanvasScaler>().SetScaleWithScreenSize({540.0f, 960.0f}, 0.5f);
+  object.AddComponent<engine::ui::CanvasScaler>().SetScaleWithScreenSize(kPopupCanvasSize, 0.5f);
   engine::GameObject& root = scene.CreateObject("Popups", &object.transform());
   auto& rootRect = root.AddComponent<engine::ui::RectTransform>();
   rootRect.StretchToParent();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/particle_burst.h"
+#include "engine/render/renderer.h"
 #include "engine/time/clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -277,6 +278,45 @@ TEST(HomeFirstLogin, TheStoredRecordThatFirstHoldsTheStampHoldsTheGiftsAndTheSou
   EXPECT_EQ(stamped->npcRewardReceived, Singleton<GameConfigManager>::Instance().BonusGiftConfig().numPerDay);
   EXPECT_TRUE(stamped->sound.MusicStatus());
   EXPECT_TRUE(stamped->sound.SoundStatus());
+}
+
+// Every window the home opens can be closed with its corner button, which lies wholly on the
+// canvas, however wide or tall the window's panel is.
+TEST_F(HomeFlow, EveryWindowsCloseButtonLiesWhollyOnTheCanvas) {
+  struct Case {
+    const char* button;
+    const char* window;
+  };
+  const Case cases[] = {
+      {"BtnUpgradeDummy", "UpgradeManager"}, {"BtnChapterRewards", "PopupRewardPreview"},
+      {"BtnAscend", "PopupAscend"},          {"BtnPvp", "PvPManager"},
+      {"BtnDetailStat", "DetailManager"},    {"BtnNpcReward", "PopupNpcReward"},
+      {"BtnPve", "PopupPvE"},                {"BtnAuto", "AutoManager"},
+  };
+  const engine::Vector2 screen = driver.engine().Get<engine::render::Renderer>().ScreenSize();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    ASSERT_TRUE(driver.Click(std::string("HomeCanvas/HomeUI/") + c.button));
+    const std::string close = std::string("UIManager/Popups/") + c.window + "/Content/Panel/BtnClose";
+    ASSERT_TRUE(driver.StepUntil([&] { return driver.Find(close) && driver.IsVisible(close); }, 120));
+    driver.Step(30);  // the opening animation has ended
+    const engine::Vector2 centre = driver.ScreenCenter(close);
+    const float reach = 28.0f * screen.x / 540.0f;  // most of the 64-unit button, in pixels
+    for (engine::Vector2 corner : {engine::Vector2(centre.x - reach, centre.y - reach), engine::Vector2(centre.x + reach, centre.y + reach),
+                                   engine::Vector2(centre.x + reach, centre.y - reach)}) {
+      EXPECT_TRUE(corner.x >= 0 && corner.y >= 0 && corner.x < screen.x && corner.y < screen.y)
+          << "(" << corner.x << ", " << corner.y << ") is off the canvas";
+      const engine::GameObject* top = driver.TopObjectAt(corner);
+      EXPECT_TRUE(top && top->name() == "BtnClose") << "the button is what a touch there meets";
+    }
+    ASSERT_TRUE(driver.Click(close));
+    ASSERT_TRUE(driver.StepUntil([&] { return !driver.IsVisible(close); }, 120));
+    // A shortcut may have opened its window over another one: back to the bare home.
+    for (int i = 0; i < 3; ++i) {
+      driver.PressKey(engine::Key::Escape);
+      driver.Step(30);
+    }
+  }
 }
 
 }  // namespace
