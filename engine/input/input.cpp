@@ -26,6 +26,10 @@ void Input::InjectKeyDown(Key key) { queue_.push_back({QueuedKind::KeyDown, {}, 
 void Input::InjectKeyUp(Key key) { queue_.push_back({QueuedKind::KeyUp, {}, key, {}}); }
 void Input::InjectText(std::string utf8) { queue_.push_back({QueuedKind::Text, {}, Key::None, std::move(utf8)}); }
 
+void Input::InjectScroll(Vector2 position, Vector2 delta) {
+  queue_.push_back({QueuedKind::Scroll, {}, Key::None, {}, Scroll{position, delta}});
+}
+
 const Pointer* Input::GetPointer(int id) const {
   for (const Pointer& p : pointers_)
     if (p.id == id) return &p;
@@ -132,6 +136,7 @@ void Input::OnInput() {
     p.upThisFrame = false;
   }
   frameEvents_.clear();
+  scrolls_.clear();
   down_.clear();
   up_.clear();
   text_.clear();
@@ -158,6 +163,9 @@ void Input::OnInput() {
         break;
       case QueuedKind::Text:
         text_ += q.text;
+        break;
+      case QueuedKind::Scroll:
+        scrolls_.push_back(q.scroll);
         break;
     }
   }

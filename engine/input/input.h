@@ -42,6 +42,9 @@ class Input : public EngineSystem {
   void InjectKeyDown(Key key);
   void InjectKeyUp(Key key);
   void InjectText(std::string utf8);
+  // A mouse wheel turned with the pointer at `position`: `delta` in wheel steps, y up (away from
+  // the player), as SDL reports it.
+  void InjectScroll(Vector2 position, Vector2 delta);
 
   // This frame's state: pointers held, and those that went up this frame (a press and release
   // within one frame shows as down and up this frame, not held).
@@ -77,16 +80,22 @@ class Input : public EngineSystem {
     Vector2 position;
   };
   const std::vector<Event>& pointerEventsThisFrame() const { return frameEvents_; }
+  struct Scroll {
+    Vector2 position;
+    Vector2 delta;
+  };
+  const std::vector<Scroll>& scrollsThisFrame() const { return scrolls_; }
 
   void OnInput() override;
 
  private:
-  enum class QueuedKind { Pointer, KeyDown, KeyUp, Text };
+  enum class QueuedKind { Pointer, KeyDown, KeyUp, Text, Scroll };
   struct Queued {
     QueuedKind kind;
     Event pointer;
     Key key;
     std::string text;
+    Scroll scroll{};
   };
   void ApplyPointer(const Event& e);
   Pointer* FindPointer(int id);
@@ -96,6 +105,7 @@ class Input : public EngineSystem {
   std::vector<Pointer> pointers_;
   std::vector<int> ignored_;  // fingers refused while multi-touch is off
   std::vector<Event> frameEvents_;
+  std::vector<Scroll> scrolls_;
   std::vector<Key> held_, down_, up_;
   std::string text_;
   Vector2 mousePosition_;

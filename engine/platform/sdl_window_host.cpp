@@ -187,6 +187,15 @@ void SdlWindowHost::HandleEvent(const SDL_Event& e) {
       else
         input.InjectPointerUp(0, WindowToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
       break;
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+      int x = 0, y = 0;
+      SDL_GetMouseState(&x, &y);
+      Vector2 steps{e.wheel.preciseX, e.wheel.preciseY};
+      if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = steps * -1.0f;
+      input.InjectScroll(WindowToPixels(static_cast<float>(x), static_cast<float>(y)), steps);
+      break;
+    }
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
       input.InjectPointerMove(0, WindowToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));

@@ -57,6 +57,12 @@ class IDropHandler {
   virtual ~IDropHandler() = default;
   virtual void OnDrop(PointerEventData& data) = 0;
 };
+// The mouse wheel over the object (bubbling to the nearest handler); `delta` in wheel steps, y up.
+class IScrollHandler {
+ public:
+  virtual ~IScrollHandler() = default;
+  virtual void OnScroll(Vector2 delta) = 0;
+};
 // Keyboard focus (input fields).
 class ISelectHandler {
  public:

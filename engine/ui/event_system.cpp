@@ -57,6 +57,9 @@ const PointerEventData* EventSystem::GetPointerData(int pointerId) const {
 }
 
 void EventSystem::OnInput() {
+  for (const Input::Scroll& s : engine_.Get<Input>().scrollsThisFrame())
+    execute::ExecuteHierarchy<IScrollHandler>(RaycastObject(s.position), "OnScroll",
+                                              [&](IScrollHandler& h) { h.OnScroll(s.delta); });
   const std::vector<Input::Event> events = engine_.Get<Input>().pointerEventsThisFrame();
   for (const Input::Event& e : events) {
     switch (e.type) {

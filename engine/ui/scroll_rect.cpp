@@ -91,6 +91,15 @@ void ScrollRect::OnDrag(PointerEventData& data) {
 
 void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
 
+void ScrollRect::OnScroll(Vector2 delta) {
+  if (dragging_ || !IsActiveAndEnabled() || !content()) return;
+  // Turning the wheel away shows what lies above: the content moves down.
+  Vector2 move{horizontal ? delta.x * scrollSensitivity : 0.0f, vertical ? -delta.y * scrollSensitivity : 0.0f};
+  MoveContent(move);
+  Bounds view, content;
+  if (movementType == MovementType::Clamped && ComputeBounds(view, content)) MoveContent(ClampOffset(view, content));
+}
+
 void ScrollRect::LateUpdate() {
   Bounds view, content;
   if (!ComputeBounds(view, content)) return;

@@ -13,13 +13,14 @@ namespace engine::ui {
 class RectTransform;
 
 class ScrollRect : public Component, public IInitializePotentialDragHandler, public IBeginDragHandler,
-                   public IDragHandler, public IEndDragHandler {
+                   public IDragHandler, public IEndDragHandler, public IScrollHandler {
  public:
   enum class MovementType { Unrestricted, Clamped };
 
   bool horizontal = false;
   bool vertical = true;
   MovementType movementType = MovementType::Clamped;
+  float scrollSensitivity = 40.0f;  // local units the content moves per wheel step
   Event<Vector2> onValueChanged;  // the normalized position after a move
 
   RectTransform* content() const;
@@ -38,6 +39,8 @@ class ScrollRect : public Component, public IInitializePotentialDragHandler, pub
   void OnBeginDrag(PointerEventData& data) override;
   void OnDrag(PointerEventData& data) override;
   void OnEndDrag(PointerEventData& data) override;
+  // The wheel moves the content as a drag the same way would (wheel away from the player: up the list).
+  void OnScroll(Vector2 delta) override;
 
  protected:
   void LateUpdate() override;

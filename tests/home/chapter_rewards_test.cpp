@@ -233,6 +233,25 @@ TEST_F(ChapterRewards, TheRowsScrollToTheLaterChapters) {
   EXPECT_EQ(Wallet::Of(Record()), before.Plus(Chapter(6).standardRewards));
 }
 
+TEST_F(ChapterRewards, TheMouseWheelScrollsTheRowsAndStopsAtTheEnds) {
+  Record().SetCurrentStage(61);
+  OpenFromHome();
+  const std::string list = "PopupRewardPreview/Content/Panel/RewardList";
+  const engine::Vector2 over = driver().ScreenCenter(list);
+  const float firstRow = driver().ScreenCenter(Claim(1)).y;
+  driver().input().InjectScroll(over, {0.0f, 1.0f});  // away: nothing above the first row
+  driver().Step(2);
+  EXPECT_FLOAT_EQ(driver().ScreenCenter(Claim(1)).y, firstRow) << "clamped at the top";
+  // Towards the player, over a row's button (the wheel bubbles up to the list), to the later chapters.
+  for (int i = 0; i < 30; ++i) driver().input().InjectScroll(driver().ScreenCenter(Claim(1)), {0.0f, -1.0f});
+  driver().Step(2);
+  EXPECT_LT(driver().ScreenCenter(Claim(1)).y, firstRow);
+  ASSERT_NE(driver().TopObjectAt(driver().ScreenCenter(Claim(6))), nullptr) << "chapter 6 is in view";
+  const Wallet before = Wallet::Of(Record());
+  ASSERT_TRUE(ClaimAndClose(Claim(6)));
+  EXPECT_EQ(Wallet::Of(Record()), before.Plus(Chapter(6).standardRewards));
+}
+
 TEST_F(ChapterRewards, KilledRightAfterEachClaimTheGameComesBackWithEachClaimPaidOnce) {
   const Wallet start = Wallet::Of(Record());
   Wallet expected = start;
