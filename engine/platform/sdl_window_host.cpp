@@ -239,8 +239,32 @@ void SdlWindowHost::PumpEvents() {
   while (SDL_PollEvent(&e)) HandleEvent(e);
 }
 
+void SdlWindowHost::FitInsideBorders() {
+  if (borderChecksLeft_ <= 0) return;
+  --borderChecksLeft_;
+  WindowBorders b;
+  // Fails until the window has been shown and framed; without a window manager there is no frame.
+  if (SDL_GetWindowBordersSize(window_, &b.top, &b.left, &b.bottom, &b.right) != 0) return;
+  borderChecksLeft_ = 0;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  SDL_Rect usable{};
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+  int x = 0, y = 0, w = 0, h = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  SDL_GetWindowSize(window_, &w, &h);
+  const bool fits = x - b.left >= usable.x && y - b.top >= usable.y && x + w + b.right <= usable.x + usable.w &&
+                    y + h + b.bottom <= usable.y + usable.h;
+  if (fits) return;
+  const PixelRect place = FitWindowToDisplay({usable.x, usable.y, usable.w, usable.h}, options_.width, options_.height, b);
+  SDL_SetWindowSize(window_, place.w, place.h);
+  SDL_SetWindowPosition(window_, place.x, place.y);
+  LogInfo("Window: " + std::to_string(place.w) + " x " + std::to_string(place.h) + " to fit with its frame (" +
+          std::to_string(b.top) + " px on top) on the screen");
+}
+
 void SdlWindowHost::Step(float seconds) {
   PumpEvents();
+  FitInsideBorders();
   UpdateCanvasArea();  // the window may have been resized
   engine_.Get<render::Renderer>().SetDrawingPaused(IsHidden());
   engine_.Tick(seconds);

@@ -69,6 +69,9 @@ class SdlWindowHost {
   void HandleEvent(const SDL_Event& e);
   Vector2 WindowToPixels(float x, float y) const;
   void UpdateCanvasArea();
+  // Once the window manager has framed the window, shrinks and moves it so that the frame too lies
+  // on the screen (the guessed room for a title bar can be too little).
+  void FitInsideBorders();
   int PointerForFinger(SDL_FingerID finger, bool create);
   void ReleaseFinger(SDL_FingerID finger);
 
@@ -79,6 +82,7 @@ class SdlWindowHost {
   std::unique_ptr<render::SdlBackend> backend_;
   bool vsync_ = false;
   bool sdlStarted_ = false;
+  int borderChecksLeft_ = 120;  // frames to wait for the window manager's frame
   uint64_t lastCounter_ = 0;
   std::vector<std::pair<SDL_FingerID, int>> fingers_;
 };

@@ -10,9 +10,15 @@ int Scale(int a, int b, int c) { return static_cast<int>(static_cast<int64_t>(a)
 }  // namespace
 
 PixelRect FitWindowToDisplay(const PixelRect& usable, int canvasWidth, int canvasHeight, int decorationMargin) {
+  return FitWindowToDisplay(usable, canvasWidth, canvasHeight, WindowBorders{std::max(0, decorationMargin), 0, 0, 0});
+}
+
+PixelRect FitWindowToDisplay(const PixelRect& usable, int canvasWidth, int canvasHeight, const WindowBorders& borders) {
   if (canvasWidth <= 0 || canvasHeight <= 0) return {usable.x, usable.y, 0, 0};
-  const int roomW = std::max(1, usable.w);
-  const int roomH = std::max(1, usable.h - std::max(0, decorationMargin));
+  const int top = std::max(0, borders.top), left = std::max(0, borders.left);
+  const int frameW = left + std::max(0, borders.right), frameH = top + std::max(0, borders.bottom);
+  const int roomW = std::max(1, usable.w - frameW);
+  const int roomH = std::max(1, usable.h - frameH);
   int w = canvasWidth;
   int h = canvasHeight;
   if (h > roomH) {
@@ -25,9 +31,8 @@ PixelRect FitWindowToDisplay(const PixelRect& usable, int canvasWidth, int canva
   }
   w = std::max(w, 1);
   h = std::max(h, 1);
-  const int margin = std::max(0, decorationMargin);
-  const int x = usable.x + std::max(0, (usable.w - w) / 2);
-  const int y = usable.y + margin + std::max(0, (usable.h - margin - h) / 2);
+  const int x = usable.x + left + std::max(0, (roomW - w) / 2);
+  const int y = usable.y + top + std::max(0, (roomH - h) / 2);
   return {x, y, w, h};
 }
 

@@ -27,6 +27,27 @@ TEST(WindowFit, TheCanvasSizeWhereItFitsElseTheLargestPortraitWindowThatDoes) {
   }
 }
 
+TEST(WindowFit, KnownBordersAreTakenOffTheRoomSoTheFramedWindowLiesOnTheScreen) {
+  struct Case {
+    PixelRect usable;
+    engine::WindowBorders borders;
+    PixelRect expected;
+  };
+  const Case cases[] = {
+      // A 1366 x 768 laptop with a panel of 28 and a title bar of 68: the guessed 48 was too little.
+      {{0, 28, 1366, 740}, {68, 1, 1, 1}, {494, 28 + 68, 377, 671}},
+      {{0, 0, 1920, 1080}, {30, 2, 2, 2}, {690, 30 + 44, 540, 960}},  // room to spare: the canvas's own size
+  };
+  for (const Case& c : cases) {
+    const PixelRect got = engine::FitWindowToDisplay(c.usable, 540, 960, c.borders);
+    EXPECT_EQ(got, c.expected) << got.x << "," << got.y << " " << got.w << "x" << got.h;
+    EXPECT_GE(got.y - c.borders.top, c.usable.y) << "the title bar on the screen";
+    EXPECT_LE(got.y + got.h + c.borders.bottom, c.usable.y + c.usable.h) << "the bottom edge on the screen";
+    EXPECT_GE(got.x - c.borders.left, c.usable.x);
+    EXPECT_LE(got.x + got.w + c.borders.right, c.usable.x + c.usable.w);
+  }
+}
+
 TEST(WindowFit, TheCanvasKeepsItsShapeInAnyWindowWithBarsOnTheSpareSides) {
   struct Case {
     int w, h;
