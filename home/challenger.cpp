@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/audio/sound_manager.h"
 #include "foundation/core/game_constants.h"
@@ -21,6 +22,12 @@ void Challenger::ShowLabels() {
   if (!userCharacterData) return;
   if (point) point->SetText("Rank: " + std::to_string(userCharacterData->pvpRank));
   if (combatPower) combatPower->SetText("CP: " + std::to_string(userCharacterData->combatPower));
+}
+
+void Challenger::ShowFightAffordable(bool affordable) {
+  if (!battle) return;
+  if (auto* image = battle->gameObject().GetComponent<engine::ui::Image>())
+    image->SetColor(affordable ? engine::Color::White() : kSpentLook);
 }
 
 void Challenger::OnClickSendData() {

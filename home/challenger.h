@@ -4,6 +4,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/events/event.h"
+#include "engine/math/color.h"
 #include "foundation/data/user_character_data.h"
 
 namespace engine::ui {
@@ -26,6 +27,9 @@ class Challenger : public engine::Component {
 
   void FillData(const UserCharacterData& record);
   void OnClickSendData();
+  // Greys the fight button out when a fight cannot be paid for; it stays tappable.
+  void ShowFightAffordable(bool affordable);
+  static constexpr engine::Color kSpentLook{0.45f, 0.45f, 0.45f, 1.0f};
 
  protected:
   void Start() override;

@@ -261,6 +261,10 @@ void PvPManager::WinHandle(bool isWin, int32_t opponentRank) {
 
 void PvPManager::ShowTickets(int64_t owned) {
   if (pvpTicket) pvpTicket->SetText(std::to_string(owned) + "/" + std::to_string(pvpConfig.maxTicket));
+  // Without a fight's tickets the buttons look spent; a tap still says why (the toast).
+  const bool affordable = owned >= pvpConfig.price.amount;
+  for (const engine::Ref<Challenger>& row : listChallengers)
+    if (row) row->ShowFightAffordable(affordable);
 }
 
 void PvPManager::OnItemChange(const GameItem& item) {

@@ -9,6 +9,7 @@
 
 #include "battle/flow/battle_controller.h"
 #include "engine/storage/prefs_store.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/data/user_data_json.h"
 #include "foundation/data/user_data_manager.h"
@@ -178,8 +179,14 @@ TEST_F(Arena, ALossSpendsTheTicketOnlyAndShortTicketsOrGemsChangeNothing) {
   driver.Step(60);
   EXPECT_EQ(Label("TicketCountDown"), "Refresh: 09:59") << "below the limit the countdown shows";
 
-  // No tickets: the toast, and no battle.
+  auto fightLook = [&](int row) {
+    return driver.GetComponent<engine::ui::Image>(std::string(kPanel) + "Challenger" + std::to_string(row) + "/BtnBattle").color();
+  };
+  EXPECT_EQ(fightLook(0), engine::Color::White()) << "tickets left: the buttons look as pressable as they are";
+
+  // No tickets: the buttons look spent, a tap gives the toast and no battle.
   Record().Inventory.SpentItem(ItemKey::ArenaTicket, 4);
+  for (int row = 0; row < 4; ++row) EXPECT_EQ(fightLook(row), Challenger::kSpentLook) << "row " << row;
   const Held empty = Now();
   ASSERT_TRUE(driver.Click(std::string(kPanel) + "Challenger0/BtnBattle"));
   driver.Step(2);
