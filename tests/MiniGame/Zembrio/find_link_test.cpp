@@ -19,7 +19,13 @@ using zembrio_test::Board;
 std::string Show(const std::optional<LinkPath>& path) {
   if (!path) return "no link";
   std::string out;
-  for (Cell c : *path) out += "(" + std::to_string(c.x) + "," + std::to_string(c.y) + ")";
+  for (Cell c : *path) {  // appended piece by piece: g++ 12 warns falsely on "(" + std::string
+    out += '(';
+    out += std::to_string(c.x);
+    out += ',';
+    out += std::to_string(c.y);
+    out += ')';
+  }
   return out;
 }
 
