@@ -48,5 +48,6 @@ int FuzzBlockPuzzleLevels(const uint8_t* data, size_t size);
 int FuzzOneLineLevels(const uint8_t* data, size_t size);
 int FuzzZembrioLevels(const uint8_t* data, size_t size);
 int FuzzTwoDotsLevels(const uint8_t* data, size_t size);
+int FuzzThreeTilesLevel(const uint8_t* data, size_t size);
 
 }  // namespace fuzz

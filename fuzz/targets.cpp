@@ -19,6 +19,7 @@ const std::vector<Target>& Targets() {
       {"one_line_levels", FuzzOneLineLevels},
       {"zembrio_levels", FuzzZembrioLevels},
       {"two_dots_levels", FuzzTwoDotsLevels},
+      {"three_tiles_level", FuzzThreeTilesLevel},
   };
   return targets;
 }
