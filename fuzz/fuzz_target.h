@@ -49,5 +49,6 @@ int FuzzOneLineLevels(const uint8_t* data, size_t size);
 int FuzzZembrioLevels(const uint8_t* data, size_t size);
 int FuzzTwoDotsLevels(const uint8_t* data, size_t size);
 int FuzzThreeTilesLevel(const uint8_t* data, size_t size);
+int FuzzBandOutline(const uint8_t* data, size_t size);
 
 }  // namespace fuzz

@@ -20,6 +20,7 @@ const std::vector<Target>& Targets() {
       {"zembrio_levels", FuzzZembrioLevels},
       {"two_dots_levels", FuzzTwoDotsLevels},
       {"three_tiles_level", FuzzThreeTilesLevel},
+      {"band_outline", FuzzBandOutline},
   };
   return targets;
 }
