@@ -1,9 +1,10 @@
 // Convex pieces that Box2D takes as given. Box2D welds corners closer than half its slop, wraps
 // the rest in a hull and asserts (or, without assertions, puts a 2 x 2 box in its place) when
-// fewer than three corners or no area are left; a nearly straight corner can make its gift wrap
-// disagree with itself. So a piece here keeps a margin on each of those: corners at least
-// kMinEdge apart (every pair, not only neighbours), every corner turning by more than a sliver,
-// and an area well above Box2D's epsilon.
+// fewer than three corners or no area are left; with corners far apart next to corners close
+// together, rounding can make its gift wrap go round more than eight times, which asserts too.
+// So a piece here keeps a margin on each of those (corners at least kMinEdge apart, every pair,
+// every corner turning by more than a sliver, an area well above Box2D's epsilon), and then runs
+// Box2D's own welding, wrap and area sums on it, in the same float steps, to see them agree.
 #include <algorithm>
 #include <cmath>
 
@@ -15,7 +16,7 @@ namespace {
 constexpr float kMinEdge = 0.01f;          // twice Box2D's linear slop
 constexpr float kMinArea = 1e-4f;          // Box2D asserts above 1.2e-7
 constexpr float kMinTurnSine = 1e-3f;      // a corner straighter than this is dropped
-constexpr float kMaxCoordinate = 1e5f;     // beyond this the mass sums lose their meaning
+constexpr float kMaxCoordinate = 1e4f;     // far beyond any level; the mass sums stay meaningful
 constexpr size_t kMaxCorners = 8;          // Box2D's polygon limit
 
 float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
@@ -53,6 +54,62 @@ float Area(const std::vector<Vector2>& poly) {
   return 0.5f * twice;
 }
 
+float B2Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+
+// Box2D's b2PolygonShape::Set and ComputeMass as they decide, step for step: the corners in the
+// order Box2D keeps them, or nothing where it would assert (or weld, or drop a corner).
+std::optional<std::vector<Vector2>> AsBox2DTakesIt(const std::vector<Vector2>& ps) {
+  constexpr float kWeld = 0.5f * 0.005f;  // half of b2_linearSlop
+  constexpr float kEpsilon = 1.1920929e-07f;
+  const int n = static_cast<int>(ps.size());
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < i; ++j)
+      if ((ps[i] - ps[j]).SqrMagnitude() < kWeld * kWeld) return std::nullopt;
+  int i0 = 0;
+  float x0 = ps[0].x;
+  for (int i = 1; i < n; ++i) {
+    const float x = ps[i].x;
+    if (x > x0 || (x == x0 && ps[i].y < ps[i0].y)) {
+      i0 = i;
+      x0 = x;
+    }
+  }
+  int hull[kMaxCorners];
+  int m = 0;
+  for (int ih = i0;;) {
+    if (m >= static_cast<int>(kMaxCorners)) return std::nullopt;  // Box2D asserts here
+    hull[m] = ih;
+    int ie = 0;
+    for (int j = 1; j < n; ++j) {
+      if (ie == ih) {
+        ie = j;
+        continue;
+      }
+      const Vector2 r = ps[ie] - ps[hull[m]];
+      const Vector2 v = ps[j] - ps[hull[m]];
+      const float c = B2Cross(r, v);
+      if (c < 0.0f) ie = j;
+      if (c == 0.0f && v.SqrMagnitude() > r.SqrMagnitude()) ie = j;
+    }
+    ++m;
+    ih = ie;
+    if (ie == i0) break;
+  }
+  if (m != n) return std::nullopt;
+  std::vector<Vector2> out(static_cast<size_t>(m));
+  for (int i = 0; i < m; ++i) out[static_cast<size_t>(i)] = ps[static_cast<size_t>(hull[i])];
+  float area = 0.0f;
+  for (int i = 0; i < m; ++i) {
+    const Vector2 edge = out[static_cast<size_t>((i + 1) % m)] - out[static_cast<size_t>(i)];
+    if (!(edge.SqrMagnitude() > kEpsilon * kEpsilon)) return std::nullopt;
+    const Vector2 e1 = out[static_cast<size_t>(i)] - out[0];
+    const Vector2 e2 = (i + 1 < m ? out[static_cast<size_t>(i + 1)] : out[0]) - out[0];
+    area += 0.5f * B2Cross(e1, e2);
+  }
+  if (!(area > kEpsilon)) return std::nullopt;
+  return out;
+}
+
 }  // namespace
 
 std::optional<PolygonShape> MakeConvexPiece(std::span<const Vector2> points) {
@@ -84,7 +141,9 @@ std::optional<PolygonShape> MakeConvexPiece(std::span<const Vector2> points) {
     for (size_t j = i + 1; j < hull.size(); ++j)
       if ((hull[i] - hull[j]).SqrMagnitude() < kMinEdge * kMinEdge) return std::nullopt;
   if (!(Area(hull) >= kMinArea)) return std::nullopt;
-  return PolygonShape{std::move(hull)};
+  auto taken = AsBox2DTakesIt(hull);
+  if (!taken) return std::nullopt;
+  return PolygonShape{std::move(*taken)};
 }
 
 std::vector<PolygonShape> DecomposeBandOutline(std::span<const Vector2> outline) {

@@ -2,6 +2,7 @@
 // piece (Box2D's assertions are live and abort), never its stray 2 x 2 box.
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/random.h"
@@ -36,7 +37,12 @@ TEST(OutlineDecomposition, AStraightStrokeGivesOneQuadPerSegmentAfterTheFirst) {
     EXPECT_EQ(p.vertices.size(), 4u);
     EXPECT_NEAR(Area(p.vertices), 0.3f, 1e-5f);  // counter-clockwise, 1 long and 0.3 wide
   }
-  EXPECT_NEAR(pieces[0].vertices[0].x, 1.0f, 1e-6f);
+  for (size_t i = 0; i < pieces.size(); ++i) {  // segment P(i+1) to P(i+2)
+    float lo = 1e9f, hi = -1e9f;
+    for (Vector2 v : pieces[i].vertices) lo = std::min(lo, v.x), hi = std::max(hi, v.x);
+    EXPECT_FLOAT_EQ(lo, 1.0f + static_cast<float>(i));
+    EXPECT_FLOAT_EQ(hi, 2.0f + static_cast<float>(i));
+  }
 }
 
 TEST(OutlineDecomposition, SliversAreLeftOutAndNothingElse) {
