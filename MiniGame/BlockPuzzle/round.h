@@ -7,16 +7,35 @@
 #include <vector>
 
 #include "MiniGame/BlockPuzzle/board.h"
+#include "MiniGame/host/puzzle_rules.h"
 
 namespace BlockPuzzle {
 
-enum class Outcome { Playing, Won, Lost };
+using Communication::MoveResult;
+using Communication::Outcome;
+
+// A move: a slot's shape dropped with its top-left corner on a cell.
+struct DropMove {
+  int slot = 0;
+  int row = 0;
+  int col = 0;
+};
 
 class Round {
  public:
   static constexpr int kSlots = 3;
 
+  using Level = LevelDefinition;
+  using Move = DropMove;
+
   explicit Round(int slots = kSlots, int rows = kDefaultBoardSide, int columns = kDefaultBoardSide);
+
+  // The common shape of the games' rules: ChooseLevel (the level must outlive the round); a drop
+  // the board takes (a refused one changes nothing); the outcome.
+  void StartLevel(const LevelDefinition& level) { ChooseLevel(level); }
+  MoveResult ApplyMove(const DropMove& move) {
+    return ReleaseAt(move.slot, move.row, move.col).placed ? MoveResult::Applied : MoveResult::Refused;
+  }
 
   // Starts the level: board loaded, slots emptied, the first shapes dealt.
   void ChooseLevel(const LevelDefinition& level);

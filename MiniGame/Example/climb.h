@@ -4,11 +4,14 @@
 // of moves below it, loses. Copy this shape for a new game: state, moves, outcome, level reading.
 #include <cstdint>
 
-namespace Example {
+#include "MiniGame/host/puzzle_rules.h"
 
-enum class Outcome { Playing, Won, Lost };
+namespace Example {  // FIXME: your game's namespace
 
-struct ClimbLevel {
+using Communication::MoveResult;
+using Communication::Outcome;
+
+struct ClimbLevel {  // FIXME: your game's level
   int top = 3;    // the rung to stop on
   int moves = 3;  // moves allowed
 
@@ -17,15 +20,19 @@ struct ClimbLevel {
   static ClimbLevel ForLevel(int32_t level);
 };
 
-class Climb {
+class Climb {  // FIXME: your game's rules
  public:
+  using Level = ClimbLevel;  // FIXME
+  using Move = int;          // FIXME: your game's move (here: rungs to climb)
   static constexpr int kLadders = 5;
 
-  explicit Climb(ClimbLevel level) : level_(level), movesLeft_(level.moves) {}
+  Climb() = default;
+  explicit Climb(ClimbLevel level) { StartLevel(level); }
 
-  // One move up by 1 or 2 rungs. False, with nothing changed, for another step or once the climb
-  // is over.
-  bool Step(int rungs);
+  void StartLevel(const ClimbLevel& level);
+  // One move up by 1 or 2 rungs. Refused, with nothing changed, for another step or once the
+  // climb is over.
+  MoveResult ApplyMove(int rungs);
 
   int rung() const { return rung_; }
   int top() const { return level_.top; }
@@ -35,7 +42,7 @@ class Climb {
  private:
   ClimbLevel level_;
   int rung_ = 0;
-  int movesLeft_;
+  int movesLeft_ = 3;
   Outcome outcome_ = Outcome::Playing;
 };
 

@@ -22,12 +22,12 @@ void ClimbGame::HandOver(const Communication::LevelHandOver& handOver) {
 }
 
 void ClimbGame::StartLevel() {
-  climb_ = Climb(ClimbLevel::ForLevel(level_));  // FIXME: your game's level start
+  climb_.StartLevel(ClimbLevel::ForLevel(level_));  // FIXME: your game's level
   Show();
 }
 
 void ClimbGame::Move(int rungs) {
-  if (!climb_.Step(rungs)) return;  // FIXME: your game's move; refused moves change nothing
+  if (climb_.ApplyMove(rungs) == MoveResult::Refused) return;  // nothing changed
   Show();
   if (climb_.outcome() == Outcome::Playing) return;
   const bool won = climb_.outcome() == Outcome::Won;

@@ -47,7 +47,7 @@ class ClimbGame : public engine::Component {  // FIXME: your game's main compone
   void Show();
 
   int32_t level_ = 0;
-  Climb climb_{ClimbLevel::ForLevel(0)};  // FIXME: your game's model
+  Climb climb_;  // FIXME: your game's model
 };
 
 }  // namespace Example

@@ -164,6 +164,19 @@ std::vector<int> CubeBlock::FreeCubes() const {
   return free;
 }
 
+MoveResult CubeBlock::ApplyMove(const TapMove& move) {
+  if (won() || move.id < 0 || move.id >= static_cast<int>(cubes_.size())) return MoveResult::Refused;
+  if (cubes_[static_cast<size_t>(move.id)].state != CubeState::Home) return MoveResult::Refused;
+  if (move.spell) {
+    if (spellAmount_ <= 0) return MoveResult::Refused;
+    ArmSpell();
+  } else if (spellReady_ || !IsFree(move.id)) {
+    return MoveResult::Refused;
+  }
+  const TapResult tapped = Tap(move.id);
+  return tapped == TapResult::Flew || tapped == TapResult::Spelled ? MoveResult::Applied : MoveResult::Refused;
+}
+
 TapResult CubeBlock::Tap(int id) {
   if (id < 0 || id >= static_cast<int>(cubes_.size())) return TapResult::Ignored;
   Cube& cube = cubes_[static_cast<size_t>(id)];

@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "MiniGame/host/puzzle_rules.h"
+
 namespace TapMaster {
 
 enum class CubeDirection : int32_t { Up = 0, Down = 1, Left = 2, Right = 3, Front = 4, Back = 5 };
@@ -54,8 +56,33 @@ enum class TapResult {
   Spelled,  // an armed spell removed it
 };
 
+using Communication::MoveResult;
+using Communication::Outcome;
+
+// A level to make: the block's size and the random source for its arrows.
+struct BlockLevel {
+  LevelData size;
+  DrawInclusive draw;
+};
+
+// A move: a tap on a cube, with a spell armed first when `spell`.
+struct TapMove {
+  int id = 0;
+  bool spell = false;
+};
+
 class CubeBlock {
  public:
+  using Level = BlockLevel;
+  using Move = TapMove;
+
+  // The common shape of the games' rules: Spawn; a tap that sends a cube away (a blocked one, a
+  // cube not at home, a spell with none left, or any tap once won, is refused and changes
+  // nothing); won, or still playing: a block cannot be lost.
+  void StartLevel(const BlockLevel& level) { Spawn(level.size, level.draw); }
+  MoveResult ApplyMove(const TapMove& move);
+  Outcome outcome() const { return won() ? Outcome::Won : Outcome::Playing; }
+
   // Makes the block of `level`: cubes in z, x, y order (y innermost), random arrows, then the
   // pass that turns arrows pointing against another cube on their line.
   void Spawn(const LevelData& level, const DrawInclusive& draw);

@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "MiniGame/host/puzzle_rules.h"
+
 namespace WaterSort {
 
 enum class WaterColor : int32_t {
@@ -66,13 +68,38 @@ struct PourCheck {
   int Moves() const { return canMove ? std::min(colorCount1, blankSlotColor) : 0; }
 };
 
-enum class Outcome { Playing, Won, Lost };
+using Communication::MoveResult;
+using Communication::Outcome;
 
 // Draws an integer in [lo, hi], both included: the game's random source.
 using DrawInclusive = std::function<int(int lo, int hi)>;
 
+// A level to deal: how many colours into how many bottles, and the random source that deals them.
+struct WaterLevel {
+  int colorAmount = 0;
+  int bottleAmount = 0;
+  DrawInclusive draw;
+};
+
+// A move: pour from one bottle onto another.
+struct PourMove {
+  int start = 0;
+  int end = 0;
+};
+
 class WaterBoard {
  public:
+  using Level = WaterLevel;
+  using Move = PourMove;
+
+  // The common shape of the games' rules: Generate; a pour that moves liquid (refused: one that
+  // moves none, or any once the level is over); the outcome.
+  void StartLevel(const WaterLevel& level) { Generate(level.colorAmount, level.bottleAmount, level.draw); }
+  MoveResult ApplyMove(const PourMove& move) {
+    if (outcome() != Outcome::Playing) return MoveResult::Refused;
+    return Pour(move.start, move.end).Moves() > 0 ? MoveResult::Applied : MoveResult::Refused;
+  }
+
   // A level's liquid: colorAmount distinct colours, five units each, dealt unit by unit at random
   // into the bottles in order, so the first colorAmount bottles are full and the rest empty.
   // Colours are held to 0..16: there are only 16 to draw from.

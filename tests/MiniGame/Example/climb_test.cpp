@@ -49,7 +49,7 @@ TEST(Climb, MovesEndTheClimbOnTheTopPastItOrOutOfMoves) {
   };
   for (const auto& c : cases) {
     Climb climb(ClimbLevel::ForLevel(c.level));
-    for (int rungs : c.steps) EXPECT_TRUE(climb.Step(rungs));
+    for (int rungs : c.steps) EXPECT_EQ(climb.ApplyMove(rungs), Example::MoveResult::Applied);
     EXPECT_EQ(climb.rung(), c.rung) << c.level;
     EXPECT_EQ(climb.movesLeft(), c.movesLeft) << c.level;
     EXPECT_EQ(climb.outcome(), c.outcome) << c.level;
@@ -58,14 +58,14 @@ TEST(Climb, MovesEndTheClimbOnTheTopPastItOrOutOfMoves) {
 
 TEST(Climb, RefusedStepsChangeNothing) {
   Climb climb(ClimbLevel::ForLevel(1));
-  for (int rungs : {0, 3, -1}) EXPECT_FALSE(climb.Step(rungs)) << rungs;
+  for (int rungs : {0, 3, -1}) EXPECT_EQ(climb.ApplyMove(rungs), Example::MoveResult::Refused) << rungs;
   EXPECT_EQ(climb.rung(), 0);
   EXPECT_EQ(climb.movesLeft(), 3);
 
-  ASSERT_TRUE(climb.Step(2));
-  ASSERT_TRUE(climb.Step(2));
+  ASSERT_EQ(climb.ApplyMove(2), Example::MoveResult::Applied);
+  ASSERT_EQ(climb.ApplyMove(2), Example::MoveResult::Applied);
   ASSERT_EQ(climb.outcome(), Outcome::Won);
-  EXPECT_FALSE(climb.Step(1)) << "a finished climb takes no move";
+  EXPECT_EQ(climb.ApplyMove(1), Example::MoveResult::Refused) << "a finished climb takes no move";
   EXPECT_EQ(climb.rung(), 4);
   EXPECT_EQ(climb.movesLeft(), 1);
 }

@@ -98,7 +98,7 @@ class MiniGameBridge : public test_support::MiniGameFlow {
     while (plan.outcome() == Example::Outcome::Playing && taps.size() < 16) {
       const int left = plan.top() - plan.rung();
       const bool two = win ? left >= 2 : left <= 1;
-      plan.Step(two ? 2 : 1);
+      plan.ApplyMove(two ? 2 : 1);
       taps.push_back(two ? "BtnTwo" : "BtnOne");
     }
     ASSERT_EQ(plan.outcome(), win ? Example::Outcome::Won : Example::Outcome::Lost);
