@@ -94,7 +94,9 @@ class BlockPuzzleFlow : public test_support::MiniGameFlow {
   // Where the finger goes to put the slot's shape with its top-left square on the cell: the shape
   // is centred on the slot, so its centre goes to the centre of the cells it will cover.
   engine::Vector2 Target(int slot, Cell at) {
-    const BlockPuzzle::ShapeDefinition& shape = *Manager()->round().SlotShape(slot);
+    const BlockPuzzle::ShapeDefinition* held = Manager()->round().SlotShape(slot);
+    if (!held) throw std::runtime_error("slot " + std::to_string(slot) + " holds no shape");
+    const BlockPuzzle::ShapeDefinition& shape = *held;
     const engine::Vector2 a = Grid().CellCenter(at);
     const engine::Vector2 b = Grid().CellCenter({at.row + shape.numRow - 1, at.col + shape.numCol - 1});
     return (a + b) * 0.5f;
@@ -103,11 +105,18 @@ class BlockPuzzleFlow : public test_support::MiniGameFlow {
     ASSERT_NE(Manager()->round().SlotShape(slot), nullptr) << "slot " << slot;
     driver.Drag(driver.ScreenCenter(Slot(slot)), Target(slot, at), 8);
   }
+  // The frame as drawn, compared with its reference (tools/update_golden writes it anew).
   void Picture(const std::string& name) {
-    std::string error;
-    EXPECT_TRUE(test_support::SaveFramePicture(driver, name, &error)) << error;
+    EXPECT_TRUE(test_support::FrameMatchesReference(driver, "tests/MiniGame/BlockPuzzle/golden/" + name + ".png"));
   }
   bool Shown(const char* panel) { return driver.IsVisible(std::string(kGame) + "/" + panel); }
+  // Read off the drawn frame: the cell's middle in the filled colour (and not the board's).
+  bool CellDrawnFilled(Cell cell) {
+    const engine::Color drawn = test_support::WidgetColour(
+        driver, std::string(kGame) + "/Board/Cell " + std::to_string(cell.row) + " " + std::to_string(cell.col));
+    return test_support::NearColour(drawn, kFilledColour, 0.03f);
+  }
+  static constexpr engine::Color kFilledColour{0.98f, 0.70f, 0.22f, 1.0f};
 };
 
 TEST_F(BlockPuzzleFlow, WinLevelZeroByDraggingThenLevelOneInTheNextLaunchEachPaidOnce) {
@@ -115,6 +124,12 @@ TEST_F(BlockPuzzleFlow, WinLevelZeroByDraggingThenLevelOneInTheNextLaunchEachPai
   Launch();
   EXPECT_EQ(driver.LabelText(std::string(kGame) + "/Title"), "Level 0");
   EXPECT_TRUE(driver.IsVisible(Slot(0)));
+
+  // What the board shows: a filled cell in the filled colour, an empty one in the board's.
+  EXPECT_TRUE(CellDrawnFilled({3, 0}));
+  EXPECT_TRUE(CellDrawnFilled({3, 8}));
+  EXPECT_FALSE(CellDrawnFilled({3, 2}));
+  EXPECT_FALSE(CellDrawnFilled({0, 0}));
 
   // A drop half off the board is refused: nothing changes, the shape is back in its slot.
   const auto before = Manager()->round().board();
@@ -150,17 +165,18 @@ TEST_F(BlockPuzzleFlow, WinLevelZeroByDraggingThenLevelOneInTheNextLaunchEachPai
       EXPECT_TRUE(Manager()->round().board().Selected(at.row, at.col));
       EXPECT_TRUE(driver.IsVisible(std::string(kGame) + "/Board/Cell " + std::to_string(at.row) + " " +
                                    std::to_string(at.col) + "/Hover"));
-      Picture("block_puzzle_mid_drag.png");
+      Picture("mid_drag");
       driver.Release(to);
     } else {
       DragShape(slot, at);
       EXPECT_EQ(Manager()->round().outcome(), Outcome::Playing);
+      EXPECT_TRUE(CellDrawnFilled(at)) << "a placed square shows at once";
     }
   }
   EXPECT_FALSE(Manager()->round().board().CheckActivateSquare()) << "the row cleared";
   EXPECT_TRUE(Shown("GameClear"));
   driver.Step(1);
-  Picture("block_puzzle_win.png");
+  Picture("win");
 
   // Paid once through the bridge: level + 1, 40 gems, saved, one interstitial.
   EXPECT_EQ(StoredLevel(), stored + 1);
@@ -220,7 +236,7 @@ TEST_F(BlockPuzzleFlow, ALossWhenNoShapeFitsPaysNothingButTheInterstitial) {
   EXPECT_TRUE(waiting) << "lost with shapes left that fit nowhere";
   EXPECT_TRUE(Shown("GameOver"));
   driver.Step(1);
-  Picture("block_puzzle_lose.png");
+  Picture("lose");
   EXPECT_EQ(StoredLevel(), 6);
   EXPECT_EQ(Gems(), gems);
   EXPECT_TRUE(OfferedOnceSince(offers));
@@ -261,7 +277,7 @@ TEST_F(BlockPuzzleFlow, AnUnreadableLevelFileEndsTheAttemptWithAMessage) {
   EXPECT_EQ(Logged(engine::LogLevel::Error, "Block puzzle: level 3 not started: "), 1);
   EXPECT_EQ(Logged(engine::LogLevel::Error, "levels.json: file: not valid JSON"), 1);
   driver.Step(1);
-  Picture("block_puzzle_load_failed.png");
+  Picture("load_failed");
   EXPECT_EQ(StoredLevel(), 3);
   ASSERT_TRUE(driver.Click(std::string(kGame) + "/LoadFailed/Panel/BtnContinue"));
   driver.Step(1);

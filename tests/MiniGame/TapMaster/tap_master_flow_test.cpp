@@ -1,7 +1,7 @@
 // TapMaster as a player gets it: launched from the Games window through the bridge, a generated
 // level cleared by tapping cubes the rules call free where they show on the screen, the camera
 // turned by a drag, the spell, the win reported by the next level button, and the way home.
-// Pictures of the frames reached are written beside the test binary.
+// The frames reached are compared with their reference pictures.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,9 +41,9 @@ class TapMasterFlow : public test_support::MiniGameFlow {
   CubeCtrl& Cubes() { return *Game().cubeCtrl.Get(); }
   CubeView& View() { return driver.GetComponent<CubeView>(Path("Cubes")); }
   std::string Path(const std::string& rest) { return std::string(kBoard) + "/" + rest; }
+  // The frame as drawn, compared with its reference (tools/update_golden writes it anew).
   void Picture(const std::string& name) {
-    std::string error;
-    EXPECT_TRUE(test_support::SaveFramePicture(driver, "tap_master_" + name + ".png", &error)) << error;
+    EXPECT_TRUE(test_support::FrameMatchesReference(driver, "tests/MiniGame/TapMaster/golden/" + name + ".png"));
   }
   void Launch(bool loadFirst) {
     if (loadFirst) {

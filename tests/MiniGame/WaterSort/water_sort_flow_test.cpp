@@ -1,9 +1,10 @@
 // WaterSort as a player gets it: launched from the Games window through the bridge, won by
 // tapping bottles in the order a solver over the rules finds, lost by tapping into a dead end,
-// its panels, retry, reset, the picker and the way home. Pictures of the frames reached are
-// written beside the test binary.
+// its panels, retry, reset, the picker and the way home. The frames reached are compared
+// with their reference pictures.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 #include <unordered_set>
@@ -79,9 +80,9 @@ class WaterSortFlow : public test_support::MiniGameFlow {
   bool UnderLose(engine::GameObject* object) {
     return object && object->transform().IsChildOf(driver.Get(Path("Lose")).transform());
   }
+  // The frame as drawn, compared with its reference (tools/update_golden writes it anew).
   void Picture(const std::string& name) {
-    std::string error;
-    EXPECT_TRUE(test_support::SaveFramePicture(driver, "water_sort_" + name + ".png", &error)) << error;
+    EXPECT_TRUE(test_support::FrameMatchesReference(driver, "tests/MiniGame/WaterSort/golden/" + name + ".png"));
   }
 
   // The first click loads the template with the bar; the next one starts the game.
@@ -225,6 +226,35 @@ TEST_F(WaterSortFlow, ADeadEndLosesAndTryAgainReportsTheLossAndDealsAgain) {
   CloseAd();
   EXPECT_EQ(StoredLevel(), 11);
   EXPECT_EQ(DroppedReports(), 0) << "the loss and the win were each their attempt's one report";
+}
+
+TEST_F(WaterSortFlow, ASelectedBottleShowsRaisedAndResetDealsWithNoneSelected) {
+  OpenGamesWindow();
+  Launch(/*loadFirst=*/true);
+  auto& rect = driver.GetComponent<engine::ui::RectTransform>(BottlePath(0));
+  const float height = rect.ScreenRect().height;
+  ASSERT_TRUE(driver.Click(BottlePath(0)));
+  driver.AdvanceSeconds(Field::kSelectTime + 0.05f);
+  EXPECT_EQ(Game().bottleSelected1(), 0);
+  EXPECT_NEAR(rect.ScreenRect().height, height * Field::kSelectScale, 1.0f) << "the selected bottle stands larger";
+  Picture("selected");
+
+  ASSERT_TRUE(driver.Click(Path("BtnSetting")));
+  ASSERT_TRUE(driver.Click(Path("Menu/BtnReset")));
+  driver.AdvanceSeconds(Field::kSelectTime + 0.05f);
+  EXPECT_EQ(Game().bottleSelected1(), -1);
+  for (int i = 0; i < Game().BottleCount(); ++i)
+    EXPECT_NEAR(driver.GetComponent<engine::ui::RectTransform>(BottlePath(i)).ScreenRect().height, height, 1.0f) << i;
+  Picture("after_reset");
+
+  // The next tap selects; it pours nothing.
+  std::vector<std::array<WaterColor, kMaxWater>> before;
+  for (const BottleContent& bottle : Game().board().bottles()) before.push_back(bottle.slots);
+  ASSERT_TRUE(driver.Click(BottlePath(1)));
+  EXPECT_EQ(Game().bottleSelected1(), 1);
+  for (int i = 0; i < Game().BottleCount(); ++i)
+    EXPECT_EQ(Game().board().bottles()[static_cast<size_t>(i)].slots, before[static_cast<size_t>(i)]) << i;
+  EXPECT_FALSE(driver.IsVisible(Path("Bottles/Line")));
 }
 
 TEST_F(WaterSortFlow, ThePickerListsEveryLevelAndPlaysThePickInPlace) {
