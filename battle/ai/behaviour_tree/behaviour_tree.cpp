@@ -123,8 +123,9 @@ void TreeState::Reset(const BehaviourTree& tree, NodeId id) {
   nodes_[static_cast<size_t>(id)].currentChild = 0;
 }
 
-// The walk of one tick. Each answer carries where a RUNNING came from: a leaf at work, or the
-// composite that moved on to its next child and so is mid-way. The states' storage does not move
+// The walk of one tick. Each answer carries the node it came from: the leaf that answered, or the
+// composite that made the answer itself (moved on to its next child, ended a loop, dropped out on
+// its dependency). The states' storage does not move
 // during a tick (Fit runs before it), so a node's state is held by reference throughout.
 class TreeTick {
  public:
@@ -133,12 +134,12 @@ class TreeTick {
 
   struct Answer {
     Node::Status status;
-    NodeId running = kNoNode;
+    NodeId from = kNoNode;
   };
 
   Node::Status Tick() {
     const Answer answer = Run(tree_.root());
-    state_.runningNode_ = answer.status == Node::Status::RUNNING ? answer.running : kNoNode;
+    state_.runningNode_ = answer.from;
     return answer.status;
   }
 
@@ -150,14 +151,14 @@ class TreeTick {
       if (s.order.empty()) return {Node::Status::SUCCESS};
       return Run(Child(s));
     }
-    if (node.kind == NodeKind::Selector) return Selector(s);
+    if (node.kind == NodeKind::Selector) return Selector(id, s);
     if (s.order.empty()) {
       if (!s.warnedEmpty) {
         s.warnedEmpty = true;
         engine::LogWarning(std::string("Behaviour tree \"") + tree_.node(tree_.root()).name + "\": " +
                            NodeKindName(node.kind) + " \"" + node.name + "\" has no children; it answers FAILURE");
       }
-      return {Node::Status::FAILURE};
+      return {Node::Status::FAILURE, id};
     }
     switch (node.kind) {
       case NodeKind::Sequence: return Sequence(id, s);
@@ -190,7 +191,7 @@ class TreeTick {
     Node::Status status = Node::Status::FAILURE;
     if (node.ProcessMethod) status = node.ProcessMethod();
     else if (node.ProcessMethodM) status = node.ProcessMethodM(node.index);
-    return {status, status == Node::Status::RUNNING ? id : kNoNode};
+    return {status, id};
   }
 
   Answer Sequence(NodeId id, TreeState::NodeState& s) {
@@ -199,16 +200,18 @@ class TreeTick {
     if (child.status == Node::Status::FAILURE) {
       s.currentChild = 0;
       ResetChildren(id);
-      return {Node::Status::FAILURE};
+      return child;
     }
     if (Advance(s)) return {Node::Status::RUNNING, id};
-    return {Node::Status::SUCCESS};
+    return child;
   }
 
-  Answer Selector(TreeState::NodeState& s) {
+  Answer Selector(NodeId id, TreeState::NodeState& s) {
     const std::vector<NodeId> children = s.order;  // a leaf's work may not change it, but be safe
+    NodeId last = kNoNode;
     for (size_t i = 0; i < children.size(); ++i) {
       const Answer child = Run(children[i]);
+      last = child.from;
       if (child.status == Node::Status::FAILURE) continue;
       if (static_cast<int>(i) != s.currentChild) {
         for (NodeId other : children) {
@@ -219,7 +222,7 @@ class TreeTick {
       }
       return child;
     }
-    return {Node::Status::FAILURE};
+    return {Node::Status::FAILURE, children.empty() ? id : last};
   }
 
   // The random and the priority selector: one child per tick in this round's order.
@@ -235,11 +238,11 @@ class TreeTick {
     if (child.status == Node::Status::SUCCESS) {
       s.currentChild = 0;
       settled = false;
-      return {Node::Status::SUCCESS};
+      return child;
     }
     if (Advance(s)) return {Node::Status::RUNNING, id};
     settled = false;
-    return {Node::Status::FAILURE};
+    return child;
   }
 
   // By sort order, lower first: a quicksort with the last element as pivot. Equal orders may swap.
@@ -269,7 +272,7 @@ class TreeTick {
   Answer Inverter(TreeState::NodeState& s) {
     const Answer child = Run(s.order.front());
     if (child.status == Node::Status::RUNNING) return child;
-    return {child.status == Node::Status::FAILURE ? Node::Status::SUCCESS : Node::Status::FAILURE};
+    return {child.status == Node::Status::FAILURE ? Node::Status::SUCCESS : Node::Status::FAILURE, child.from};
   }
 
   Answer Dependency(const Node& node) {
@@ -278,7 +281,7 @@ class TreeTick {
   }
 
   Answer Loop(NodeId id, const Node& node, TreeState::NodeState& s) {
-    if (Dependency(node).status == Node::Status::FAILURE) return {Node::Status::SUCCESS};
+    if (Dependency(node).status == Node::Status::FAILURE) return {Node::Status::SUCCESS, id};
     const Answer child = Run(Child(s));
     if (child.status != Node::Status::SUCCESS) return child;
     Advance(s);  // after the last child, round to the first
@@ -290,12 +293,12 @@ class TreeTick {
     if (Dependency(node).status == Node::Status::FAILURE) {
       if (node.resetPath) node.resetPath();
       ResetChildren(id);
-      return {Node::Status::FAILURE};
+      return {Node::Status::FAILURE, id};
     }
     const Answer child = Run(Child(s));
     if (child.status != Node::Status::SUCCESS) return child;
     if (Advance(s)) return {Node::Status::RUNNING, id};
-    return {Node::Status::SUCCESS};
+    return child;
   }
 
   const BehaviourTree& tree_;

@@ -16,6 +16,6 @@ void RunningNodeTrace::Note(const std::string& agent, const BehaviourTree& tree,
   last_ = running;
   char time[32];
   std::snprintf(time, sizeof time, "%8.2f s", when);
-  const std::string what = running == kNoNode ? std::string("nothing running") : "running \"" + tree.node(running).name + "\"";
+  const std::string what = running == kNoNode ? std::string("nothing to run") : "running \"" + tree.node(running).name + "\"";
   engine::LogInfo(std::string("Trace ") + time + " " + agent + ": " + what);
 }

@@ -7,7 +7,7 @@
 
 class RunningNodeTrace {
  public:
-  // `label` leads the line; `when` says at what time of the scene it happened.
+  // `agent` names the agent on the line; `when` is the scene's time.
   void Note(const std::string& agent, const BehaviourTree& tree, const TreeState& state, double when);
   NodeId last() const { return last_; }
 
@@ -16,5 +16,5 @@ class RunningNodeTrace {
   bool noted_ = false;
 };
 
-// The running node's name, or "" when the tree did not answer RUNNING.
+// The running node's name, or "" for an empty tree.
 std::string RunningNodeName(const BehaviourTree& tree, const TreeState& state);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/ai/behaviour_tree/behaviour_tree.h"
+#include "battle/ai/behaviour_tree/running_node_trace.h"
 #include "battle/ai/behaviour_tree/utils.h"
 #include "engine/core/random.h"
 #include "engine/log/log.h"
@@ -211,19 +212,26 @@ TEST(BehaviourTree, LeavesTickPlainOrWithTheirIndexAndFailWithoutEither) {
   EXPECT_EQ(seen, (std::vector<int>{3, 4}));
 }
 
-TEST(BehaviourTree, TheRunningNodeIsTheLeafAtWorkOrTheCompositeMidWay) {
+TEST(BehaviourTree, TheRunningNodeIsTheLeafAtWorkOrTheCompositeThatAnsweredForItself) {
   ScriptedTree t;
-  const NodeId seq = t.Under(t.tree.Sequence("Seq"), {t.Leaf("a", "S"), t.Leaf("b", "R")});
-  t.tree.AddChild(seq);
+  const NodeId seq = t.Under(t.tree.Sequence("Seq"), {t.Leaf("a", "S"), t.Leaf("b", "RF")});
+  const NodeId dep = t.tree.DepSequence("Dep", t.Holding(t.Leaf("if", "SSSF")), {});
+  t.tree.AddChild(t.Under(dep, {seq}));
+  auto running = [&t] { return RunningNodeName(t.tree, t.state); };
   t.Run(1);
-  EXPECT_EQ(t.state.runningNode(), seq);
+  EXPECT_EQ(running(), "Seq") << "moved on to its next child";
   t.Run(1);
-  EXPECT_EQ(t.tree.node(t.state.runningNode()).name, "b");
+  EXPECT_EQ(running(), "b");
+  t.Run(1);
+  EXPECT_EQ(running(), "b") << "and the failure it answered";
+  t.Run(1);
+  EXPECT_EQ(running(), "Dep") << "dropped out on its dependency";
 
-  ScriptedTree done;
-  done.tree.AddChild(done.Leaf("a", "SF"));
-  done.Run(1);
-  EXPECT_EQ(done.state.runningNode(), kNoNode);
+  BehaviourTree empty;
+  TreeState state;
+  engine::Random random;
+  Process(empty, state, random);
+  EXPECT_EQ(state.runningNode(), kNoNode);
 }
 
 TEST(BehaviourTree, ThePriorityOrderChangedDuringARoundCountsFromTheNext) {
