@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/demonstration_run.h"
 #include "app/game_scene.h"
 #include "app/options.h"
 #include "engine/audio/audio_system.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   const app::Options& options = *parsed.options;
+  if (options.scene) return app::RunDemonstration(options);
 
   // A bad script stops the run before the game starts, so nothing is played or saved half-way.
   std::optional<engine::InputScript> script;

@@ -29,7 +29,7 @@ std::string CheckCombination(const Options& o) {
 
 const char* UsageText() {
   return "usage: hero-trainer [--headless] [--frames N] [--data-dir DIR] [--seed N] [--screenshot FILE.png]\n"
-         "                    [--script FILE] [--verbose] [--help]\n"
+         "                    [--script FILE] [--scene NAME] [--verbose] [--help]\n"
          "  --headless         run without a window (needs --frames, or a script that quits)\n"
          "  --frames N         run N frames (N > 0), then quit as if the window were closed\n"
          "  --data-dir DIR     where the save and the log live (default: $HERO_TRAINER_DATA_DIR,\n"
@@ -37,6 +37,8 @@ const char* UsageText() {
          "  --seed N           seed of the random source (default: a new one each start, logged)\n"
          "  --screenshot FILE  write the last frame as PNG (also with --headless)\n"
          "  --script FILE      replay the taps, drags, keys, text, pictures and quit of FILE\n"
+         "  --scene NAME       run a demonstration scene instead of the game; it neither reads nor\n"
+         "                     writes the save (an unknown name lists the scenes)\n"
          "  --verbose          print the whole log, not only warnings and errors\n"
          "  --help             show this text\n";
 }
@@ -98,6 +100,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         return result;
       }
       o.script = v;
+    } else if (a == "--scene") {
+      if (!value(v)) return result;
+      if (v.empty()) {
+        result.error = "--scene needs the name of a scene";
+        return result;
+      }
+      o.scene = v;
     } else {
       result.error = "unknown option '" + a + "'";
       return result;

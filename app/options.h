@@ -17,6 +17,7 @@ struct Options {
   std::optional<uint64_t> seed;
   std::optional<std::string> screenshot;  // PNG of the last frame, written at the end
   std::optional<std::string> script;      // input steps to replay, read before the game starts
+  std::optional<std::string> scene;       // a demonstration scene to run instead of the game
 };
 
 struct ParseResult {

@@ -123,9 +123,9 @@ void TreeState::Reset(const BehaviourTree& tree, NodeId id) {
   nodes_[static_cast<size_t>(id)].currentChild = 0;
 }
 
-// The walk of one tick. Each answer carries the node it came from: the leaf that answered, or the
-// composite that made the answer itself (moved on to its next child, ended a loop, dropped out on
-// its dependency). The states' storage does not move
+// The walk of one tick. Each answer carries the node that is at work: the leaf that answered, the
+// child a composite moved on to (it runs at the next tick), or the composite that answered for
+// itself (ended a loop, dropped out on its dependency). The states' storage does not move
 // during a tick (Fit runs before it), so a node's state is held by reference throughout.
 class TreeTick {
  public:
@@ -183,6 +183,10 @@ class TreeTick {
     s.currentChild = 0;
     return false;
   }
+  // A composite that moved on answers RUNNING for itself; what runs is the child it moved on to.
+  static Answer MovedOn(const TreeState::NodeState& s) {
+    return {Node::Status::RUNNING, s.order[static_cast<size_t>(s.currentChild)]};
+  }
   void ResetChildren(NodeId id) {
     for (NodeId child : state_.nodes_[static_cast<size_t>(id)].order) state_.Reset(tree_, child);
   }
@@ -202,7 +206,7 @@ class TreeTick {
       ResetChildren(id);
       return child;
     }
-    if (Advance(s)) return {Node::Status::RUNNING, id};
+    if (Advance(s)) return MovedOn(s);
     return child;
   }
 
@@ -240,7 +244,7 @@ class TreeTick {
       settled = false;
       return child;
     }
-    if (Advance(s)) return {Node::Status::RUNNING, id};
+    if (Advance(s)) return MovedOn(s);
     settled = false;
     return child;
   }
@@ -285,7 +289,7 @@ class TreeTick {
     const Answer child = Run(Child(s));
     if (child.status != Node::Status::SUCCESS) return child;
     Advance(s);  // after the last child, round to the first
-    return {Node::Status::RUNNING, id};
+    return MovedOn(s);
   }
 
   // A failed child answers FAILURE without rewinding: the next tick tries that child again.
@@ -297,7 +301,7 @@ class TreeTick {
     }
     const Answer child = Run(Child(s));
     if (child.status != Node::Status::SUCCESS) return child;
-    if (Advance(s)) return {Node::Status::RUNNING, id};
+    if (Advance(s)) return MovedOn(s);
     return child;
   }
 

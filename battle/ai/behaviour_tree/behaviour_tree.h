@@ -108,9 +108,9 @@ class TreeState {
   const std::vector<NodeId>& children(NodeId id) const { return nodes_.at(static_cast<size_t>(id)).order; }
   int SortOrder(NodeId id) const { return nodes_.at(static_cast<size_t>(id)).sortOrder; }
   void SetSortOrder(NodeId id, int order) { nodes_.at(static_cast<size_t>(id)).sortOrder = order; }
-  // The node the whole tree's answer came from at the last tick: the leaf at work, or the
-  // composite that answered for itself (moved on to its next child, ended a loop, dropped out on
-  // its dependency); kNoNode for an empty tree.
+  // The node at work after the last tick: the leaf whose answer was the tree's, the child a
+  // composite moved on to (it runs next), or the composite that answered for itself (a loop that
+  // ended, a dependency sequence that dropped out); kNoNode for an empty tree.
   NodeId runningNode() const { return runningNode_; }
 
   // Rewinds a subtree: its children depth first, then the node itself to its first child.

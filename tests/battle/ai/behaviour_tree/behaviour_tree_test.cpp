@@ -212,16 +212,16 @@ TEST(BehaviourTree, LeavesTickPlainOrWithTheirIndexAndFailWithoutEither) {
   EXPECT_EQ(seen, (std::vector<int>{3, 4}));
 }
 
-TEST(BehaviourTree, TheRunningNodeIsTheLeafAtWorkOrTheCompositeThatAnsweredForItself) {
+TEST(BehaviourTree, TheRunningNodeIsTheLeafAtWorkTheChildMovedOnToOrTheCompositeThatAnswered) {
   ScriptedTree t;
   const NodeId seq = t.Under(t.tree.Sequence("Seq"), {t.Leaf("a", "S"), t.Leaf("b", "RF")});
   const NodeId dep = t.tree.DepSequence("Dep", t.Holding(t.Leaf("if", "SSSF")), {});
   t.tree.AddChild(t.Under(dep, {seq}));
   auto running = [&t] { return RunningNodeName(t.tree, t.state); };
   t.Run(1);
-  EXPECT_EQ(running(), "Seq") << "moved on to its next child";
+  EXPECT_EQ(running(), "b") << "the sequence moved on to it";
   t.Run(1);
-  EXPECT_EQ(running(), "b");
+  EXPECT_EQ(running(), "b") << "at work";
   t.Run(1);
   EXPECT_EQ(running(), "b") << "and the failure it answered";
   t.Run(1);

@@ -129,12 +129,11 @@ TEST_F(EnemyBasicTest, ItsTreeWandersOutOfSightAndChasesInSight) {
   EXPECT_EQ(mover->destination, Vector3(10, 0, 0));
   EXPECT_TRUE(log.Contains("Enemy: running \"Go to P0\""));
 
-  // In sight: the chase sequence takes over at once and its chase runs from the next tick.
+  // In sight: the chase sequence takes over at once, its chase to run at the next tick.
   PlayerAt({3, 0, 0});
   enemy->Tick();
-  EXPECT_EQ(RunningNodeName(enemy->tree, enemy->progress()), "Find And Chase Sequence");
-  enemy->Tick();
   EXPECT_EQ(RunningNodeName(enemy->tree, enemy->progress()), "Chase Player");
+  EXPECT_EQ(enemy->progress().currentChild(enemy->tree.node(enemy->tree.root()).children[0]), 0) << "the selector switched";
 }
 
 }  // namespace

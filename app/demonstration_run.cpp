@@ -1,0 +1,95 @@
+#include "app/demonstration_run.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "battle/ai/demonstration/demonstration_scenes.h"
+#include "engine/core/engine.h"
+#include "engine/log/log.h"
+#include "engine/platform/headless_host.h"
+#include "engine/platform/input_script.h"
+#include "engine/platform/script_player.h"
+#include "engine/platform/sdl_window_host.h"
+#include "engine/render/font_library.h"
+#include "engine/render/offscreen_canvas.h"
+#include "engine/render/renderer.h"
+
+namespace app {
+
+namespace {
+bool WriteHeadlessScreenshot(engine::Engine& engine, const std::string& path, std::string* error) {
+  auto& renderer = engine.Get<engine::render::Renderer>();
+  return engine::render::SaveFramePng(renderer.lastFrame(), renderer.ClearColor(), renderer.ScreenSize(),
+                                      engine.Get<engine::render::FontLibrary>(), path, error);
+}
+}  // namespace
+
+int RunDemonstration(const Options& options) {
+  const std::string& name = *options.scene;
+  const auto& names = demonstration::SceneNames();
+  if (std::find(names.begin(), names.end(), name) == names.end()) {
+    std::fprintf(stderr, "hero-trainer: there is no scene '%s'; the scenes are: %s\n", name.c_str(),
+                 demonstration::SceneList().c_str());
+    return 2;
+  }
+  std::optional<engine::InputScript> script;
+  if (options.script) {
+    engine::InputScriptReading reading = engine::ReadInputScript(*options.script);
+    if (!reading.script) {
+      std::fprintf(stderr, "hero-trainer: %s\n", reading.error.c_str());
+      return 2;
+    }
+    script = std::move(reading.script);
+    if (options.headless && options.frames == 0 && !script->quitFrame) {
+      std::fprintf(stderr, "hero-trainer: %s: the script ends without 'quit'; give --frames N\n", options.script->c_str());
+      return 2;
+    }
+  }
+
+  // The log stays on the terminal: the data folder is the player's, and another copy may be using it.
+  engine::Log::Get().SetMinimumEchoLevel(options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
+  engine::EngineConfig config;  // no save folder: the preference store stays in memory
+  config.seed = options.seed ? *options.seed : engine::Random::EntropySeed();
+  engine::LogInfo("Scene " + name + ", random seed " + std::to_string(config.seed) + " (replay it with --seed " +
+                  std::to_string(config.seed) + ")");
+
+  engine::Engine engine(config);
+  std::unique_ptr<engine::SdlWindowHost> window;
+  if (!options.headless) {
+    std::string error;
+    window = engine::SdlWindowHost::Open(engine, engine::WindowOptions{}, &error);
+    if (!window) {
+      std::fprintf(stderr, "hero-trainer: no display could be opened (%s); try --headless --frames N\n", error.c_str());
+      return 1;
+    }
+  }
+  demonstration::BuildScene(engine.scene(), name);
+  std::optional<engine::ScriptPlayer> player;
+  if (script)
+    player.emplace(engine, *script, [&](const std::string& path, std::string* error) {
+      return window ? window->SaveScreenshot(path, error) : WriteHeadlessScreenshot(engine, path, error);
+    });
+  const engine::FrameHooks hooks = player ? player->Hooks() : engine::FrameHooks{};
+  if (window) {
+    window->Run(options.frames, hooks);
+  } else {
+    engine::HeadlessHost host(engine);
+    host.Run(options.frames, hooks);
+  }
+  int status = player && player->pictureFailed() ? 1 : 0;
+  if (options.screenshot) {
+    std::string error;
+    const bool ok = window ? window->SaveScreenshot(*options.screenshot, &error)
+                           : WriteHeadlessScreenshot(engine, *options.screenshot, &error);
+    if (!ok) {
+      std::fprintf(stderr, "hero-trainer: screenshot failed: %s\n", error.c_str());
+      status = 1;
+    }
+  }
+  return status;
+}
+
+}  // namespace app
