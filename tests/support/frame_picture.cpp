@@ -33,11 +33,11 @@ uint32_t PixelAt(const SDL_Surface& s, int x, int y) {
   return reinterpret_cast<const uint32_t*>(row)[x] & 0x00FFFFFFu;  // opaque: alpha is not compared
 }
 
-std::unique_ptr<engine::render::OffscreenCanvas> Paint(GameDriver& driver, std::string* error) {
-  auto& renderer = driver.engine().Get<engine::render::Renderer>();
+std::unique_ptr<engine::render::OffscreenCanvas> Paint(engine::Engine& engine, std::string* error) {
+  auto& renderer = engine.Get<engine::render::Renderer>();
   const engine::Vector2 size = renderer.ScreenSize();
   auto canvas = engine::render::OffscreenCanvas::Create(static_cast<int>(size.x), static_cast<int>(size.y),
-                                                        driver.engine().Get<engine::render::FontLibrary>(), error);
+                                                        engine.Get<engine::render::FontLibrary>(), error);
   if (canvas) canvas->Paint(renderer.lastFrame(), renderer.ClearColor());
   return canvas;
 }
@@ -56,8 +56,12 @@ bool Updating() {
 }  // namespace
 
 ::testing::AssertionResult FrameMatchesReference(GameDriver& driver, const std::string& reference) {
+  return FrameMatchesReference(driver.engine(), reference);
+}
+
+::testing::AssertionResult FrameMatchesReference(engine::Engine& engine, const std::string& reference) {
   std::string error;
-  auto canvas = Paint(driver, &error);
+  auto canvas = Paint(engine, &error);
   if (!canvas) return ::testing::AssertionFailure() << "cannot paint the frame: " << error;
   const fs::path golden = fs::path(HT_SOURCE_DIR) / reference;
 
@@ -100,7 +104,7 @@ bool Updating() {
 
 engine::Color RegionColour(GameDriver& driver, engine::Rect screen) {
   std::string error;
-  auto canvas = Paint(driver, &error);
+  auto canvas = Paint(driver.engine(), &error);
   if (!canvas) throw std::runtime_error("RegionColour: cannot paint the frame: " + error);
   const SDL_Surface& s = canvas->surface();
   const int x0 = std::clamp(static_cast<int>(std::floor(screen.x)), 0, s.w);

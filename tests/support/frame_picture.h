@@ -22,6 +22,8 @@ namespace test_support {
 // differ and where, and writes this run's picture beside the test binary as <name>_actual.png.
 // With HT_UPDATE_GOLDEN=1 the reference is written instead.
 ::testing::AssertionResult FrameMatchesReference(GameDriver& driver, const std::string& reference);
+// The same for an engine running a scene of its own.
+::testing::AssertionResult FrameMatchesReference(engine::Engine& engine, const std::string& reference);
 
 // The mean colour of the last drawn frame over a rectangle of screen pixels (y down), clipped to
 // the screen. Opaque: the screen has no alpha.

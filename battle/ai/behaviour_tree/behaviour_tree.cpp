@@ -163,7 +163,7 @@ class TreeTick {
     switch (node.kind) {
       case NodeKind::Sequence: return Sequence(id, s);
       case NodeKind::RSelector:
-      case NodeKind::PSelector: return OneAtATime(id, node, s);
+      case NodeKind::PSelector: return OneAtATime(node, s);
       case NodeKind::Inverter: return Inverter(s);
       case NodeKind::Loop: return Loop(id, node, s);
       case NodeKind::DepSequence: return DepSequence(id, node, s);
@@ -230,7 +230,7 @@ class TreeTick {
   }
 
   // The random and the priority selector: one child per tick in this round's order.
-  Answer OneAtATime(NodeId id, const Node& node, TreeState::NodeState& s) {
+  Answer OneAtATime(const Node& node, TreeState::NodeState& s) {
     bool& settled = node.kind == NodeKind::RSelector ? s.shuffled : s.ordered;
     if (!settled) {
       if (node.kind == NodeKind::RSelector) Utils::Shuffle(s.order, random_);
