@@ -27,6 +27,10 @@ TEST(CommandLine, RefusesRunsThatCannotEndOrFilesItCannotWrite) {
       {{"--screenshot", ""}, "must end in .png"},
       {{"--seed", "-1"}, "--seed needs a whole number"},
       {{"--fast"}, "unknown option '--fast'"},
+      {{"--scene", "gallery"}, nullptr},
+      {{"--scene", "no such scene"}, nullptr},  // the parser knows no scenes; main checks the name
+      {{"--scene", ""}, "--scene needs the name of a scene"},
+      {{"--headless", "--scene", "gallery"}, "--headless needs --frames"},
   };
   for (const Case& c : cases) {
     std::string line;
@@ -47,8 +51,9 @@ TEST(CommandLine, VerboseAndHelpAreInTheUsage) {
   EXPECT_TRUE(parsed.options->verbose);
   EXPECT_FALSE(app::ParseOptions({"--headless", "--frames", "5"}).options->verbose);
   EXPECT_TRUE(app::ParseOptions({"--help"}).help);
+  EXPECT_EQ(app::ParseOptions({"--scene", "gallery"}).options->scene, "gallery");
   const std::string usage = app::UsageText();
-  for (const char* option : {"--verbose", "--help", "--headless", "--frames", "--data-dir", "--seed", "--screenshot"})
+  for (const char* option : {"--verbose", "--help", "--headless", "--frames", "--data-dir", "--seed", "--screenshot", "--scene"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
