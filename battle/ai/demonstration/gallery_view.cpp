@@ -72,7 +72,10 @@ void GalleryView::AddAgent(BTAgent& agent, const std::string& sprite) {
   widgets::AddImage(marker, sprite);
   engine::GameObject& nose = widgets::Element(scene(), marker.transform(), "Facing", kCentre, {}, {9.0f, 9.0f});
   nose.AddComponent<engine::ui::Image>().SetColor(engine::Color::FromBytes(0xF4, 0xD0, 0x3F));
-  auto& label = widgets::Label(scene(), marker.transform(), "Running", kCentre, {0.0f, -27.0f}, {170.0f, 28.0f}, "", 11.0f, true);
+  // On a card of its own, so that the agent on top stays readable where two stand together.
+  engine::GameObject& card = widgets::Element(scene(), marker.transform(), "Card", kCentre, {0.0f, -29.0f}, {120.0f, 28.0f});
+  widgets::AddImage(card, "rounded_white").SetColor(engine::Color{1.0f, 1.0f, 1.0f, 0.8f});
+  auto& label = widgets::Label(scene(), card.transform(), "Running", kCentre, {}, {120.0f, 28.0f}, "", 11.0f, true);
   label.SetColor(kLabel);
   Shown shown;
   shown.subject = agent.gameObject().ref();

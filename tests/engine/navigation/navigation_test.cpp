@@ -55,6 +55,8 @@ struct PathCase {
   float cost;
 };
 
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.what; }
+
 class GridPathTest : public ::testing::TestWithParam<PathCase> {};
 
 TEST_P(GridPathTest, FindsTheCheapestWalkOrTheNearestReachableCell) {

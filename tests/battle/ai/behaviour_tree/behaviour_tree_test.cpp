@@ -85,6 +85,8 @@ struct CompositeCase {
   int resets = -1;  // how often a dependency sequence reset its agent's path, where it matters
 };
 
+void PrintTo(const CompositeCase& c, std::ostream* os) { *os << c.what; }
+
 class CompositeTest : public ::testing::TestWithParam<CompositeCase> {};
 
 TEST_P(CompositeTest, AnswersAndRunsItsChildrenTickByTick) {
