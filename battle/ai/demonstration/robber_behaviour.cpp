@@ -57,6 +57,7 @@ void RobberBehaviour::Start() {
   tree.AddChild(beAThief, runAway);
   tree.AddChild(beAThief);
   tree.PrintTree();
+  progress_.Fit(tree);  // the door leaves keep their live priority in it, from the first tick on
 
   StartRoutine(SpendMoney());
 }

@@ -7,6 +7,7 @@
 #include "battle/ai/demonstration/blackboard.h"
 #include "battle/ai/demonstration/bt_agent.h"
 #include "battle/ai/demonstration/lock.h"
+#include "battle/ai/demonstration/robber_behaviour.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -192,6 +193,84 @@ TEST_F(DemonstrationAgentTest, TheClockWrapsAfter23AndClosingTimeEmptiesTheQueue
   EXPECT_EQ(board.timeOfDay, 1.0f);
   host.AdvanceSeconds(2.5f);
   EXPECT_EQ(board.clock->text(), "03:00");
+}
+
+// The robber alone on the floor, its doors and its purse.
+class RobberTest : public DemonstrationAgentTest {
+ protected:
+  // Its tree and purse tick from its start; `still` stops them, so that the test alone calls its leaves.
+  RobberBehaviour& MakeRobber(bool still = false) {
+    GameObject& go = engine.scene().CreateObject("Robber");
+    go.transform().SetPosition({0, 0, -6});
+    go.AddComponent<engine::navigation::NavAgent>().speed = 5.0f;
+    auto& robber = go.AddComponent<RobberBehaviour>();
+    host.Step();
+    if (still) robber.StopAllRoutines();
+    return robber;
+  }
+  static NodeId Named(const BehaviourTree& tree, const std::string& name) {
+    for (NodeId id = 0; id < static_cast<NodeId>(tree.size()); ++id)
+      if (tree.node(id).name == name) return id;
+    return kNoNode;
+  }
+};
+
+TEST_F(RobberTest, ItsMoneyDrainsFiftyEveryWholeOneToFourSecondsAndStaysAboveNothing) {
+  // The first waits of its purse: 3 s, then 1 s (nothing else it does draws whole numbers here).
+  engine.random().ScriptInts({3, 1});
+  RobberBehaviour& robber = MakeRobber();
+  EXPECT_EQ(robber.money, 750) << "the first drain comes as it starts";
+  host.AdvanceSeconds(2.9f);
+  EXPECT_EQ(robber.money, 750);
+  host.AdvanceSeconds(0.2f);
+  EXPECT_EQ(robber.money, 700);
+  host.AdvanceSeconds(1.0f);
+  EXPECT_EQ(robber.money, 650);
+  robber.money = 20;
+  host.AdvanceSeconds(4.0f);
+  EXPECT_EQ(robber.money, 0);
+}
+
+TEST_F(RobberTest, ALockedDoorGoesToTheBackOfItsPriorityAndAnOpenedOneToTheFront) {
+  RobberBehaviour& robber = MakeRobber(true);
+  GameObject& door = engine.scene().CreateObject("Frontdoor");
+  door.transform().SetPosition({6, 0, 6});
+  Obstacle(door, {2, 1, 0.5f});
+  auto& lock = door.AddComponent<Lock>();
+  lock.isLocked = true;
+  robber.frontdoor = door.ref();
+  const NodeId leaf = Named(robber.tree, "Go To Frontdoor");
+  ASSERT_NE(leaf, kNoNode);
+  EXPECT_EQ(robber.progress().SortOrder(leaf), 1);
+  EXPECT_EQ(WalkUntilAnswered([&] { return robber.GoToFrontDoor(); }), Status::FAILURE);
+  EXPECT_EQ(robber.progress().SortOrder(leaf), 10);
+  lock.isLocked = false;
+  EXPECT_EQ(robber.GoToFrontDoor(), Status::RUNNING);
+  EXPECT_EQ(robber.progress().SortOrder(leaf), 1) << "any answer but a failure";
+  EXPECT_EQ(WalkUntilAnswered([&] { return robber.GoToFrontDoor(); }), Status::SUCCESS);
+  EXPECT_EQ(robber.progress().SortOrder(leaf), 1);
+  EXPECT_EQ(robber.progress().SortOrder(Named(robber.tree, "Go To Backdoor")), 2);
+  // The pieces it builds and never hangs in its tree.
+  for (const char* name : {"Go To Diamond", "Go To Painting", "s1", "s2", "s3", "s4"}) EXPECT_NE(Named(robber.tree, name), kNoNode) << name;
+}
+
+TEST_F(RobberTest, TakesArtAlongAndTheVanTurnsItIntoMoney) {
+  RobberBehaviour& robber = MakeRobber(true);
+  GameObject& vase = engine.scene().CreateObject("Vase");
+  vase.transform().SetPosition({5, 0, -6});
+  GameObject& van = engine.scene().CreateObject("Van");
+  van.transform().SetPosition({-6, 0, -6});
+  robber.art = {vase.ref()};
+  robber.van = van.ref();
+  robber.money = 100;
+  EXPECT_EQ(WalkUntilAnswered([&] { return robber.GoToArt(0); }), Status::SUCCESS);
+  EXPECT_EQ(robber.carried(), &vase);
+  EXPECT_EQ(vase.transform().parent(), &robber.transform());
+  EXPECT_EQ(WalkUntilAnswered([&] { return robber.GoToVan(); }), Status::SUCCESS);
+  EXPECT_FALSE(vase.activeSelf());
+  EXPECT_EQ(robber.carried(), nullptr);
+  EXPECT_EQ(robber.money, 400) << "300 for the vase";
+  EXPECT_EQ(robber.GoToArt(0), Status::FAILURE) << "gone art is not there to take";
 }
 
 }  // namespace
