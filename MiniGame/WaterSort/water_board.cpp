@@ -5,11 +5,27 @@
 namespace WaterSort {
 
 WaterRgba ColorOf(WaterColor color) {
+  // Any level may hold all sixteen drawn colours at once, so every pair of them, and each against
+  // the empty glass and the board's background, stands apart (the game's piece-colour check).
   static constexpr WaterRgba kColors[] = {
-      {255, 255, 255, 0}, {147, 31, 26, 255},   {50, 205, 50, 255},   {45, 34, 145, 255},  {255, 215, 0, 255},
-      {20, 232, 183, 255}, {199, 21, 133, 255}, {234, 140, 69, 255},  {0, 81, 84, 255},    {188, 76, 100, 255},
-      {101, 101, 103, 255}, {210, 105, 30, 255}, {100, 26, 26, 255},  {0, 168, 107, 255},  {225, 222, 173, 255},
-      {202, 23, 8, 255},   {221, 160, 221, 255}, {71, 136, 195, 255},
+      {255, 255, 255, 0},   // none
+      {255, 54, 6, 255},    // red
+      {0, 128, 24, 255},    // green
+      {124, 140, 219, 255}, // blue
+      {249, 231, 118, 255}, // yellow
+      {54, 249, 234, 255},  // cyan
+      {154, 18, 255, 255},  // violet
+      {255, 152, 6, 255},   // orange
+      {12, 124, 120, 255},  // teal
+      {255, 60, 176, 255},  // pink
+      {150, 156, 150, 255}, // gray
+      {243, 162, 158, 255}, // cinnamon
+      {134, 104, 36, 255},  // chocolate
+      {54, 225, 36, 255},   // jade
+      {243, 243, 255, 255}, // navajo
+      {152, 96, 98, 255},   // crimson
+      {30, 194, 249, 255},  // plum
+      {71, 136, 195, 255},  // sky, never drawn
   };
   const auto index = static_cast<int32_t>(color);
   if (index < 0 || index >= static_cast<int32_t>(std::size(kColors))) return kColors[0];

@@ -165,9 +165,9 @@ TEST(WaterBoardGenerate, GridRowsFollowTheBottleCount) {
 TEST(WaterColors, ShowTheirOwnColour) {
   EXPECT_EQ(ColorOf(WaterColor::none).a, 0);
   const WaterRgba red = ColorOf(WaterColor::red);
-  EXPECT_EQ((std::vector<int>{red.r, red.g, red.b, red.a}), (std::vector<int>{147, 31, 26, 255}));
+  EXPECT_EQ((std::vector<int>{red.r, red.g, red.b, red.a}), (std::vector<int>{255, 54, 6, 255}));
   const WaterRgba plum = ColorOf(WaterColor::plum);
-  EXPECT_EQ((std::vector<int>{plum.r, plum.g, plum.b}), (std::vector<int>{221, 160, 221}));
+  EXPECT_EQ((std::vector<int>{plum.r, plum.g, plum.b}), (std::vector<int>{30, 194, 249}));
   EXPECT_EQ(ColorOf(static_cast<WaterColor>(99)).a, 0) << "an unknown value shows nothing";
 }
 
