@@ -1,5 +1,8 @@
 #include "MiniGame/host/comms_listener.h"
 
+#include "foundation/ui/toast.h"
+#include "foundation/ui/ui_manager.h"
+
 #include <string>
 
 #include "engine/assets/asset_loader.h"
@@ -61,6 +64,9 @@ engine::Routine CommsListener::LoadManager() {
   std::shared_ptr<engine::Template> loaded = handle.Result();
   if (!loaded || !loaded->Valid()) {
     engine::LogError("Cannot load Asset: " + key);
+    // The player sees why nothing opens, not only the log.
+    const std::string message = std::string(row_.title ? row_.title : "This game") + " cannot be opened in this build";
+    Singleton<UIManager>::Instance().ShowPopup<Toast>([message](Toast& toast) { toast.ShowNoti(message); });
     co_return;  // the button keeps LoadCoroutine: the next click tries again
   }
   miniGameManager = *loaded;

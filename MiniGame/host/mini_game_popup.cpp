@@ -64,7 +64,11 @@ GameObject& BuildLaunchButton(Scene& scene, GameObject& parent, const MiniGameRo
   auto& button = object.AddComponent<ui::Button>();
   button.SetTargetGraphic(&image);
   widgets::Label(scene, object.transform(), "Title", {0.5f, 1.0f}, {0.0f, -16.0f}, {144.0f, 48.0f}, name, 19.0f, true);
-  auto& levelText = widgets::Label(scene, object.transform(), "LevelText", {0.5f, 0.5f}, {0.0f, 0.0f}, {146.0f, 48.0f}, "", 15.0f);
+  // Each card shows its game's picture ("minigame_card_<title>" in the sprite data).
+  auto& picture = widgets::AddImage(widgets::Element(scene, object.transform(), "Picture", {0.5f, 0.5f}, {0.0f, 4.0f}, {76.0f, 76.0f}),
+                                    "minigame_card_" + name);
+  picture.SetRaycastTarget(false);
+  auto& levelText = widgets::Label(scene, object.transform(), "LevelText", {0.5f, 0.5f}, {0.0f, -54.0f}, {146.0f, 30.0f}, "", 15.0f);
   GameObject& loading = widgets::Element(scene, object.transform(), "Loading", {0.5f, 0.0f}, {0.0f, 20.0f}, {130.0f, 18.0f});
   auto& track = loading.AddComponent<ui::Image>();
   track.SetSprite("minigame_loading_track");

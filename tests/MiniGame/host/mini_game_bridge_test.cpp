@@ -18,10 +18,12 @@
 #include "MiniGame/Example/climb_game.h"
 #include "MiniGame/Example/example_plug.h"
 #include "MiniGame/host/mini_game_popup.h"
+#include "MiniGame/mini_game_table.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/log/log.h"
 #include "engine/core/scene.h"
 #include "engine/storage/prefs_store.h"
+#include "engine/render/sprite_library.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -29,6 +31,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "tests/support/game_boot.h"
 #include "tests/support/game_driver.h"
+#include "tests/support/home_reads.h"
 #include "tests/support/mini_game_flow.h"
 
 namespace {
@@ -126,9 +129,25 @@ TEST_F(MiniGameBridge, ShippedButtonsShowStoredLevelsAndMissingTemplatesFailAndR
       if (record.level == engine::LogLevel::Error && record.message == "Cannot load Asset: PinGameManager")
         ++failures;
     EXPECT_EQ(failures, attempt) << "each click tries again";
+    EXPECT_TRUE(driver.StepUntil([&] { return test_support::ShownToast(driver) == "Pin cannot be opened in this build"; }, 60))
+        << "the player is told, not only the log";
   }
   EXPECT_TRUE(driver.IsVisible("HomeCanvas/HomeUI/BtnAttack"));
   EXPECT_EQ(Record().minigameData.pullThePinCurrentLevel, 2);
+}
+
+TEST_F(MiniGameBridge, EveryCardShowsItsGamesPicture) {
+  OpenGamesWindow();
+  std::set<std::string> pictures;
+  for (const Communication::MiniGameRow& row : Communication::MiniGameTable()) {
+    const std::string card = std::string(kGames) + "/Btn" + row.title;
+    const engine::render::Sprite* sprite = driver.GetComponent<engine::ui::Image>(card + "/Picture").sprite();
+    ASSERT_NE(sprite, nullptr) << row.title;
+    EXPECT_FALSE(sprite->placeholder) << row.title << " has no picture";
+    EXPECT_NE(sprite->picture, engine::render::PictureKind::None) << row.title;
+    pictures.insert(sprite->name);
+  }
+  EXPECT_EQ(pictures.size(), Communication::MiniGameTable().size()) << "no two cards alike";
 }
 
 TEST_F(MiniGameBridge, AGameTakesTheWholeRoad) {
