@@ -25,6 +25,7 @@ class BTAgent_Custom : public engine::Component {
   engine::Ref<EnemyMover> agent;
   ActionState state = ActionState::IDLE;
   Node::Status treeStatus = Node::Status::RUNNING;
+  engine::Vector3 rememberedLocation;  // kept for agents that flee; the enemy does not
 
   virtual void StartAgent();
   // Sends the mover on its way and answers RUNNING until it is less than 2 from the destination.
