@@ -1,6 +1,7 @@
 #include "MiniGame/mini_game_table.h"
 
 #include "MiniGame/BlockPuzzle/block_puzzle_plug.h"
+#include "MiniGame/OneLine/one_line_plug.h"
 #include "MiniGame/TapMaster/tap_master_plug.h"
 #include "MiniGame/WaterSort/water_sort_plug.h"
 
@@ -11,7 +12,7 @@ namespace {
 // type, button title, template address, destroyed by the bridge after every report, plug.
 constexpr MiniGameRow kMiniGames[] = {
     {MiniGameType::PIN_GAME, "Pin", "PinGameManager", true, nullptr},
-    {MiniGameType::ONE_LINE, "OneLine", "OneLineGameManager", true, nullptr},
+    {MiniGameType::ONE_LINE, "OneLine", "OneLineGameManager", true, &OneLine::kOneLinePlug},
     {MiniGameType::SAVE_THE_DOGGY, "SaveTheDoggy", "SaveTheDoggyGameManager", false, nullptr},
     {MiniGameType::BLOCK_PUZZLE, "BlockPuzzle", "BlockPuzzleGameManager", false, &BlockPuzzle::kBlockPuzzlePlug},
     {MiniGameType::TWO_DOTS, "TwoDots", "TwoDotsGameManager", false, nullptr},

@@ -93,7 +93,13 @@ def make_level(rng, k):
     number = {p: i for i, p in enumerate(ordered)}
     stroke = [number[p] for p in best]
     steps = list(zip(stroke, stroke[1:]))
-    one_way = set(rng.sample(range(len(steps)), one_way_for(k)))
+    # An arrow sits at its path's middle, where the other diagonal of a square would cross it:
+    # such a path stays two-way, so every arrow shows which path it belongs to.
+    pairs = {frozenset(pair) for pair in zip(best, best[1:])}
+    def crossed(a, b):
+        return abs(a[0] - b[0]) == 1 and abs(a[1] - b[1]) == 1 and frozenset(((a[0], b[1]), (b[0], a[1]))) in pairs
+    eligible = [s for s, (a, b) in enumerate(zip(best, best[1:])) if not crossed(a, b)]
+    one_way = set(rng.sample(eligible, min(one_way_for(k), len(eligible))))
 
     n = len(ordered)
     board = [["0"] * n for _ in range(n)]
@@ -132,7 +138,8 @@ def files():
                        % (number, FOLDER, number))
         entries.append('    {"address": "OneLineLevel_%d", "file": "%s/level_%d.json", "type": "OneLineLevel", '
                        '"labels": ["OneLineLevels"]}' % (number, FOLDER, number))
-    out.append((CATALOGUE, '{\n  "assets": [\n' + ",\n".join(entries) + "\n  ]\n}\n"))
+    out.append((CATALOGUE, '{\n  "assets": [\n' + ",\n".join(entries) + "\n  ],\n"
+                '  "resources": [\n    {"path": "Prefabs/Triangle", "builder": "OneLineTriangle"}\n  ]\n}\n'))
     return out
 
 

@@ -54,7 +54,7 @@ void UserData::PassMinigame(MiniGameType type) {
     Singleton<TrackingManager>::Instance().PassMiniGame(type, *level);
   }
   // The wallet's change saves the record, the new level with it.
-  Inventory.CollectItem(GameItem(ItemKey::Gem, premiumMember ? 20 : 40));
+  Inventory.CollectItem(GameItem(ItemKey::Gem, MinigameWinGems()));
   OnStageOrTowerChange.Invoke();
 }
 

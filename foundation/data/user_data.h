@@ -93,6 +93,8 @@ class UserData {
   // The reward of a won mini-game level: its level +1 with an analytics event (types 0 to 8),
   // 40 gems (20 for a premium member) into the wallet, which saves, then OnStageOrTowerChange.
   void PassMinigame(MiniGameType type);
+  // The gems a won mini-game level pays: what PassMinigame adds, and what a win view says.
+  int32_t MinigameWinGems() const { return premiumMember ? 20 : 40; }
   // currentStage +1, then OnStageOrTowerChange.
   void PassStage();
 

@@ -156,6 +156,20 @@ TEST(OneLineLevelData, EveryShippedLevelReadsFitsItsDotsAndRisesInDifficulty) {
                   0.6f)
             << "path " << path.from << "-" << path.to << " runs over dot " << k;
       }
+    // An arrow sits at its path's middle: no other path may run there, or it reads as theirs.
+    for (const Path& arrow : paths) {
+      if (!arrow.oneWay) continue;
+      const Dot& p = layout.dots[static_cast<size_t>(arrow.from)];
+      const Dot& q = layout.dots[static_cast<size_t>(arrow.to)];
+      const Dot middle{"", (p.x + q.x) / 2.0f, (p.y + q.y) / 2.0f};
+      for (const Path& other : paths) {
+        if (&other == &arrow) continue;
+        EXPECT_GT(DistanceToSegment(middle, layout.dots[static_cast<size_t>(other.from)],
+                                    layout.dots[static_cast<size_t>(other.to)]),
+                  0.3f)
+            << "the arrow of " << arrow.from << "->" << arrow.to << " lies on path " << other.from << "-" << other.to;
+      }
+    }
   }
   EXPECT_GE(previousPaths, 25) << "the last level is the largest";
 }
