@@ -5,6 +5,7 @@
 // next level; two launches paid once each; and home. Pictures are compared with references.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "MiniGame/OneLine/line_graphic.h"
 #include "MiniGame/OneLine/one_line_solver.h"
 #include "MiniGame/OneLine/path_ctrl.h"
+#include "MiniGame/OneLine/ui_ctrl.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/math/colour_difference.h"
@@ -65,14 +67,20 @@ class OneLineFlow : public test_support::MiniGameFlow {
     if (solution.verdict != StrokeVerdict::Drawable) throw std::runtime_error("the level has no stroke");
     return solution.dots;
   }
-  // Holding the finger down, through the dots in turn, in small moves.
+  double Now() { return driver.engine().time().time(); }
+  // Holding the finger down, through the dots in turn, in small moves; the frame that clears the
+  // level is noted.
   void DragThrough(const std::vector<int>& dots) {
     for (size_t i = 1; i < dots.size(); ++i) {
       const engine::Vector2 from = At(dots[i - 1]), to = At(dots[i]);
-      for (int step = 1; step <= 6; ++step)
+      for (int step = 1; step <= 6; ++step) {
+        const bool before = Stroke().board().cleared();
         driver.MoveTo(engine::Vector2::LerpUnclamped(from, to, static_cast<float>(step) / 6.0f));
+        if (!before && Stroke().board().cleared()) clearedAt = Now();
+      }
     }
   }
+  double clearedAt = -1.0;
   // Draws the whole level in one drag.
   void DrawLevel() {
     const std::vector<int> dots = Solution();
@@ -165,19 +173,23 @@ TEST_F(OneLineFlow, Level0IsDrawnInTwoDragsAndItsClearIsPaidTwoSecondsLaterAndTh
   driver.Step(1);
   ExpectPicture("clear");
 
-  // The clear view is over everything: home cannot take the win away.
+  // The clear view is over everything: neither home nor Esc can take the win away.
   EXPECT_FALSE(driver.Click(Path("BtnHome")));
-  driver.AdvanceSeconds(1.9f);
+  driver.PressKey(engine::Key::Escape);  // it closes the Games window behind the game, as anywhere
+  EXPECT_EQ(Games().size(), 1u);
+  ASSERT_GE(clearedAt, 0.0);
+  while (Now() - clearedAt < 1.95) driver.Step(1);
   EXPECT_EQ(StoredLevel(), 0) << "not before 2 s";
   EXPECT_EQ(Games().size(), 1u);
-  driver.AdvanceSeconds(0.2f);
-  EXPECT_EQ(StoredLevel(), 1);
+  ASSERT_TRUE(driver.StepUntil([this] { return StoredLevel() == 1; }, 10));
+  EXPECT_NEAR(Now() - clearedAt, UICtrl1::kReportDelay, 1.5 / 60.0) << "the report comes 2 s after the last path";
   EXPECT_EQ(Gems(), gems + 40);
   EXPECT_NE(driver.engine().prefs().GetString(UserDataManager::USER_DATA).find("\"oneLineCurrentLevel\":1"),
             std::string::npos);
   driver.Step(1);
   EXPECT_TRUE(Games().empty()) << "one launch plays one level";
   CloseAd();
+  OpenGamesWindow();
   EXPECT_EQ(driver.LabelText(std::string(kLaunch) + "/LevelText"), "Current Level: 1");
 
   Launch(/*loadFirst=*/false);
