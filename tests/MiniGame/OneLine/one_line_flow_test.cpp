@@ -19,7 +19,7 @@
 #include "MiniGame/OneLine/ui_ctrl.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
-#include "engine/math/colour_difference.h"
+#include "MiniGame/host/piece_colours.h"
 #include "engine/storage/prefs_store.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/data/user_data_manager.h"
@@ -157,7 +157,9 @@ TEST_F(OneLineFlow, Level0IsDrawnInTwoDragsAndItsClearIsPaidTwoSecondsLaterAndTh
   const bool fromEnd = undrawn->from == first.back();
   EXPECT_TRUE(test_support::NearColour(ColourBetween(fromEnd ? undrawn->to : undrawn->from, fromEnd ? undrawn->from : undrawn->to),
                                        kPathColour, 0.03f));
-  EXPECT_TRUE(engine::ColoursStandApart(PathColours(), std::vector<engine::Color>{kBoardColour, kDotColour}, 20.0));
+  engine::ClosestColours closest;
+  EXPECT_TRUE(Communication::PieceColoursStandApart(PathColours(), std::vector<engine::Color>{kBoardColour, kDotColour}, &closest))
+      << "closest: " << closest.difference;
 
   // Lifted once: the stroke goes on from its end dot.
   const std::vector<int> rest(dots.begin() + static_cast<long>(half), dots.end());
