@@ -29,4 +29,4 @@ MoveResult Climb::ApplyMove(int rungs) {
   return MoveResult::Applied;
 }
 
-}  // namespace Example
+}  // namespace Example  // FIXME

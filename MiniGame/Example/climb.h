@@ -46,4 +46,4 @@ class Climb {  // FIXME: your game's rules
   Outcome outcome_ = Outcome::Playing;
 };
 
-}  // namespace Example
+}  // namespace Example  // FIXME

@@ -48,4 +48,4 @@ void ClimbGame::Show() {
   statusText->SetText("Rung " + std::to_string(climb_.rung()) + "   Moves left: " + std::to_string(climb_.movesLeft()));
 }
 
-}  // namespace Example
+}  // namespace Example  // FIXME

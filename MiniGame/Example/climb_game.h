@@ -50,4 +50,4 @@ class ClimbGame : public engine::Component {  // FIXME: your game's main compone
   Climb climb_;  // FIXME: your game's model
 };
 
-}  // namespace Example
+}  // namespace Example  // FIXME

@@ -44,7 +44,7 @@ void HandOver(ClimbGame& game, const Communication::LevelHandOver& handOver) {  
 
 }  // namespace
 
-// FIXME: your game's plug (and, as the second argument, the readers of its data files if it has any).
-const Communication::GamePlug kExamplePlug = Communication::MakePlug<ClimbGame, &HandOver>(&Build);
+// Your game's plug; the readers of its data files, if it has any, go in as the second argument.
+const Communication::GamePlug kExamplePlug = Communication::MakePlug<ClimbGame, &HandOver>(&Build);  // FIXME
 
-}  // namespace Example
+}  // namespace Example  // FIXME

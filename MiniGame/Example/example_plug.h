@@ -8,4 +8,4 @@ namespace Example {  // FIXME: your game's namespace
 
 extern const Communication::GamePlug kExamplePlug;  // FIXME: your game's plug
 
-}  // namespace Example
+}  // namespace Example  // FIXME
