@@ -46,7 +46,7 @@ void DragLineCtrl1::HandleLineDrawing() {
   if (input.GetMouseButtonDown()) {
     const int dot = DotAt(worldPos);
     if (dot >= 0) {
-      engine::LogInfo(levelCtrl->Dot(dot)->name());
+      LogDot(dot);
       if (AddPointToLine(dot)) return;
     }
   } else if (input.GetMouseButton() && board_.endDot()) {
@@ -54,7 +54,7 @@ void DragLineCtrl1::HandleLineDrawing() {
     if (dot >= 0) {
       // Dragging back over the end dot does nothing.
       if (dot != *board_.endDot()) {
-        engine::LogInfo(levelCtrl->Dot(dot)->name());
+        LogDot(dot);
         if (AddPointToLine(dot)) return;
       }
     } else {
@@ -62,10 +62,18 @@ void DragLineCtrl1::HandleLineDrawing() {
       Segment(lineIndex()).SetEnd(looseEnd_);
     }
   }
+  if (input.GetMouseButtonUp()) lastLogged_ = -1;
   if (input.GetMouseButtonUp() && board_.endDot()) {
     looseEnd_ = DotPosition(*board_.endDot());
     Segment(lineIndex()).SetEnd(looseEnd_);
   }
+}
+
+void DragLineCtrl1::LogDot(int dot) {
+  // Once per dot reached, not every frame the finger rests on a refused one.
+  if (dot == lastLogged_) return;
+  lastLogged_ = dot;
+  if (engine::GameObject* shown = levelCtrl->Dot(dot)) engine::LogInfo(shown->name());
 }
 
 bool DragLineCtrl1::AddPointToLine(int dot) {

@@ -58,9 +58,11 @@ class DragLineCtrl1 : public engine::Component {
   engine::Routine LoadLevel();
   void ShowStroke();
   LineGraphic& Segment(int index);
+  void LogDot(int dot);
 
   OneLineBoard board_;
   engine::Vector2 looseEnd_;
+  int lastLogged_ = -1;
 };
 
 }  // namespace OneLine

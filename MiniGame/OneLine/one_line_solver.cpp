@@ -36,8 +36,11 @@ class Search {
  private:
   // The end dot and which paths are drawn: all that decides what can follow.
   std::string Key(const OneLineBoard& board) const {
-    std::string key(1, static_cast<char>(*board.endDot()));
-    for (const Path& path : paths_) key += board.Used(path.from, path.to) ? '1' : '0';
+    // The end dot, then the paths drawn eight to a byte.
+    std::string key(1 + (paths_.size() + 7) / 8, '\0');
+    key[0] = static_cast<char>(*board.endDot());
+    for (size_t i = 0; i < paths_.size(); ++i)
+      if (board.Used(paths_[i].from, paths_[i].to)) key[1 + i / 8] = static_cast<char>(key[1 + i / 8] | (1 << (i % 8)));
     return key;
   }
 
