@@ -25,7 +25,7 @@ using engine::Scene;
 
 const engine::Vector2 kCentre{0.5f, 0.5f};
 // Where the figure sits: between the level label and the buttons.
-const engine::Vector2 kFigureAt{0.0f, 10.0f};
+const engine::Vector2 kFigureAt{0.0f, 30.0f};
 const engine::Vector2 kFigureSize{540.0f, 700.0f};
 
 void Build(Scene& scene, GameObject& panel, const Communication::MiniGameRow&) {
@@ -35,7 +35,7 @@ void Build(Scene& scene, GameObject& panel, const Communication::MiniGameRow&) {
   auto& uiCtrl = board.AddComponent<UICtrl1>();
   uiCtrl.attempt = Communication::AttemptOf(panel).RefAs<Communication::GameAttempt>();
   levelCtrl.uICtrl = uiCtrl.RefAs<UICtrl1>();
-  levelCtrl._text = widgets::Label(scene, board.transform(), "LevelText", {0.5f, 1.0f}, {0.0f, -60.0f}, {220.0f, 60.0f},
+  levelCtrl._text = widgets::Label(scene, board.transform(), "LevelText", {0.5f, 1.0f}, {0.0f, -30.0f}, {260.0f, 64.0f},
                                    "", 34.0f, true)
                         .RefAs<engine::ui::Text>();
 
@@ -52,7 +52,7 @@ void Build(Scene& scene, GameObject& panel, const Communication::MiniGameRow&) {
   GameObject& holder = widgets::Element(scene, board.transform(), "LevelHolder", kCentre, kFigureAt, kFigureSize);
   levelCtrl.levelHolder = holder.ref();
 
-  Bound(widgets::TextButton(scene, board.transform(), "BtnHome", {0.0f, 1.0f}, {75.0f, -60.0f}, {120.0f, 64.0f},
+  Bound(widgets::TextButton(scene, board.transform(), "BtnHome", {0.0f, 1.0f}, {20.0f, -30.0f}, {120.0f, 64.0f},
                             "ui_button_red", "Home", 26.0f),
         uiCtrl, &UICtrl1::Home);
   Bound(widgets::TextButton(scene, board.transform(), "BtnUndo", {0.5f, 0.0f}, {-110.0f, 90.0f}, {190.0f, 80.0f},
