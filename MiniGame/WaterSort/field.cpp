@@ -5,6 +5,7 @@
 
 #include "MiniGame/WaterSort/game_scene_manager.h"
 #include "MiniGame/WaterSort/sound_manager.h"
+#include "MiniGame/WaterSort/winnable_deal.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -77,7 +78,11 @@ void Field::Rebuild() {
   const LevelData& data = levels_->ForLevel(currentLevel);
   rows_ = WaterBoard::GridConstraint(data.bottleAmount, rows_);
   auto& random = engine().random();
-  board_.Generate(data.colorAmount, data.bottleAmount, [&random](int lo, int hi) { return random.RangeInclusive(lo, hi); });
+  const DealReport deal =
+      DealWinnable(board_, {data.colorAmount, data.bottleAmount, [&random](int lo, int hi) { return random.RangeInclusive(lo, hi); }});
+  if (deal.deals > 1)
+    engine::LogInfo("WaterSort: level " + std::to_string(currentLevel) + " dealt " + std::to_string(deal.deals) +
+                    " times until it could be won");
 
   ClearData();
   auto* parent = gameField.Get();
