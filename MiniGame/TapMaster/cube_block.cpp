@@ -8,12 +8,15 @@ CubeDirection RandomDirection(const DrawInclusive& draw) {
   return static_cast<CubeDirection>(draw(0, kCubeDirectionCount - 1));
 }
 
-// A random arrow other than `dirCompare`.
+// A random arrow other than `dirCompare`. A source that keeps repeating it (a scripted one) must
+// not hang the level: past a bound the next arrow round the compass is taken.
 CubeDirection GetEnumValue(CubeDirection dirCompare, const DrawInclusive& draw) {
-  for (;;) {
+  constexpr int kMaxDraws = 64;
+  for (int i = 0; i < kMaxDraws; ++i) {
     const CubeDirection dir = RandomDirection(draw);
     if (dir != dirCompare) return dir;
   }
+  return static_cast<CubeDirection>((static_cast<int>(dirCompare) + 1) % kCubeDirectionCount);
 }
 
 // Whether two cubes share the line an arrow of `group` runs along.

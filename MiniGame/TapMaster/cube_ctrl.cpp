@@ -4,6 +4,7 @@
 #include <string>
 
 #include "MiniGame/TapMaster/camera_controller.h"
+#include "MiniGame/TapMaster/clearable_block.h"
 #include "MiniGame/TapMaster/game_scene_manager.h"
 #include "MiniGame/TapMaster/level_manager.h"
 #include "MiniGame/TapMaster/sound_manager.h"
@@ -40,7 +41,10 @@ engine::Vector3 CubeCtrl::CubeWorldHome(const Cube& cube) const {
 
 void CubeCtrl::SpawnCube(const LevelData& level) {
   engine::Random& random = engine().random();
-  block_.Spawn(level, [&random](int a, int b) { return random.RangeInclusive(a, b); });
+  const BlockReport made = SpawnClearable(block_, level, [&random](int a, int b) { return random.RangeInclusive(a, b); });
+  if (made.tries > 1 || made.fallback)
+    engine::LogInfo("TapMaster: the block was made " + std::to_string(made.tries) + " times" +
+                    (made.fallback ? ", then its arrows turned outward," : "") + " until it could be cleared with its spells");
   cubeGroup_ = {GroupOffset(level.countX, spacing), GroupOffset(level.countY, spacing), GroupOffset(level.countZ, spacing)};
   ResetMap();
   const auto& cubes = block_.cubes();
