@@ -162,9 +162,8 @@ engine::Vector2 DragLineCtrl1::DotPosition(int dot) const {
   return OnBoard(d.x, d.y);
 }
 
-engine::Vector2 DragLineCtrl1::DotScreenPoint(int dot) const {
-  auto* board = const_cast<DragLineCtrl1*>(this)->gameObject().GetComponent<engine::ui::RectTransform>();
-  return board->LocalPointToScreen(DotPosition(dot));
+engine::Vector2 DragLineCtrl1::DotScreenPoint(int dot) {
+  return gameObject().GetComponent<engine::ui::RectTransform>()->LocalPointToScreen(DotPosition(dot));
 }
 
 }  // namespace OneLine

@@ -48,7 +48,7 @@ class DragLineCtrl1 : public engine::Component {
   int DotAt(engine::Vector2 onBoard) const;
   // A dot's centre on the board, and on the screen.
   engine::Vector2 DotPosition(int dot) const;
-  engine::Vector2 DotScreenPoint(int dot) const;
+  engine::Vector2 DotScreenPoint(int dot);
 
  protected:
   void Start() override;
