@@ -3,6 +3,7 @@
 #include "MiniGame/BlockPuzzle/block_puzzle_plug.h"
 #include "MiniGame/OneLine/one_line_plug.h"
 #include "MiniGame/TapMaster/tap_master_plug.h"
+#include "MiniGame/TwoDots/two_dots_plug.h"
 #include "MiniGame/WaterSort/water_sort_plug.h"
 
 namespace Communication {
@@ -15,7 +16,7 @@ constexpr MiniGameRow kMiniGames[] = {
     {MiniGameType::ONE_LINE, "OneLine", "OneLineGameManager", true, &OneLine::kOneLinePlug},
     {MiniGameType::SAVE_THE_DOGGY, "SaveTheDoggy", "SaveTheDoggyGameManager", false, nullptr},
     {MiniGameType::BLOCK_PUZZLE, "BlockPuzzle", "BlockPuzzleGameManager", false, &BlockPuzzle::kBlockPuzzlePlug},
-    {MiniGameType::TWO_DOTS, "TwoDots", "TwoDotsGameManager", false, nullptr},
+    {MiniGameType::TWO_DOTS, "TwoDots", "TwoDotsGameManager", false, &TwoDots::kTwoDotsPlug},
     {MiniGameType::ZEMBRIO, "Zembrio", "ZembrioGameManager", false, nullptr},
     {MiniGameType::WATER_SORT, "WaterSort", "WaterSortGameManager", false, &WaterSort::kWaterSortPlug},
     {MiniGameType::TAP_MASTER, "TapMaster", "TapMasterGameManager", false, &TapMaster::kTapMasterPlug},

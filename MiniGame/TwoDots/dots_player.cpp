@@ -10,6 +10,7 @@ namespace {
 struct Search {
   const DotsGrid& grid;
   const std::map<DotType, int>& need;
+  Prefer prefer;
   std::vector<Cell> path;
   std::vector<bool> inPath;
   int budget = 0;
@@ -24,10 +25,15 @@ struct Search {
     if (loop) removes = grid.CountOf(type) - distinct >= 2 ? distinct + 2 : 0;
     const auto it = need.find(type);
     const int useful = it == need.end() ? 0 : std::min(removes, it->second);
-    if (useful < best.useful || (useful == best.useful && removes <= best.removes)) return;
+    const bool takesLoop = loop && removes > 0;
+    if (prefer == Prefer::Loops && takesLoop != best.loop) {
+      if (!takesLoop) return;
+    } else if (useful < best.useful || (useful == best.useful && removes <= best.removes)) {
+      return;
+    }
     best.dots.clear();
     for (const Cell& c : cells) best.dots.push_back(grid.GetDotAt(c.row, c.column));
-    best.loop = loop && removes > 0;
+    best.loop = takesLoop;
     best.removes = removes;
     best.useful = useful;
   }
@@ -60,12 +66,12 @@ struct Search {
 
 }  // namespace
 
-PlannedChain ChooseChain(const DotsRound& round) {
+PlannedChain ChooseChain(const DotsRound& round, Prefer prefer) {
   const DotsGrid& grid = round.grid();
   std::map<DotType, int> need;
   for (const Quota& quota : round.quotas())
     if (!quota.trackingCondition) need[quota.dotType] = quota.requirementDots - quota.numberOfCollected;
-  Search search{grid, need, {}, std::vector<bool>(static_cast<size_t>(grid.rows() * grid.columns())), 0, {}};
+  Search search{grid, need, prefer, {}, std::vector<bool>(static_cast<size_t>(grid.rows() * grid.columns())), 0, {}};
   for (int row = 0; row < grid.rows(); ++row)
     for (int column = 0; column < grid.columns(); ++column) {
       const auto type = grid.TypeAt(row, column);

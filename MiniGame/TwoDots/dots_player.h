@@ -17,8 +17,13 @@ struct PlannedChain {
   int useful = 0;   // of those, towards a quota still open
 };
 
+enum class Prefer {
+  Quotas,  // the most towards the open quotas, then the most removed
+  Loops,   // any loop that takes its two extra dots first (a player showing off loops)
+};
+
 // Nothing when no chain of two can be drawn.
-PlannedChain ChooseChain(const DotsRound& round);
+PlannedChain ChooseChain(const DotsRound& round, Prefer prefer = Prefer::Quotas);
 
 struct PlayResult {
   bool won = false;

@@ -1,0 +1,24 @@
+#include "MiniGame/TwoDots/ui_manager.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/text.h"
+#include "foundation/core/singleton.h"
+#include "foundation/data/user_data_manager.h"
+
+namespace TwoDots {
+
+void UIManager::ShowPopUpWin() {
+  // What the host pays for a won level, as the record will be credited.
+  const bool premium = Singleton<UserDataManager>::Instance().GetUserData().premiumMember;
+  winReward->SetText("+" + std::to_string(premium ? 20 : 40) + " gems");
+  WinUI->SetActive(true);
+}
+
+void UIManager::ShowPopUpLose() { LoseUI->SetActive(true); }
+
+void UIManager::ClosePopUp() {
+  WinUI->SetActive(false);
+  LoseUI->SetActive(false);
+}
+
+}  // namespace TwoDots

@@ -1,0 +1,265 @@
+// TwoDots as a player gets it: launched from the Games window through the bridge, chains and a
+// loop dragged through the screen (the moves chosen by the model player with the driver's fixed
+// seed), the win paid by the win popup's button and the next level played in place, a level
+// lost for want of moves and started again, and the way home. The frames reached are compared
+// with reference pictures, and the regions that show the rules are read by colour.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "MiniGame/TwoDots/dot.h"
+#include "MiniGame/TwoDots/dots_player.h"
+#include "MiniGame/TwoDots/grid_manager.h"
+#include "MiniGame/host/comms_listener.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "engine/storage/prefs_store.h"
+#include "engine/ui/rect_transform.h"
+#include "foundation/data/user_data_manager.h"
+#include "tests/support/frame_picture.h"
+#include "tests/support/game_driver.h"
+#include "tests/support/mini_game_flow.h"
+
+namespace TwoDots {
+namespace {
+
+constexpr const char* kLaunch = "MiniGamePopup/Content/Panel/Games/BtnTwoDots";
+constexpr const char* kBoard = "TwoDotsGame/Board";
+constexpr const char* kGolden = "tests/MiniGame/TwoDots/golden/";
+
+engine::Color TintOf(DotType type) {
+  const DotTint tint = DotTypeColor(type);
+  return {tint.r, tint.g, tint.b, 1.0f};
+}
+
+class TwoDotsFlow : public test_support::MiniGameFlow {
+ protected:
+  int32_t StoredLevel() { return Record().minigameData.twoDotsCurrentLevel; }
+  std::vector<GridManager*> Games() { return driver.scene().FindObjectsOfType<GridManager>(true); }
+  GridManager& Game() {
+    auto games = Games();
+    if (games.size() != 1u) throw std::runtime_error("expected one TwoDots game, found " + std::to_string(games.size()));
+    return *games[0];
+  }
+  const DotsRound& Round() { return *Game().round(); }
+  std::string Path(const std::string& rest) { return std::string(kBoard) + "/" + rest; }
+  bool MultiTouch() { return driver.engine().Get<engine::Input>().multiTouchEnabled(); }
+
+  void Launch(bool loadFirst) {
+    if (loadFirst) {
+      LoadTemplate(kLaunch);
+      ASSERT_TRUE(Games().empty());
+    }
+    ASSERT_TRUE(driver.Click(kLaunch));
+    ASSERT_EQ(Games().size(), 1u);
+    ASSERT_TRUE(driver.StepUntil([&] { return Game().round() != nullptr; }, 120)) << "the level list loads";
+    Settle();
+  }
+  // The dots fall into place.
+  void Settle() { driver.AdvanceSeconds(0.7f); }
+
+  engine::Vector2 ScreenOf(DotId dot) {
+    Dot* shown = Game().DotOf(dot);
+    if (!shown) throw std::runtime_error("dot " + std::to_string(dot) + " is not on the screen");
+    return shown->gameObject().GetComponent<engine::ui::RectTransform>()->ScreenCenter();
+  }
+  // Presses the plan's first dot and moves through the rest, the finger kept down.
+  void DrawHeld(const PlannedChain& plan) {
+    driver.Press(ScreenOf(plan.dots.front()));
+    for (size_t i = 1; i < plan.dots.size(); ++i) driver.MoveTo(ScreenOf(plan.dots[i]));
+  }
+  ChainEnd lastEnd_;
+  // Draws the plan and lets go; what the release did is read back from the model's counts.
+  void Play(const PlannedChain& plan) {
+    DrawHeld(plan);
+    driver.Release(ScreenOf(plan.dots.back()));
+    Settle();
+  }
+  int Collected(DotType type) {
+    for (const Quota& quota : Round().quotas())
+      if (quota.dotType == type) return quota.numberOfCollected;
+    return 0;
+  }
+  // Plays chains the model player picks until the level is decided.
+  void PlayToTheEnd(Prefer prefer = Prefer::Quotas) {
+    for (int guard = 0; guard < 60 && Round().outcome() == Outcome::Playing; ++guard) {
+      const PlannedChain plan = ChooseChain(Round(), prefer);
+      ASSERT_GE(plan.dots.size(), 2u);
+      const int moves = Round().moveLeft();
+      Play(plan);
+      ASSERT_EQ(Round().moveLeft(), moves - 1) << "every drawn chain is a move";
+    }
+  }
+  engine::Vector2 Midpoint(DotId a, DotId b) { return (ScreenOf(a) + ScreenOf(b)) * 0.5f; }
+  engine::Color ColourAt(engine::Vector2 p) { return test_support::RegionColour(driver, {p.x - 2.0f, p.y - 2.0f, 4.0f, 4.0f}); }
+};
+
+TEST_F(TwoDotsFlow, ChainsAndALoopDraggedThroughTheScreenWinTwoLevelsPaidOnceEachAndTheNextLaunchStartsThere) {
+  const bool multiTouchBefore = MultiTouch();
+  OpenGamesWindow();
+  // A fixed seed whose first level deals a loop of a colour its quotas ask for.
+  driver.engine().random().Seed(4);
+  Launch(/*loadFirst=*/true);
+  EXPECT_FALSE(MultiTouch()) << "one finger draws at a time while the game lives";
+  EXPECT_EQ(driver.LabelText(Path("LevelText")), "1");
+  EXPECT_EQ(driver.LabelText(Path("MovesCaption")), "Moves");
+  EXPECT_EQ(driver.LabelText(Path("MovesLeft")), "9");
+  ASSERT_GE(Round().quotas().size(), 2u);
+  EXPECT_EQ(driver.LabelText(Path("Requirements/DotItem0/Count")), "0/8");
+  EXPECT_EQ(driver.LabelText(Path("Requirements/DotItem1/Count")), "0/8");
+
+  // A pointer gliding over the dots without a press draws nothing.
+  const PlannedChain first = ChooseChain(Round());
+  ASSERT_GE(first.dots.size(), 2u);
+  driver.MoveTo(ScreenOf(first.dots[0]));
+  driver.MoveTo(ScreenOf(first.dots[1]));
+  EXPECT_TRUE(Round().chain().empty());
+  EXPECT_EQ(Game().lineCount(), 0);
+
+  // A chain being drawn: its links and the free line at the finger, in the chain's colour.
+  DrawHeld(first);
+  const DotType chainType = *Round().grid().TypeOf(first.dots[0]);
+  EXPECT_EQ(Round().chain().size(), first.dots.size());
+  EXPECT_EQ(Game().lineCount(), static_cast<int>(first.dots.size()));
+  driver.MoveTo(ScreenOf(first.dots.back()) + engine::Vector2{45.0f, 40.0f});
+  EXPECT_TRUE(test_support::FrameMatchesReference(driver, std::string(kGolden) + "chain_drawn.png"));
+  EXPECT_TRUE(test_support::NearColour(ColourAt(Midpoint(first.dots[0], first.dots[1])), TintOf(chainType)))
+      << "the link between the first two dots is drawn in their colour";
+  for (DotId dot : first.dots)
+    EXPECT_TRUE(test_support::NearColour(ColourAt(ScreenOf(dot)), TintOf(chainType))) << "each dot shows its colour";
+  driver.Release(ScreenOf(first.dots.back()));
+  Settle();
+  EXPECT_EQ(Round().moveLeft(), 8);
+  EXPECT_EQ(Game().lineCount(), 0);
+
+  // A loop: its dots and the first two others of its colour go, all credited.
+  bool looped = false;
+  for (int guard = 0; guard < 12 && !looped && Round().outcome() == Outcome::Playing; ++guard) {
+    // A loop of a colour still asked for when there is one, else the ordinary choice.
+    PlannedChain plan = ChooseChain(Round(), Prefer::Loops);
+    if (!plan.loop || plan.useful == 0) plan = ChooseChain(Round());
+    if (!plan.loop || plan.useful == 0) {
+      Play(plan);
+      continue;
+    }
+    const DotType type = *Round().grid().TypeOf(plan.dots[0]);
+    const int before = Collected(type);
+    DrawHeld(plan);
+    EXPECT_TRUE(Round().chain().IsClosedLoop());
+    EXPECT_TRUE(test_support::FrameMatchesReference(driver, std::string(kGolden) + "closed_loop.png"));
+    EXPECT_TRUE(test_support::NearColour(ColourAt(Midpoint(plan.dots[plan.dots.size() - 2], plan.dots.back())), TintOf(type)))
+        << "the closing link is drawn";
+    driver.Release(ScreenOf(plan.dots.back()));
+    Settle();
+    EXPECT_EQ(Collected(type), before + static_cast<int>(plan.dots.size()) - 1 + 2)
+        << "the loop's dots once each, and the two more";
+    looped = true;
+  }
+  ASSERT_TRUE(looped) << "the fixed seed deals level 1 a loop";
+
+  const int64_t gems = Gems();
+  PlayToTheEnd();
+  ASSERT_EQ(Round().outcome(), Outcome::Won);
+  ASSERT_TRUE(driver.IsVisible(Path("Win")));
+  EXPECT_EQ(driver.LabelText(Path("Win/Box/Reward")), "+40 gems");
+  EXPECT_TRUE(test_support::FrameMatchesReference(driver, std::string(kGolden) + "win.png"));
+  for (size_t i = 0; i < Round().quotas().size(); ++i) {
+    const Quota& quota = Round().quotas()[i];
+    EXPECT_EQ(driver.LabelText(Path("Requirements/DotItem" + std::to_string(i) + "/Count")),
+              std::to_string(quota.requirementDots) + "/" + std::to_string(quota.requirementDots))
+        << "never above the quota";
+  }
+  EXPECT_EQ(StoredLevel(), 0) << "the win is reported by the popup's button";
+  EXPECT_EQ(Gems(), gems);
+
+  // A touch on the board under the popup draws nothing.
+  const DotId under = Round().grid().GetDotAt(2, 2);
+  driver.Press(ScreenOf(under));
+  EXPECT_TRUE(Round().chain().empty());
+  driver.Release(ScreenOf(under));
+
+  ASSERT_TRUE(driver.Click(Path("Win/Box/BtnNext")));
+  CloseAd();
+  EXPECT_EQ(StoredLevel(), 1);
+  EXPECT_EQ(Gems(), gems + 40);
+  EXPECT_NE(driver.engine().prefs().GetString(UserDataManager::USER_DATA).find("\"twoDotsCurrentLevel\":1"), std::string::npos);
+  EXPECT_FALSE(driver.IsVisible(Path("Win")));
+  Settle();
+  EXPECT_EQ(driver.LabelText(Path("LevelText")), "2") << "the next level, in the same instance";
+  EXPECT_EQ(Game().levelIndex, 1);
+
+  // The next level is an attempt of its own: its win is paid too, once.
+  PlayToTheEnd();
+  ASSERT_EQ(Round().outcome(), Outcome::Won);
+  EXPECT_EQ(StoredLevel(), 1);
+  ASSERT_TRUE(driver.Click(Path("Win/Box/BtnNext")));
+  CloseAd();
+  EXPECT_EQ(StoredLevel(), 2);
+  EXPECT_EQ(Gems(), gems + 80);
+  EXPECT_FALSE(driver.Click(Path("Win/Box/BtnNext"))) << "the win popup is gone: no second report";
+  EXPECT_EQ(Gems(), gems + 80);
+
+  // Back: a loss (nothing paid), the instance gone, multi-touch as it was; the next launch
+  // starts at the stored level.
+  ASSERT_TRUE(driver.Click(Path("BtnBack")));
+  CloseAd();
+  driver.Step(1);
+  EXPECT_TRUE(Games().empty());
+  EXPECT_EQ(MultiTouch(), multiTouchBefore);
+  EXPECT_EQ(StoredLevel(), 2);
+  EXPECT_EQ(Gems(), gems + 80);
+  EXPECT_EQ(driver.LabelText(std::string(kLaunch) + "/LevelText"), "Current Level: 2");
+  Launch(/*loadFirst=*/false);
+  EXPECT_EQ(Game().levelIndex, 2);
+  EXPECT_EQ(driver.LabelText(Path("LevelText")), "3");
+}
+
+TEST_F(TwoDotsFlow, OutOfMovesTheLosePopupStartsTheLevelAgainWithFullMovesAndReportsALoss) {
+  OpenGamesWindow();
+  Launch(/*loadFirst=*/true);
+  const int moves = Round().moveLeft();
+  // Chains of the colour without a quota only: the moves run out.
+  const DotType spare = Round().level().spawnableDotTypes.back();
+  for (int guard = 0; guard < 40 && Round().outcome() == Outcome::Playing; ++guard) {
+    PlannedChain plan;
+    for (int r = 0; r < Round().grid().rows() && plan.dots.empty(); ++r)
+      for (int c = 0; c + 1 < Round().grid().columns() && plan.dots.empty(); ++c)
+        for (const Cell next : {Cell{r, c + 1}, Cell{r + 1, c}})
+          if (plan.dots.empty() && Round().grid().TypeAt(r, c) == spare && Round().grid().TypeAt(next.row, next.column) == spare)
+            plan.dots = {Round().grid().GetDotAt(r, c), Round().grid().GetDotAt(next.row, next.column)};
+    if (plan.dots.empty()) plan = ChooseChain(Round());
+    Play(plan);
+  }
+  ASSERT_EQ(Round().outcome(), Outcome::Lost);
+  ASSERT_TRUE(driver.IsVisible(Path("Lose")));
+  EXPECT_EQ(driver.LabelText(Path("MovesLeft")), "0");
+  EXPECT_TRUE(test_support::FrameMatchesReference(driver, std::string(kGolden) + "lose.png"));
+  const engine::Color dimmed = test_support::RegionColour(driver, {10.0f, 880.0f, 40.0f, 40.0f});
+  EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, 0.3f) << "the board is dimmed under the popup";
+
+  const int64_t gems = Gems();
+  ASSERT_TRUE(driver.Click(Path("Lose/Box/BtnRetry")));
+  CloseAd();
+  EXPECT_FALSE(driver.IsVisible(Path("Lose")));
+  EXPECT_EQ(Round().outcome(), Outcome::Playing);
+  EXPECT_EQ(Round().moveLeft(), moves) << "full moves again";
+  EXPECT_EQ(driver.LabelText(Path("MovesLeft")), std::to_string(moves));
+  EXPECT_EQ(driver.LabelText(Path("Requirements/DotItem0/Count")), "0/8");
+  EXPECT_EQ(StoredLevel(), 0);
+  EXPECT_EQ(Gems(), gems);
+  EXPECT_EQ(Game().levelIndex, 0);
+
+  // Esc or back: home, nothing lost.
+  ASSERT_TRUE(driver.Click(Path("BtnBack")));
+  CloseAd();
+  driver.Step(1);
+  EXPECT_TRUE(Games().empty());
+  EXPECT_TRUE(driver.IsVisible("HomeCanvas/HomeUI"));
+  EXPECT_EQ(StoredLevel(), 0);
+  EXPECT_EQ(Gems(), gems);
+}
+
+}  // namespace
+}  // namespace TwoDots
