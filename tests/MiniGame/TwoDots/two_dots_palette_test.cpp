@@ -10,14 +10,11 @@
 
 #include "MiniGame/TwoDots/level_list.h"
 #include "MiniGame/TwoDots/requirement_bar.h"
-#include "engine/math/colour_difference.h"
+#include "MiniGame/host/piece_colours.h"
 #include "engine/render/sprite_library.h"
 
 namespace TwoDots {
 namespace {
-
-// Pieces told apart by colour alone: the project's bar for "clearly apart".
-constexpr double kApart = 20.0;
 
 TEST(TwoDotsPalette, EveryLevelsDotsStandApartOnTheBoardAndWearTheirTint) {
   engine::render::SpriteLibrary sprites(std::string(HT_SOURCE_DIR) + "/data/sprites");
@@ -42,7 +39,7 @@ TEST(TwoDotsPalette, EveryLevelsDotsStandApartOnTheBoardAndWearTheirTint) {
       colours.push_back(dot->fill);
     }
     engine::ClosestColours closest;
-    EXPECT_TRUE(engine::ColoursStandApart(colours, std::vector<engine::Color>{board->fill}, kApart, &closest))
+    EXPECT_TRUE(Communication::PieceColoursStandApart(colours, std::vector<engine::Color>{board->fill}, &closest))
         << "colours " << closest.first << " and " << closest.second << " (extra " << closest.extra << ") differ by only "
         << closest.difference;
   }
