@@ -1,5 +1,7 @@
 #include "MiniGame/TwoDots/ui_manager.h"
 
+#include <string>
+
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
 #include "foundation/core/singleton.h"
@@ -10,7 +12,10 @@ namespace TwoDots {
 void UIManager::ShowPopUpWin() {
   // What the host pays for a won level, as the record will be credited.
   const bool premium = Singleton<UserDataManager>::Instance().GetUserData().premiumMember;
-  winReward->SetText("+" + std::to_string(premium ? 20 : 40) + " gems");
+  std::string reward = "+";
+  reward += std::to_string(premium ? 20 : 40);
+  reward += " gems";
+  winReward->SetText(reward);
   WinUI->SetActive(true);
 }
 
