@@ -12,6 +12,7 @@
 #include "engine/math/mathf.h"
 #include "engine/render/sprite_geometry.h"
 #include "engine/render/sprite_library.h"
+#include "engine/render/svg_text.h"
 
 namespace engine::render {
 namespace {
@@ -186,11 +187,10 @@ SDL_Surface* PictureRasterizer::Svg(const Sprite& sprite, int width, int height)
     Fail(sprite, "'" + sprite.svgPath + "' " + file.error);
     return nullptr;
   }
-  SDL_RWops* rw = SDL_RWFromConstMem(file.text.data(), static_cast<int>(file.text.size()));
-  SurfacePtr svg = AsArgb(rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr);
-  if (rw) SDL_RWclose(rw);
+  std::string error;
+  SurfacePtr svg = AsArgb(RasterizeSvgText(file.text, width, height, &error));
   if (!svg || svg->w < 1 || svg->h < 1) {
-    Fail(sprite, "'" + sprite.svgPath + "' is not a readable SVG: " + IMG_GetError());
+    Fail(sprite, "'" + sprite.svgPath + "' is not a readable SVG: " + (svg ? std::string("it has no size") : error));
     return nullptr;
   }
   return svg.release();
