@@ -337,6 +337,7 @@ bool PrefsStore::WriteFile(const std::string& text) {
   // The rename itself is only durable once the directory is flushed.
   FileDescriptor dir(::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.Get() < 0 || ::fsync(dir.Get()) != 0) return fail("flush the directory of", path_, errno);
+  if (afterSave_) afterSave_();
   return true;
 }
 

@@ -63,6 +63,8 @@ class PrefsStore {
   const std::string& FilePath() const { return path_; }
   // Test seam: runs after the temporary file is complete and before it replaces prefs.json.
   void SetBeforeRenameHook(std::function<void()> hook) { beforeRename_ = std::move(hook); }
+  // Test seam: runs once the new prefs.json is in place and flushed.
+  void SetAfterSaveHook(std::function<void()> hook) { afterSave_ = std::move(hook); }
 
  private:
   // A value of a kind the store does not handle, kept as its JSON text.
@@ -86,6 +88,7 @@ class PrefsStore {
   bool dirty_ = false;
   bool lastSaveFailed_ = false;
   std::function<void()> beforeRename_;
+  std::function<void()> afterSave_;
 };
 
 }  // namespace engine
