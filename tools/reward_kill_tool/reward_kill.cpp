@@ -107,6 +107,9 @@ void Say(int fd, const std::string& line) {
   } else {
     played = path.play(driver);
   }
+  // A moment on the screen the path ends on, as a player stays: a kill due just after the last
+  // save still lands on a running game.
+  std::this_thread::sleep_for(std::chrono::milliseconds(60));
   driver.engine().NotifyQuit();
   Say(out, played ? "played 1" : "played 0");
   _exit(0);
