@@ -1,13 +1,13 @@
 // TapMaster's level generator on any input: the stored level number (the first four bytes) and
 // the random source's draws (one byte each after them, then a fixed pseudo-random run: the
 // generator draws again until an arrow changes, which a source stuck on one value never gives).
-// Every block it makes has one cube per cell of its size, and a cube it calls free flies when
-// tapped.
+// Every block it deals has one cube per cell of its size and can be cleared with its level's
+// spells, and a cube it calls free flies when tapped.
 #include <cstring>
 #include <set>
 #include <tuple>
 
-#include "MiniGame/TapMaster/cube_block.h"
+#include "MiniGame/TapMaster/clearable_block.h"
 #include "fuzz/fuzz_target.h"
 
 namespace fuzz {
@@ -35,7 +35,8 @@ int FuzzTapMasterLevels(const uint8_t* data, size_t size) {
   Check(shape.countX > 0 && shape.countY > 0 && shape.countZ > 0, "a block with an empty side");
   Check(shape.total() <= 4096, "a block too big to play");
   TapMaster::CubeBlock block;
-  block.Spawn(shape, draw);
+  TapMaster::SpawnClearable(block, shape, draw);
+  Check(TapMaster::SpellsToClear(block) <= block.spellAmount(), "a block dealt that its spells cannot clear");
   Check(block.cubes().size() == static_cast<size_t>(shape.total()), "not one cube per cell");
   std::set<std::tuple<int, int, int>> cells;
   for (const TapMaster::Cube& cube : block.cubes()) {
