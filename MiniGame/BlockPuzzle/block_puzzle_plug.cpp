@@ -10,6 +10,7 @@
 #include "MiniGame/BlockPuzzle/shape_drag.h"
 #include "MiniGame/BlockPuzzle/shape_manager.h"
 #include "MiniGame/host/game_panel.h"
+#include "MiniGame/host/win_reward.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
@@ -98,6 +99,7 @@ void Build(Scene& scene, GameObject& root, const Communication::MiniGameRow&) {
   manager.gameClearCtrl = ResultPanel(scene, game, "GameClear", "Level Clear!", "The board is empty.", "ui_button_green",
                                       "Continue", manager.btnContinue)
                               .RefAs<ResultView>();
+  Communication::AddWinReward(scene, *game.transform().Find("GameClear")->Find("Panel"), {0.0f, -25.0f});
   manager.gameOverCtrl = ResultPanel(scene, game, "GameOver", "Game Over", "No shape can be placed.", "ui_button_yellow",
                                      "Continue", manager.btnContinue)
                              .RefAs<ResultView>();

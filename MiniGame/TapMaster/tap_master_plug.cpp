@@ -9,6 +9,7 @@
 #include "MiniGame/TapMaster/level_manager.h"
 #include "MiniGame/TapMaster/sound_manager.h"
 #include "MiniGame/host/game_panel.h"
+#include "MiniGame/host/win_reward.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
@@ -106,6 +107,7 @@ void Build(Scene& scene, GameObject& root, const Communication::MiniGameRow&) {
   Bound(widgets::TextButton(scene, box.transform(), "BtnNextLevel", kCentre, {0.0f, -50.0f}, {240.0f, 80.0f},
                             "ui_button_green", "Next Level", 30.0f),
         panels, &GameSceneManager::OnClickNextLevel);
+  Communication::AddWinReward(scene, box.transform(), {0.0f, 14.0f});
   win.SetActive(false);
   panels.popupWin = win.ref();
 

@@ -9,6 +9,7 @@
 #include "MiniGame/WaterSort/select_level.h"
 #include "MiniGame/WaterSort/sound_manager.h"
 #include "MiniGame/host/game_panel.h"
+#include "MiniGame/host/win_reward.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
@@ -103,6 +104,7 @@ void Build(Scene& scene, GameObject& root, const Communication::MiniGameRow&) {
   Bound(widgets::TextButton(scene, *win.transform().Find("Box"), "BtnNextLevel", kCentre, {0.0f, -50.0f},
                             {240.0f, 80.0f}, "ui_button_green", "Next Level", 30.0f),
         panels, &GameSceneManager::OnClickNextLevel);
+  Communication::AddWinReward(scene, *win.transform().Find("Box"), {0.0f, 25.0f});
   panels.popupWin = win.ref();
   GameObject& lose = Panel(scene, board.transform(), "Lose", {420.0f, 300.0f}, "No moves left");
   Bound(widgets::TextButton(scene, *lose.transform().Find("Box"), "BtnTryAgain", kCentre, {0.0f, -50.0f},

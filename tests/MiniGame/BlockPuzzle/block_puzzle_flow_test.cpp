@@ -177,6 +177,7 @@ TEST_F(BlockPuzzleFlow, WinLevelZeroByDraggingThenLevelOneInTheNextLaunchEachPai
   EXPECT_TRUE(Shown("GameClear"));
   driver.Step(1);
   Picture("win");
+  EXPECT_EQ(driver.LabelText(std::string(kGame) + "/GameClear/Panel/WinReward/Amount"), "+40") << "the panel says what the win pays";
 
   // Paid once through the bridge: level + 1, 40 gems, saved, one interstitial.
   EXPECT_EQ(StoredLevel(), stored + 1);

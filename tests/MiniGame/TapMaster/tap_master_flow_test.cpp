@@ -114,6 +114,7 @@ TEST_F(TapMasterFlow, TwoLevelsClearedByTapsInOneSittingArePaidOnceEachAndTheNex
   driver.AdvanceSeconds(0.5f);
   ASSERT_TRUE(driver.IsVisible(Path("Win")));
   Picture("win");
+  EXPECT_EQ(driver.LabelText(Path("Win/Box/WinReward/Amount")), "+40") << "the panel says what the win pays";
   EXPECT_EQ(Game().currentLevel, 1) << "the game's own counter moves at the win";
   EXPECT_EQ(StoredLevel(), 0) << "the win is reported by the next level button";
 

@@ -152,6 +152,7 @@ TEST_F(WaterSortFlow, AWinThroughTheScreenIsPaidOnceAndTheNextLaunchPlaysOn) {
   ASSERT_TRUE(driver.IsVisible(Path("Win")));
   EXPECT_FALSE(driver.IsVisible(Path("Lose")));
   Picture("win");
+  EXPECT_EQ(driver.LabelText(Path("Win/Box/WinReward/Amount")), "+40") << "the panel says what the win pays";
   EXPECT_EQ(StoredLevel(), 0) << "the win is reported by the next level button";
 
   ASSERT_TRUE(driver.Click(Path("Win/Box/BtnNextLevel")));
