@@ -250,6 +250,11 @@ void GridManager::BackToMainGame() {
 }
 
 void GridManager::Update() {
+  // Esc leaves as Back does; not while a win is shown, which only its button reports.
+  if (engine().Get<engine::Input>().GetKeyDown(engine::Key::Escape) && !(round_ && round_->outcome() == Outcome::Won)) {
+    BackToMainGame();
+    return;
+  }
   // Only while a chain is drawn: its free end follows the finger, its links their dots.
   if (round_ && round_->isTouching()) ShowChain();
 }

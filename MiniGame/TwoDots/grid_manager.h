@@ -6,7 +6,7 @@
 //
 // A win is reported by the win popup's button, which then plays the next level here; the lose
 // popup's button starts the level again with full moves and reports the loss; Back reports a
-// loss and leaves. Multi-touch is off while the game lives, so one finger draws at a time.
+// loss and leaves, and so does Esc unless a win is shown. Multi-touch is off while the game lives, so one finger draws at a time.
 #include <cstdint>
 #include <map>
 #include <memory>

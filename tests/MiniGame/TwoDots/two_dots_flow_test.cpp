@@ -5,6 +5,8 @@
 // with reference pictures, and the regions that show the rules are read by colour.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "MiniGame/TwoDots/dots_player.h"
 #include "MiniGame/TwoDots/grid_manager.h"
 #include "MiniGame/host/comms_listener.h"
+#include "engine/assets/asset_loader.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
@@ -173,6 +176,9 @@ TEST_F(TwoDotsFlow, ChainsAndALoopDraggedThroughTheScreenWinTwoLevelsPaidOnceEac
   }
   EXPECT_EQ(StoredLevel(), 0) << "the win is reported by the popup's button";
   EXPECT_EQ(Gems(), gems);
+  driver.PressKey(engine::Key::Escape);
+  ASSERT_EQ(Games().size(), 1u) << "Esc cannot take a shown win away";
+  EXPECT_TRUE(driver.IsVisible(Path("Win")));
 
   // A touch on the board under the popup draws nothing.
   const DotId under = Round().grid().GetDotAt(2, 2);
@@ -211,6 +217,7 @@ TEST_F(TwoDotsFlow, ChainsAndALoopDraggedThroughTheScreenWinTwoLevelsPaidOnceEac
   EXPECT_EQ(StoredLevel(), 2);
   EXPECT_EQ(Gems(), gems + 80);
   EXPECT_EQ(driver.LabelText(std::string(kLaunch) + "/LevelText"), "Current Level: 2");
+  if (!driver.IsVisible(kLaunch)) OpenGamesWindow();  // Esc above closed the window under the game
   Launch(/*loadFirst=*/false);
   EXPECT_EQ(Game().levelIndex, 2);
   EXPECT_EQ(driver.LabelText(Path("LevelText")), "3");
@@ -251,14 +258,49 @@ TEST_F(TwoDotsFlow, OutOfMovesTheLosePopupStartsTheLevelAgainWithFullMovesAndRep
   EXPECT_EQ(Gems(), gems);
   EXPECT_EQ(Game().levelIndex, 0);
 
-  // Esc or back: home, nothing lost.
-  ASSERT_TRUE(driver.Click(Path("BtnBack")));
+  // Esc: home, nothing lost.
+  driver.PressKey(engine::Key::Escape);
   CloseAd();
   driver.Step(1);
   EXPECT_TRUE(Games().empty());
   EXPECT_TRUE(driver.IsVisible("HomeCanvas/HomeUI"));
   EXPECT_EQ(StoredLevel(), 0);
   EXPECT_EQ(Gems(), gems);
+}
+
+TEST_F(TwoDotsFlow, AStoredLevelPastTheLastPlaysTheListRoundAgain) {
+  Record().minigameData.twoDotsCurrentLevel = 37;  // 36 levels: the second one again
+  OpenGamesWindow();
+  Launch(/*loadFirst=*/true);
+  EXPECT_EQ(Game().levelIndex, 37);
+  EXPECT_EQ(driver.LabelText(Path("LevelText")), "2");
+  EXPECT_EQ(driver.LabelText(Path("MovesLeft")), std::to_string(Game().levelList()->levels[1].numberOfMoves));
+  EXPECT_EQ(driver.LabelText(Path("Requirements/DotItem0/Count")), "0/10");
+}
+
+TEST_F(TwoDotsFlow, ATruncatedLevelListEndsTheLevelCleanly) {
+  // The shipped file, cut short on its way in, read by the game's own reader.
+  driver.engine().Get<engine::AssetLoader>().RegisterDecoder<LevelList>(
+      "TwoDotsLevels", [](const std::string& text, const std::string& path) -> std::shared_ptr<LevelList> {
+        std::string error;
+        auto list = ReadLevelList(text.substr(0, text.size() / 2), path, error);
+        if (!list) throw std::runtime_error(error);
+        return std::make_shared<LevelList>(std::move(*list));
+      });
+  Record().minigameData.twoDotsCurrentLevel = 3;
+  OpenGamesWindow();
+  LoadTemplate(kLaunch);
+  ASSERT_TRUE(driver.Click(kLaunch));
+  driver.Step(5);
+  EXPECT_EQ(Game().round(), nullptr);
+  EXPECT_TRUE(driver.IsVisible(Path("Message")));
+  EXPECT_NE(driver.LabelText(Path("Message")).find("could not be loaded"), std::string::npos);
+  EXPECT_TRUE(log.Contains("two_dots/levels.json: not readable JSON"));
+  ASSERT_TRUE(driver.Click(Path("BtnBack")));
+  CloseAd();
+  EXPECT_TRUE(Games().empty());
+  EXPECT_EQ(StoredLevel(), 3);
+  EXPECT_TRUE(driver.IsVisible(kLaunch));
 }
 
 }  // namespace
