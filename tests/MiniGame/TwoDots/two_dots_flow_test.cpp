@@ -15,6 +15,8 @@
 #include "MiniGame/TwoDots/grid_manager.h"
 #include "MiniGame/host/comms_listener.h"
 #include "engine/assets/asset_loader.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/recording_audio_backend.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
@@ -95,6 +97,37 @@ class TwoDotsFlow : public test_support::MiniGameFlow {
       ASSERT_EQ(Round().moveLeft(), moves - 1) << "every drawn chain is a move";
     }
   }
+  // Plays of one of the game's clips so far; every one at the game's volume.
+  int Plays(const std::string& clip) {
+    int count = 0;
+    for (const engine::AudioCall& call : driver.engine().Get<engine::AudioSystem>().recording()->calls())
+      if (call.kind == engine::AudioCall::Kind::Play && call.clip == clip) {
+        ++count;
+        EXPECT_FLOAT_EQ(call.volume, 0.3f) << clip;
+      }
+    return count;
+  }
+  // Chains of a colour without a quota (the pool's last) while there are any: the moves run out.
+  void LoseByWastingMoves() {
+    const DotType spare = Round().level().spawnableDotTypes.back();
+    const DotsGrid& grid = Round().grid();
+    for (int guard = 0; guard < 60 && Round().outcome() == Outcome::Playing; ++guard) {
+      PlannedChain plan;
+      for (int r = 0; r < grid.rows() && plan.dots.empty(); ++r)
+        for (int c = 0; c < grid.columns() && plan.dots.empty(); ++c)
+          for (const Cell next : {Cell{r, c + 1}, Cell{r + 1, c}})
+            if (plan.dots.empty() && grid.TypeAt(r, c) == spare && grid.TypeAt(next.row, next.column) == spare)
+              plan.dots = {grid.GetDotAt(r, c), grid.GetDotAt(next.row, next.column)};
+      if (plan.dots.empty()) plan = ChooseChain(Round());
+      Play(plan);
+    }
+  }
+  int BlockedCellsShown() {
+    int count = 0;
+    for (engine::Transform* child : driver.Get(Path("Grid/Blocked")).transform().children())
+      if (child->gameObject().activeInHierarchy() && !child->gameObject().IsDestroyed()) ++count;
+    return count;
+  }
   engine::Vector2 Midpoint(DotId a, DotId b) { return (ScreenOf(a) + ScreenOf(b)) * 0.5f; }
   engine::Color ColourAt(engine::Vector2 p) { return test_support::RegionColour(driver, {p.x - 2.0f, p.y - 2.0f, 4.0f, 4.0f}); }
 };
@@ -125,6 +158,7 @@ TEST_F(TwoDotsFlow, ChainsAndALoopDraggedThroughTheScreenWinTwoLevelsPaidOnceEac
   DrawHeld(first);
   const DotType chainType = *Round().grid().TypeOf(first.dots[0]);
   EXPECT_EQ(Round().chain().size(), first.dots.size());
+  EXPECT_EQ(Plays("SELECTDOT"), static_cast<int>(first.dots.size()) - 1) << "one per link drawn";
   EXPECT_EQ(Game().lineCount(), static_cast<int>(first.dots.size()));
   driver.MoveTo(ScreenOf(first.dots.back()) + engine::Vector2{45.0f, 40.0f});
   EXPECT_TRUE(test_support::FrameMatchesReference(driver, std::string(kGolden) + "chain_drawn.png"));
@@ -136,6 +170,7 @@ TEST_F(TwoDotsFlow, ChainsAndALoopDraggedThroughTheScreenWinTwoLevelsPaidOnceEac
   Settle();
   EXPECT_EQ(Round().moveLeft(), 8);
   EXPECT_EQ(Game().lineCount(), 0);
+  EXPECT_EQ(Plays("MATCHING"), 1);
 
   // A loop: its dots and the first two others of its colour go, all credited.
   bool looped = false;
@@ -167,6 +202,8 @@ TEST_F(TwoDotsFlow, ChainsAndALoopDraggedThroughTheScreenWinTwoLevelsPaidOnceEac
   ASSERT_EQ(Round().outcome(), Outcome::Won);
   ASSERT_TRUE(driver.IsVisible(Path("Win")));
   EXPECT_EQ(driver.LabelText(Path("Win/Box/Reward")), "+40 gems");
+  EXPECT_EQ(Plays("WIN"), 1);
+  EXPECT_EQ(Plays("LOOSE"), 0);
   EXPECT_TRUE(test_support::FrameMatchesReference(driver, std::string(kGolden) + "win.png"));
   for (size_t i = 0; i < Round().quotas().size(); ++i) {
     const Quota& quota = Round().quotas()[i];
@@ -227,21 +264,12 @@ TEST_F(TwoDotsFlow, OutOfMovesTheLosePopupStartsTheLevelAgainWithFullMovesAndRep
   OpenGamesWindow();
   Launch(/*loadFirst=*/true);
   const int moves = Round().moveLeft();
-  // Chains of the colour without a quota only: the moves run out.
-  const DotType spare = Round().level().spawnableDotTypes.back();
-  for (int guard = 0; guard < 40 && Round().outcome() == Outcome::Playing; ++guard) {
-    PlannedChain plan;
-    for (int r = 0; r < Round().grid().rows() && plan.dots.empty(); ++r)
-      for (int c = 0; c + 1 < Round().grid().columns() && plan.dots.empty(); ++c)
-        for (const Cell next : {Cell{r, c + 1}, Cell{r + 1, c}})
-          if (plan.dots.empty() && Round().grid().TypeAt(r, c) == spare && Round().grid().TypeAt(next.row, next.column) == spare)
-            plan.dots = {Round().grid().GetDotAt(r, c), Round().grid().GetDotAt(next.row, next.column)};
-    if (plan.dots.empty()) plan = ChooseChain(Round());
-    Play(plan);
-  }
+  LoseByWastingMoves();
   ASSERT_EQ(Round().outcome(), Outcome::Lost);
   ASSERT_TRUE(driver.IsVisible(Path("Lose")));
   EXPECT_EQ(driver.LabelText(Path("MovesLeft")), "0");
+  EXPECT_EQ(Plays("LOOSE"), 1);
+  EXPECT_EQ(Plays("WIN"), 0);
   EXPECT_TRUE(test_support::FrameMatchesReference(driver, std::string(kGolden) + "lose.png"));
   const engine::Color dimmed = test_support::RegionColour(driver, {10.0f, 880.0f, 40.0f, 40.0f});
   EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, 0.3f) << "the board is dimmed under the popup";
@@ -266,6 +294,21 @@ TEST_F(TwoDotsFlow, OutOfMovesTheLosePopupStartsTheLevelAgainWithFullMovesAndRep
   EXPECT_TRUE(driver.IsVisible("HomeCanvas/HomeUI"));
   EXPECT_EQ(StoredLevel(), 0);
   EXPECT_EQ(Gems(), gems);
+}
+
+TEST_F(TwoDotsFlow, ALevelStartedAgainShowsItsBlockedCellsOnce) {
+  Record().minigameData.twoDotsCurrentLevel = 5;  // blocked corners
+  OpenGamesWindow();
+  Launch(/*loadFirst=*/true);
+  ASSERT_EQ(Round().level().blockedCells.size(), 4u);
+  EXPECT_EQ(BlockedCellsShown(), 4);
+  LoseByWastingMoves();
+  ASSERT_EQ(Round().outcome(), Outcome::Lost);
+  ASSERT_TRUE(driver.Click(Path("Lose/Box/BtnRetry")));
+  CloseAd();
+  driver.Step(1);
+  EXPECT_EQ(BlockedCellsShown(), 4) << "the old ones are gone, the new ones shown";
+  for (const Cell& cell : Round().level().blockedCells) EXPECT_EQ(Round().grid().GetDotAt(cell.row, cell.column), kNoDot);
 }
 
 TEST_F(TwoDotsFlow, AStoredLevelPastTheLastPlaysTheListRoundAgain) {
