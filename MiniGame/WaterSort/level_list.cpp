@@ -27,7 +27,8 @@ bool ReadInt(const nlohmann::json& entry, const char* field, int32_t& out) {
 
 }  // namespace
 
-std::optional<LevelList> ReadLevelList(const std::string& text, const std::string& where, std::string& error) {
+std::optional<LevelList> ReadLevelList(const std::string& text, const std::string& where, std::string& error,
+                                       std::vector<std::string>* skipped) {
   const nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (root.is_discarded()) {
     error = where + ": not readable JSON";
@@ -39,38 +40,43 @@ std::optional<LevelList> ReadLevelList(const std::string& text, const std::strin
   }
   LevelList list;
   const auto& levels = root["levels"];
+  auto skip = [&](const std::string& why) {
+    if (skipped) skipped->push_back(why + "; the entry is skipped");
+  };
   for (size_t i = 0; i < levels.size(); ++i) {
     const std::string at = where + ": level entry " + std::to_string(i);
     LevelData data;
     if (!levels[i].is_object()) {
-      error = at + " is not an object";
-      return std::nullopt;
+      skip(at + " is not an object");
+      continue;
     }
+    bool whole = true;
     for (auto [field, out] : {std::pair{"level", &data.level}, std::pair{"colorAmount", &data.colorAmount},
                               std::pair{"bottleAmount", &data.bottleAmount}})
-      if (!ReadInt(levels[i], field, *out)) {
-        error = at + ": \"" + field + "\" missing or not a whole number";
-        return std::nullopt;
+      if (whole && !ReadInt(levels[i], field, *out)) {
+        skip(at + ": \"" + field + "\" missing or not a whole number");
+        whole = false;
       }
+    if (!whole) continue;
     if (data.colorAmount < 1 || data.colorAmount > kDrawnColors) {
-      error = at + ": colorAmount " + std::to_string(data.colorAmount) + " is outside 1.." + std::to_string(kDrawnColors);
-      return std::nullopt;
+      skip(at + ": colorAmount " + std::to_string(data.colorAmount) + " is outside 1.." + std::to_string(kDrawnColors));
+      continue;
     }
     if (data.bottleAmount <= data.colorAmount || data.bottleAmount > kMaxBottles) {
-      error = at + ": bottleAmount " + std::to_string(data.bottleAmount) + " must be more than colorAmount and at most " +
-              std::to_string(kMaxBottles);
-      return std::nullopt;
+      skip(at + ": bottleAmount " + std::to_string(data.bottleAmount) + " must be more than colorAmount and at most " +
+           std::to_string(kMaxBottles));
+      continue;
     }
     list.listLevels.push_back(data);
   }
+  if (list.listLevels.empty()) {
+    error = where + ": no level entry can be played";
+    return std::nullopt;
+  }
+  // Played by position: level number 0 is the entry with the smallest number; equal numbers keep
+  // the file's order.
   std::stable_sort(list.listLevels.begin(), list.listLevels.end(),
                    [](const LevelData& a, const LevelData& b) { return a.level < b.level; });
-  for (size_t i = 0; i < list.listLevels.size(); ++i)
-    if (list.listLevels[i].level != static_cast<int32_t>(i)) {
-      error = where + ": level numbers must run 0, 1, 2, ... without a gap or a repeat; found " +
-              std::to_string(list.listLevels[i].level) + " where " + std::to_string(i) + " belongs";
-      return std::nullopt;
-    }
   return list;
 }
 

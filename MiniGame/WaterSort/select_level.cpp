@@ -47,6 +47,7 @@ void SelectLevel::OnEnable() {
     levelBtn.popupSelectLevel = gameObject().ref();
     levelBtn.popupMenu = popupMenu;
     levelBtn.SetLevelText(std::to_string(data.level));
+    levelBtn.level = i;  // the button plays its own entry, whatever number the file gave it
     button.onClick.Subscribe(&levelBtn, &LevelBtn::OnClick);
     listBtn.push_back(levelBtn.RefAs<LevelBtn>());
     ++i;

@@ -1,6 +1,6 @@
 #pragma once
-// The level picker: one button per level of the list, labelled with its number; a pick plays
-// that level in place, without a report.
+// The level picker: one button per entry of the list, labelled with its number; a pick plays
+// that entry in place, without a report.
 #include <string>
 #include <vector>
 
@@ -25,9 +25,10 @@ class LevelBtn : public engine::Component {
   engine::Ref<Field> field;
   engine::Ref<engine::GameObject> popupSelectLevel;
   engine::Ref<engine::GameObject> popupMenu;
-  int level = 0;
+  int level = 0;  // the level number the pick plays: the entry's position in the list
 
-  // The label shows `text`; the level is the text read as a number.
+  // The label shows `text`; the level is the text read as a number (the picker then sets it to
+  // the entry's position, which differs from the label only when the file's numbers have gaps).
   void SetLevelText(const std::string& text);
   void OnClick();
 };

@@ -14,6 +14,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
+#include "engine/log/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
@@ -130,7 +131,9 @@ void Build(Scene& scene, GameObject& root, const Communication::MiniGameRow&) {
 void RegisterAssets(engine::AssetLoader& loader) {
   loader.RegisterDecoder<LevelList>("WaterSortLevels", [](const std::string& text, const std::string& path) {
     std::string error;
-    auto list = ReadLevelList(text, path, error);
+    std::vector<std::string> skipped;
+    auto list = ReadLevelList(text, path, error, &skipped);
+    for (const std::string& why : skipped) engine::LogWarning("WaterSort: " + why);
     if (!list) throw std::runtime_error(error);
     return std::make_shared<LevelList>(std::move(*list));
   });

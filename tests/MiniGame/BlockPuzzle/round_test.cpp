@@ -29,7 +29,8 @@ TEST(BlockPuzzleRound, SevenShapesDealThreeThreeAndOneInListOrder) {
   std::vector<std::string> deals{tray()};
   for (int placed = 0; placed < 7; ++placed) {
     int slot = 0;
-    while (!round.SlotShape(slot)) ++slot;
+    while (slot < round.slots() && !round.SlotShape(slot)) ++slot;
+    ASSERT_LT(slot, round.slots()) << "the tray is empty after " << placed << " placements";
     const int before = round.numShape();
     ASSERT_TRUE(round.ReleaseAt(slot, 2 * (placed / 9), placed % 9).placed);
     if (round.numShape() != before) deals.push_back(tray());
@@ -77,9 +78,10 @@ TEST(BlockPuzzleRound, OutcomeAfterEachPlacement) {
     round.ChooseLevel(level);
     // The first free cell in reading order.
     int row = 0, col = 0;
-    while (round.board().Filled(row, col)) {
+    while (row < 9 && round.board().Filled(row, col)) {
       if (++col == 9) col = 0, ++row;
     }
+    ASSERT_LT(row, 9) << "the board has no free cell";
     ASSERT_TRUE(round.ReleaseAt(0, row, col).placed);
     EXPECT_EQ(round.outcome(), c.outcome);
     if (c.outcome != Outcome::Playing) {

@@ -353,6 +353,35 @@ TEST_F(WaterSortFlow, ABottleTappedWhileItReturnsStillComesHome) {
   EXPECT_NEAR(driver.Get(BottlePath(full)).transform().localEulerAngles().z, 0.0f, 0.01f);
 }
 
+TEST_F(WaterSortFlow, ALevelListWithGapsAndABadEntryPlaysByPosition) {
+  // Numbered 3, 1, (bad), 2: the bad entry is logged and skipped, the rest play in number order.
+  const std::string levels =
+      R"({"levels": [{"level": 3, "colorAmount": 4, "bottleAmount": 7}, {"level": 1, "colorAmount": 2, "bottleAmount": 4},
+                     {"level": 9, "colorAmount": 40, "bottleAmount": 41}, {"level": 2, "colorAmount": 3, "bottleAmount": 6}]})";
+  OpenGamesWindow();
+  LoadTemplate(kLaunch);
+  driver.engine().Get<engine::AssetLoader>().RegisterDecoder<LevelList>(
+      "WaterSortLevels", [levels](const std::string&, const std::string& path) -> std::shared_ptr<LevelList> {
+        std::string error;
+        std::vector<std::string> skipped;
+        auto list = ReadLevelList(levels, path, error, &skipped);
+        for (const std::string& why : skipped) engine::LogWarning("WaterSort: " + why);
+        if (!list) throw std::runtime_error(error);
+        return std::make_shared<LevelList>(std::move(*list));
+      });
+  Launch(/*loadFirst=*/false);
+  EXPECT_EQ(Game().BottleCount(), 4) << "level 0 plays the entry numbered 1";
+  EXPECT_EQ(Game().levels()->Count(), 3);
+
+  ASSERT_TRUE(driver.Click(Path("BtnSetting")));
+  ASSERT_TRUE(driver.Click(Path("Menu/BtnSelectLevel")));
+  EXPECT_EQ(driver.LabelText(Path("SelectLevel/Content/Level0/Text")), "1");
+  EXPECT_EQ(driver.LabelText(Path("SelectLevel/Content/Level2/Text")), "3");
+  ASSERT_TRUE(driver.Click(Path("SelectLevel/Content/Level2")));
+  EXPECT_EQ(Game().BottleCount(), 7) << "the button labelled 3 plays the entry numbered 3";
+  EXPECT_EQ(Game().currentLevel, 2);
+}
+
 TEST_F(WaterSortFlow, ATruncatedLevelListEndsTheLevelCleanly) {
   // The shipped file, cut short on its way in, read by the game's own reader.
   driver.engine().Get<engine::AssetLoader>().RegisterDecoder<LevelList>(
