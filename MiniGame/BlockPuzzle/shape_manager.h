@@ -56,7 +56,9 @@ class ShapeManager : public engine::Component {
 
   Round round_{static_cast<int>(Round::kSlots)};
   std::shared_ptr<const LevelDefinition> level_;
-  bool reported_ = true;  // nothing to report before a level starts
+  // The attempt's report went. Not before the level starts: Back while it still loads ends the
+  // attempt as Back always does.
+  bool reported_ = false;
 };
 
 }  // namespace BlockPuzzle

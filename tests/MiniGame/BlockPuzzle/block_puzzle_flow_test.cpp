@@ -20,6 +20,7 @@
 #include "engine/core/scene.h"
 #include "engine/log/log.h"
 #include "engine/storage/prefs_store.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "foundation/data/user_data_manager.h"
 #include "foundation/services/ads_manager.h"
@@ -262,6 +263,25 @@ TEST_F(BlockPuzzleFlow, BackReturnsHomeWithNothingLostAndALevelPastTheLastPlaysO
   EXPECT_EQ(StoredLevel(), 31);
   EXPECT_EQ(Gems(), gems);
   EXPECT_TRUE(OfferedOnceSince(offers));
+  EXPECT_TRUE(driver.IsVisible(kButton));
+}
+
+TEST_F(BlockPuzzleFlow, BackWhileTheLevelStillLoadsEndsTheAttemptAsBackDoes) {
+  OpenGamesWindow();
+  LoadTemplate(kButton);
+  const int64_t gems = Gems();
+  const Offers offers = InterstitialOffers();
+  ASSERT_TRUE(driver.Click(kButton));
+  ASSERT_NE(Manager(), nullptr);
+  ASSERT_TRUE(driver.scene().FindObjectsOfType<BlockPuzzle::LevelCtrl>(true).at(0)->loading());
+  driver.GetComponent<engine::ui::Button>(std::string(kGame) + "/BtnBack").onClick.Invoke();
+  driver.Step(1);
+  EXPECT_EQ(Manager(), nullptr);
+  EXPECT_EQ(StoredLevel(), 0);
+  EXPECT_EQ(Gems(), gems);
+  EXPECT_TRUE(OfferedOnceSince(offers)) << "reported, with the interstitial, as Back does otherwise";
+  EXPECT_EQ(Logged(engine::LogLevel::Warning, "is dropped"), 0);
+  driver.Step(10);
   EXPECT_TRUE(driver.IsVisible(kButton));
 }
 

@@ -1,0 +1,44 @@
+#include "MiniGame/BlockPuzzle/score_ctrl.h"
+
+#include <limits>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/log/log.h"
+#include "engine/storage/prefs_store.h"
+#include "engine/ui/text.h"
+
+namespace BlockPuzzle {
+
+void ScoreCtrl::AddScore(int32_t amount) {
+  const int64_t sum = static_cast<int64_t>(score) + amount;
+  score = sum > std::numeric_limits<int32_t>::max()   ? std::numeric_limits<int32_t>::max()
+          : sum < std::numeric_limits<int32_t>::min() ? std::numeric_limits<int32_t>::min()
+                                                      : static_cast<int32_t>(sum);
+}
+
+void ScoreCtrl::ResetValue() {
+  score = 0;
+  highScore = engine().prefs().GetInt(kHighScoreKey, 0);
+  if (auto* text = scoreText.Get()) text->SetText("Score: " + std::to_string(score));
+  if (auto* text = highScoreText.Get()) text->SetText("High Score: " + std::to_string(highScore));
+  engine::LogInfo("Block puzzle high score: " + std::to_string(highScore));
+}
+
+void ScoreCtrl::ChangeText() {
+  if (auto* text = scoreText.Get()) text->SetText("Score: " + std::to_string(score));
+  ChangeHighScore();
+  if (auto* text = highScoreText.Get()) text->SetText("High Score: " + std::to_string(highScore));
+}
+
+void ScoreCtrl::ChangeHighScore() {
+  if (score > highScore) {
+    highScore = score;
+    isHighScore = true;
+  }
+  // Written only when it differs: the same value every frame would change nothing.
+  auto& prefs = engine().prefs();
+  if (!prefs.HasKey(kHighScoreKey) || prefs.GetInt(kHighScoreKey, 0) != highScore) prefs.SetInt(kHighScoreKey, highScore);
+}
+
+}  // namespace BlockPuzzle
