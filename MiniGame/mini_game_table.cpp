@@ -5,6 +5,7 @@
 #include "MiniGame/TapMaster/tap_master_plug.h"
 #include "MiniGame/TwoDots/two_dots_plug.h"
 #include "MiniGame/WaterSort/water_sort_plug.h"
+#include "MiniGame/Zembrio/zembrio_plug.h"
 
 namespace Communication {
 
@@ -17,7 +18,7 @@ constexpr MiniGameRow kMiniGames[] = {
     {MiniGameType::SAVE_THE_DOGGY, "SaveTheDoggy", "SaveTheDoggyGameManager", false, nullptr},
     {MiniGameType::BLOCK_PUZZLE, "BlockPuzzle", "BlockPuzzleGameManager", false, &BlockPuzzle::kBlockPuzzlePlug},
     {MiniGameType::TWO_DOTS, "TwoDots", "TwoDotsGameManager", false, &TwoDots::kTwoDotsPlug},
-    {MiniGameType::ZEMBRIO, "Zembrio", "ZembrioGameManager", false, nullptr},
+    {MiniGameType::ZEMBRIO, "Zembrio", "ZembrioGameManager", false, &ZembrioGame::kZembrioPlug},
     {MiniGameType::WATER_SORT, "WaterSort", "WaterSortGameManager", false, &WaterSort::kWaterSortPlug},
     {MiniGameType::TAP_MASTER, "TapMaster", "TapMasterGameManager", false, &TapMaster::kTapMasterPlug},
     {MiniGameType::THREE_TILES, "ThreeTiles", "ThreeTilesGameManager", false, nullptr},

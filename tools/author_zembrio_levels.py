@@ -93,10 +93,21 @@ def files():
         catalogue.append({"address": ADDRESS % n, "file": "zembrio/levels/%d.json" % n, "type": "ZembrioLevel",
                           "labels": [LABEL]})
     out.append(("zembrio/pictures.json", dump({"sprites": ["zembrio_" + name for name, _ in PICTURES]})))
-    out.append(("sprites/zembrio.json", dump({"sprites": {
-        "zembrio_" + name: {"shape": "circle", "size": [96, 96], "fill": "#FFE082", "label": name[:2].upper(),
-                            "labelColor": "#5D4037", "emoji": "U+%X" % code}
-        for name, code in PICTURES}})))
+    sprites = {
+        "zembrio_bg": {"shape": "rect", "size": [32, 32], "fill": "#2E4057"},
+        "zembrio_hit": {"shape": "rect", "size": [32, 32], "fill": "#00000000"},
+        "zembrio_tile": {"shape": "roundedRect", "size": [90, 90], "fill": "#FFF8E7", "outline": "#C9A66B",
+                         "outlineWidth": 4, "radius": 14},
+        "zembrio_tile_large": {"shape": "roundedRect", "size": [150, 150], "fill": "#FFF8E7", "outline": "#C9A66B",
+                               "outlineWidth": 6, "radius": 22},
+        "zembrio_line": {"shape": "rect", "size": [16, 16], "fill": "#FF3D7F"},
+        "zembrio_spark": {"shape": "star", "size": [64, 64], "fill": "#FFE45CC0", "outline": "#FFFFFF",
+                          "outlineWidth": 3},
+    }
+    for name, code in PICTURES:
+        sprites["zembrio_" + name] = {"shape": "circle", "size": [96, 96], "fill": "#FFE082", "label": name[:2].upper(),
+                                      "labelColor": "#5D4037", "emoji": "U+%X" % code}
+    out.append(("sprites/zembrio.json", dump({"sprites": sprites})))
     out.append(("catalog/zembrio.json", dump({
         "assets": catalogue,
         "resources": [{"path": PICTURE_SET, "file": "zembrio/pictures.json", "type": "ZembrioPictureSet"}]})))

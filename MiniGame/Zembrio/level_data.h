@@ -45,6 +45,12 @@ inline constexpr const char* kLevelLabel = "ZembrioLevels";
 std::optional<LevelData> ReadLevel(const std::string& text, const std::string& where, int pictureCount,
                                    std::string& error);
 
+// A picture set: the sprites' names; a tile's picture id indexes it.
+struct PictureSet {
+  std::vector<std::string> sprites;
+};
+inline constexpr const char* kPictureSetPath = "ScriptableObjects/Dragon";
+
 // The picture set: {"sprites": ["zembrio_apple", ...]}, sprite names, each once. The game matches
 // tiles by these names.
 std::optional<std::vector<std::string>> ReadPictureSet(const std::string& text, const std::string& where,
