@@ -317,7 +317,10 @@ engine::Routine GridManager::Disappear(engine::Vector2 at, int serial) {
 void GridManager::ShowWin() {
   if (auto* text = winRewardTxt.Get()) {
     const int gems = Singleton<UserDataManager>::Instance().GetUserData().MinigameWinGems();
-    text->SetText("+" + std::to_string(gems) + " gems");
+    std::string label(1, '+');
+    label += std::to_string(gems);
+    label += " gems";
+    text->SetText(label);
   }
   if (auto* win = popupWin.Get()) win->SetActive(true);
 }
