@@ -180,7 +180,8 @@ TEST_F(OneLineFlow, Level0IsDrawnInTwoDragsAndItsClearIsPaidTwoSecondsLaterAndTh
   driver.PressKey(engine::Key::Escape);  // it closes the Games window behind the game, as anywhere
   EXPECT_EQ(Games().size(), 1u);
   ASSERT_GE(clearedAt, 0.0);
-  while (Now() - clearedAt < 1.95) driver.Step(1);
+  for (int frame = 0; frame < 600 && Now() - clearedAt < 1.95; ++frame) driver.Step(1);
+  ASSERT_GE(Now() - clearedAt, 1.95) << "the clock stood still";
   EXPECT_EQ(StoredLevel(), 0) << "not before 2 s";
   EXPECT_EQ(Games().size(), 1u);
   ASSERT_TRUE(driver.StepUntil([this] { return StoredLevel() == 1; }, 10));

@@ -86,7 +86,9 @@ class ServicesGame {
   // network reported on the way.
   void Seconds(float seconds) {
     const double end = driver.engine().time().unscaledTime() + seconds;
-    while (driver.engine().time().unscaledTime() < end - 1e-6) Frame();
+    const int limit = static_cast<int>(seconds / driver.host().frameSeconds()) + 10;
+    for (int frame = 0; frame < limit && driver.engine().time().unscaledTime() < end - 1e-6; ++frame) Frame();
+    if (driver.engine().time().unscaledTime() < end - 1e-6) ADD_FAILURE() << "the clock stood still";
     Frame();
   }
   template <typename Pred>

@@ -57,7 +57,7 @@ TEST_F(ToastTest, FloatsUpAndFadesThenHidesAfterOnePointNineSecondsWithOneClick)
 
   // Two frames of slack: the tweens start moving in the frame after the show.
   const float frame = driver.host().frameSeconds();
-  while (SinceShown() < 1.88) {
+  for (int frames = 0; frames < 600 && SinceShown() < 1.88; ++frames) {
     driver.Step();
     const float t = static_cast<float>(SinceShown());
     ASSERT_TRUE(driver.IsVisible("Toast/Content")) << "at " << t << " s";
@@ -68,6 +68,7 @@ TEST_F(ToastTest, FloatsUpAndFadesThenHidesAfterOnePointNineSecondsWithOneClick)
     EXPECT_GE(alpha, 1.0f - 0.8f * OutQuad((t - 0.2f) / 1.5f) - 0.001f) << "at " << t << " s";
     EXPECT_LE(alpha, 1.0f - 0.8f * OutQuad((t - 0.2f - 2 * frame) / 1.5f) + 0.001f) << "at " << t << " s";
   }
+  ASSERT_GE(SinceShown(), 1.88) << "the clock stood still";
   EXPECT_EQ(Plays("UI_Button_Click"), 0);
   ASSERT_TRUE(driver.StepUntil([&] { return !driver.IsVisible("Toast/Content"); }, 30));
   EXPECT_NEAR(SinceShown(), 1.9, 1.5 * frame);
