@@ -1,10 +1,12 @@
 // The tile-pair game as a player gets it: launched from the Games window through the bridge,
 // cleared by tapping pairs in the order a solver over the rules finds, the win panel 2.6 s after
 // the last link and paid once on Next, a blank cell's tap, pause, the time-out and its one loss,
-// the picker, and the clock set going again whenever the game goes. Frames are compared with the
+// the picker, an unreadable level, and the clock set going again whenever the game goes. Frames are compared with the
 // reference pictures under golden/.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "MiniGame/Zembrio/grid_manager.h"
 #include "MiniGame/Zembrio/pair_solver.h"
 #include "MiniGame/host/game_panel.h"
+#include "engine/assets/asset_loader.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/ui/rect_transform.h"
@@ -335,6 +338,40 @@ TEST_F(ZembrioFlow, TheClockRunsAgainWhenThePausedGameIsDestroyed) {
   EXPECT_EQ(TimeScale(), 1.0f);
   driver.Step(2);
   EXPECT_TRUE(Games().empty());
+}
+
+TEST_F(ZembrioFlow, AnUnreadableLevelEndsCleanlyWithAMessage) {
+  // Every level file as a broken install would give it: cut off mid-way.
+  driver.engine().Get<engine::AssetLoader>().RegisterDecoder<LevelData>(
+      "ZembrioLevel", [](const std::string&, const std::string& path) -> std::shared_ptr<LevelData> {
+        std::string error;
+        if (!ReadLevel(R"({"id": 3, "level": 3, "ti)", path, 42, error)) throw std::runtime_error(error);
+        return nullptr;
+      });
+  Record().minigameData.zembrioCurrentLevel = 3;
+  OpenGamesWindow();
+  LoadTemplate(kLaunch);
+  ASSERT_TRUE(driver.Click(kLaunch));
+  Watch();
+  driver.Step(30);
+  EXPECT_FALSE(Game().levelReady());
+  EXPECT_TRUE(driver.IsVisible(Path("Message")));
+  EXPECT_EQ(driver.LabelText(Path("Message")), "This level could not be loaded.\nPlease go back home.");
+  int named = 0;
+  for (const engine::LogRecord& record : log.Records())
+    named += record.level == engine::LogLevel::Error &&
+             record.message.find("ZembrioGame: level 3 at 'Assets/MiniGame/ZembrioGame/ScriptableObject/Levels/3.asset' "
+                                 "cannot be played") != std::string::npos &&
+             record.message.find("zembrio/levels/3.json: not readable JSON") != std::string::npos;
+  EXPECT_EQ(named, 1);
+  // Taps reach nothing; home leaves with the stored level as it was.
+  ASSERT_TRUE(driver.Click(Path("BtnPause")));
+  ASSERT_TRUE(driver.Click(Path("Pause/Box/BtnQuit")));
+  driver.Step(2);
+  EXPECT_TRUE(Games().empty());
+  EXPECT_EQ(StoredLevel(), 3);
+  EXPECT_EQ(TimeScale(), 1.0f);
+  EXPECT_EQ(reports, std::vector<bool>{false});
 }
 
 }  // namespace
