@@ -107,6 +107,16 @@ void Build(Scene& scene, GameObject& root, const Communication::MiniGameRow&) {
                                        "ui_button_gray", "Back", manager.btnContinue)
                                .RefAs<ResultView>();
   manager.attempt = Communication::AttemptOf(root).RefAs<Communication::GameAttempt>();
+  // Esc presses a result panel's button (its result is paid when it shows), else Back.
+  Communication::BackKey& backKey = Communication::BackKeyOf(root);
+  backKey.SetBack(back);
+  for (const char* result : {"GameClear", "GameOver", "LoadFailed"}) {
+    engine::Transform* view = game.transform().Find(result);
+    engine::ui::Button* button = view->Find("Panel/BtnContinue")->gameObject().GetComponent<engine::ui::Button>();
+    backKey.AddClosable(view->gameObject(), [ref = button->RefAs<engine::ui::Button>()] {
+      if (engine::ui::Button* b = ref.Get()) b->onClick.Invoke();
+    });
+  }
 
   auto& level = game.AddComponent<LevelCtrl>();
   level.shapeManager = manager.RefAs<ShapeManager>();

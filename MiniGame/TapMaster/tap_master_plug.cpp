@@ -68,9 +68,10 @@ void Build(Scene& scene, GameObject& root, const Communication::MiniGameRow&) {
   cubeView.cameraController = camera.RefAs<CameraController>();
 
   // The top bar: back, the level, restart.
-  Bound(widgets::TextButton(scene, board.transform(), "BtnBack", kCentre, {-200.0f, 420.0f}, {120.0f, 64.0f},
-                            "ui_button_red", "Back", 26.0f),
-        panels, &GameSceneManager::OnClickBackBtn);
+  Communication::BackKey& backKey = Communication::BackKeyOf(root);
+  backKey.SetBack(Bound(widgets::TextButton(scene, board.transform(), "BtnBack", kCentre, {-200.0f, 420.0f}, {120.0f, 64.0f},
+                                            "ui_button_red", "Back", 26.0f),
+                        panels, &GameSceneManager::OnClickBackBtn));
   level.levelTxt =
       widgets::Label(scene, board.transform(), "LevelText", kCentre, {0.0f, 420.0f}, {240.0f, 60.0f}, "", 34.0f, true)
           .RefAs<engine::ui::Text>();
@@ -97,6 +98,7 @@ void Build(Scene& scene, GameObject& root, const Communication::MiniGameRow&) {
         panels, &GameSceneManager::OnClickCancel);
   select.SetActive(false);
   panels.SelectUI = select.ref();
+  backKey.AddClosable(select, [&panels] { panels.OnClickCancel(); });
 
   // The win panel, over everything.
   GameObject& win = widgets::Stretched(scene, board.transform(), "Win");
@@ -110,6 +112,7 @@ void Build(Scene& scene, GameObject& root, const Communication::MiniGameRow&) {
   Communication::AddWinReward(scene, box.transform(), {0.0f, 14.0f});
   win.SetActive(false);
   panels.popupWin = win.ref();
+  backKey.AddModal(win);  // a win shown is paid by its button
 
   board.SetActive(false);  // the hand-over shows it
 }

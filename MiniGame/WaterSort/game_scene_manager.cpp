@@ -37,6 +37,12 @@ void GameSceneManager::OnClickSelectLevel() {
   if (auto* board = field.Get()) board->ClearData();
 }
 
+void GameSceneManager::OnClickCloseSelectLevel() {
+  SetShown(popupSelectLevel, false);
+  // Opening the picker cleared the board.
+  if (auto* board = field.Get()) board->Rebuild();
+}
+
 void GameSceneManager::OnClickNextLevel() {
   SetShown(popupWin, false);
   auto* board = field.Get();

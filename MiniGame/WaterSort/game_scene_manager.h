@@ -31,6 +31,8 @@ class GameSceneManager : public engine::Component {
 
   void OnClickReset();
   void OnClickSelectLevel();
+  // The picker's close button and Esc: the picker goes and the level is dealt again.
+  void OnClickCloseSelectLevel();
   void OnClickNextLevel();
   void OnCLickTryAgian();
   void OnClickQuit();

@@ -60,9 +60,10 @@ void Build(Scene& scene, GameObject& root, const Communication::MiniGameRow&) {
   sound.SetUp(scene, {SoundNameText(SoundName::Pour_liquid)});
 
   // The top bar: home, the level, settings.
-  Bound(widgets::TextButton(scene, board.transform(), "BtnHome", kCentre, {-200.0f, 420.0f}, {120.0f, 64.0f},
-                            "ui_button_red", "Home", 26.0f),
-        panels, &GameSceneManager::OnClickQuit);
+  Communication::BackKey& backKey = Communication::BackKeyOf(root);
+  backKey.SetBack(Bound(widgets::TextButton(scene, board.transform(), "BtnHome", kCentre, {-200.0f, 420.0f}, {120.0f, 64.0f},
+                                            "ui_button_red", "Home", 26.0f),
+                        panels, &GameSceneManager::OnClickQuit));
   field.levelTxt =
       widgets::Label(scene, board.transform(), "LevelText", kCentre, {0.0f, 420.0f}, {240.0f, 60.0f}, "", 34.0f, true)
           .RefAs<engine::ui::Text>();
@@ -100,6 +101,7 @@ void Build(Scene& scene, GameObject& root, const Communication::MiniGameRow&) {
         panels, &GameSceneManager::OnClickSelectLevel);
   menu.SetActive(false);
   panels.popupMenu = menu.ref();
+  backKey.AddClosable(menu, [&menu] { menu.SetActive(false); });
 
   GameObject& win = Panel(scene, board.transform(), "Win", {420.0f, 300.0f}, "You Win!");
   Bound(widgets::TextButton(scene, *win.transform().Find("Box"), "BtnNextLevel", kCentre, {0.0f, -50.0f},
@@ -107,6 +109,7 @@ void Build(Scene& scene, GameObject& root, const Communication::MiniGameRow&) {
         panels, &GameSceneManager::OnClickNextLevel);
   Communication::AddWinReward(scene, *win.transform().Find("Box"), {0.0f, 25.0f});
   panels.popupWin = win.ref();
+  backKey.AddModal(win);  // a win shown is paid by its button
   GameObject& lose = Panel(scene, board.transform(), "Lose", {420.0f, 300.0f}, "No moves left");
   Bound(widgets::TextButton(scene, *lose.transform().Find("Box"), "BtnTryAgain", kCentre, {0.0f, -50.0f},
                             {240.0f, 80.0f}, "ui_button_yellow", "Try Again", 30.0f),
@@ -122,8 +125,14 @@ void Build(Scene& scene, GameObject& root, const Communication::MiniGameRow&) {
   selectLevel.content = content.ref();
   selectLevel.field = field.RefAs<Field>();
   selectLevel.popupMenu = menu.ref();
+  // Left without picking: back to the level, dealt again.
+  GameObject& close = widgets::Element(scene, picker.transform(), "BtnClose", {1.0f, 1.0f}, {-40.0f, -40.0f}, {64.0f, 64.0f});
+  auto& closeButton = close.AddComponent<engine::ui::Button>();
+  closeButton.SetTargetGraphic(&widgets::AddImage(close, "ui_close"));
+  Bound(closeButton, panels, &GameSceneManager::OnClickCloseSelectLevel);
   picker.SetActive(false);
   panels.popupSelectLevel = picker.ref();
+  backKey.AddClosable(picker, [&panels] { panels.OnClickCloseSelectLevel(); });
 
   board.SetActive(false);  // the hand-over shows it
 }

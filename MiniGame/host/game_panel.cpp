@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "MiniGame/host/back_key.h"
 #include "MiniGame/host/comms_channels.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/core/engine.h"
@@ -24,6 +25,7 @@ engine::GameObject& CreateGamePanel(engine::Scene& scene, engine::Transform* par
   root.AddComponent<engine::ui::Canvas>().SetSortingOrder(kAboveTheHome);
   root.AddComponent<engine::ui::CanvasScaler>().SetScaleWithScreenSize({540.0f, 960.0f}, 0.5f);
   auto& attempt = root.AddComponent<GameAttempt>();
+  root.AddComponent<BackKey>();
   if (auto channels = CommsChannels::Load(scene.engine().Get<engine::AssetLoader>()))
     attempt.outputComms = channels->Output(row.type);
   else
@@ -35,6 +37,12 @@ GameAttempt& AttemptOf(engine::GameObject& panel) {
   auto* attempt = panel.GetComponent<GameAttempt>();
   if (!attempt) throw std::logic_error("AttemptOf: '" + panel.name() + "' is not a game panel");
   return *attempt;
+}
+
+BackKey& BackKeyOf(engine::GameObject& panel) {
+  auto* back = panel.GetComponent<BackKey>();
+  if (!back) throw std::logic_error("BackKeyOf: '" + panel.name() + "' is not a game panel");
+  return *back;
 }
 
 }  // namespace Communication

@@ -4,6 +4,7 @@
 // with the instance's GameAttempt on it.
 #include <string>
 
+#include "MiniGame/host/back_key.h"
 #include "MiniGame/host/game_attempt.h"
 #include "MiniGame/host/mini_game_row.h"
 #include "engine/core/game_object.h"
@@ -17,6 +18,8 @@ engine::GameObject& CreateGamePanel(engine::Scene& scene, engine::Transform* par
 std::string GamePanelName(const MiniGameRow& row);
 // The attempt on a panel made by CreateGamePanel.
 GameAttempt& AttemptOf(engine::GameObject& panel);
+// What Esc does on a panel made by CreateGamePanel (see back_key.h).
+BackKey& BackKeyOf(engine::GameObject& panel);
 
 // A button whose click calls a member of its owner, for as long as the owner lives.
 template <typename C>

@@ -56,7 +56,7 @@ Popup* UIManager::TopWindow() const {
 }
 
 void UIManager::Update() {
-  if (!engine().Get<engine::Input>().GetKeyDown(engine::Key::Escape)) return;
+  if (backKeyClaims_ > 0 || !engine().Get<engine::Input>().GetKeyDown(engine::Key::Escape)) return;
   if (Popup* top = TopWindow()) top->Back();
 }
 

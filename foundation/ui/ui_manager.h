@@ -73,6 +73,13 @@ class UIManager : public Singleton<UIManager> {
     if (first) StartRoutine(DelayShow<T>(key));
   }
 
+  // While a screen above the windows takes the back key for itself (a mini-game), Esc leaves the
+  // windows behind it alone. Counted: each claim is released once.
+  void ClaimBackKey() { ++backKeyClaims_; }
+  void ReleaseBackKey() {
+    if (backKeyClaims_ > 0) --backKeyClaims_;
+  }
+
   // The instance of T made so far, or null.
   template <typename T>
   T* GetOpened() const {
@@ -99,6 +106,7 @@ class UIManager : public Singleton<UIManager> {
   void Update() override;
 
  private:
+  int backKeyClaims_ = 0;
   using PendingShow = std::function<void(Popup&)>;
 
   template <typename T>

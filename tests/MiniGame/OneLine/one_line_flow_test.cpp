@@ -24,6 +24,8 @@
 #include "engine/ui/rect_transform.h"
 #include "foundation/data/user_data_manager.h"
 #include "tests/support/frame_picture.h"
+#include "MiniGame/host/mini_game_popup.h"
+#include "foundation/ui/ui_manager.h"
 #include "tests/support/mini_game_flow.h"
 
 namespace OneLine {
@@ -177,8 +179,9 @@ TEST_F(OneLineFlow, Level0IsDrawnInTwoDragsAndItsClearIsPaidTwoSecondsLaterAndTh
 
   // The clear view is over everything: neither home nor Esc can take the win away.
   EXPECT_FALSE(driver.Click(Path("BtnHome")));
-  driver.PressKey(engine::Key::Escape);  // it closes the Games window behind the game, as anywhere
+  driver.PressKey(engine::Key::Escape);  // the game's: the Games window behind it stays too
   EXPECT_EQ(Games().size(), 1u);
+  EXPECT_TRUE(Singleton<UIManager>::Instance().GetOpened<MiniGamePopup>()->IsShown());
   ASSERT_GE(clearedAt, 0.0);
   for (int frame = 0; frame < 600 && Now() - clearedAt < 1.95; ++frame) driver.Step(1);
   ASSERT_GE(Now() - clearedAt, 1.95) << "the clock stood still";
@@ -192,7 +195,7 @@ TEST_F(OneLineFlow, Level0IsDrawnInTwoDragsAndItsClearIsPaidTwoSecondsLaterAndTh
   driver.Step(1);
   EXPECT_TRUE(Games().empty()) << "one launch plays one level";
   CloseAd();
-  OpenGamesWindow();
+  ASSERT_TRUE(Singleton<UIManager>::Instance().GetOpened<MiniGamePopup>()->IsShown()) << "back in the Games window";
   EXPECT_EQ(driver.LabelText(std::string(kLaunch) + "/LevelText"), "Current Level: 1");
 
   Launch(/*loadFirst=*/false);
