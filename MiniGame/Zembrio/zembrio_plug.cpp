@@ -114,10 +114,10 @@ void Build(Scene& scene, GameObject& panel, const Communication::MiniGameRow&) {
 
   GameObject& win = Panel(scene, board.transform(), "Win", {420.0f, 340.0f}, "You Win!");
   GameObject& reward = widgets::Element(scene, BoxOf(win), "Reward", kCentre, {0.0f, 40.0f}, {300.0f, 64.0f});
-  widgets::AddImage(widgets::Element(scene, reward.transform(), "Icon", {0.0f, 0.5f}, {40.0f, 0.0f}, {56.0f, 56.0f}),
+  widgets::AddImage(widgets::Element(scene, reward.transform(), "Icon", {0.0f, 0.5f}, {24.0f, 0.0f}, {52.0f, 52.0f}),
                     "icon_gem")
       .SetRaycastTarget(false);
-  grid.winRewardTxt = widgets::Label(scene, reward.transform(), "Text", kCentre, {30.0f, 0.0f}, {200.0f, 60.0f}, "", 34.0f, true)
+  grid.winRewardTxt = widgets::Label(scene, reward.transform(), "Text", kCentre, {36.0f, 0.0f}, {220.0f, 60.0f}, "", 34.0f, true)
                           .RefAs<engine::ui::Text>();
   Bound(widgets::TextButton(scene, BoxOf(win), "BtnNextLevel", kCentre, {0.0f, -80.0f}, {260.0f, 80.0f},
                             "ui_button_green", "Next Level", 30.0f),

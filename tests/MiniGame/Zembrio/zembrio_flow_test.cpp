@@ -1,8 +1,8 @@
 // The tile-pair game as a player gets it: launched from the Games window through the bridge,
 // cleared by tapping pairs in the order a solver over the rules finds, the win panel 2.6 s after
 // the last link and paid once on Next, a blank cell's tap, pause, the time-out and its one loss,
-// the picker, an unreadable level, and the clock set going again whenever the game goes. Frames are compared with the
-// reference pictures under golden/.
+// the picker, a stored level past the last, an unreadable level, and the clock set going again
+// whenever the game goes. Frames are compared with the reference pictures under golden/.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -338,6 +338,23 @@ TEST_F(ZembrioFlow, TheClockRunsAgainWhenThePausedGameIsDestroyed) {
   EXPECT_EQ(TimeScale(), 1.0f);
   driver.Step(2);
   EXPECT_TRUE(Games().empty());
+}
+
+TEST_F(ZembrioFlow, AStoredLevelPastTheLastPlaysTheListRoundAgainAndCountsOn) {
+  Record().minigameData.zembrioCurrentLevel = 35;
+  OpenGamesWindow();
+  Launch(/*loadFirst=*/true);
+  Watch();
+  const int count = Game().levelCount();
+  ASSERT_GT(count, 3);
+  ASSERT_LT(count, 35);
+  EXPECT_EQ(driver.LabelText(Path("LevelText")), "Level: " + std::to_string(35 % count));
+  ClearRest(Solve(Game().round().board()), 0);
+  driver.AdvanceSeconds(2.7f);
+  ASSERT_TRUE(driver.Click(Path("Win/Box/BtnNextLevel")));
+  EXPECT_EQ(StoredLevel(), 36) << "the stored counter keeps counting";
+  EXPECT_EQ(driver.LabelText(Path("LevelText")), "Level: " + std::to_string(36 % count));
+  EXPECT_EQ(reports, std::vector<bool>{true});
 }
 
 TEST_F(ZembrioFlow, AnUnreadableLevelEndsCleanlyWithAMessage) {
