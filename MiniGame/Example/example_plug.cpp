@@ -32,9 +32,11 @@ void Build(Scene& scene, GameObject& panel, const Communication::MiniGameRow&) {
   game.btnTwo = widgets::TextButton(scene, board.transform(), "BtnTwo", centre, {110.0f, -40.0f}, {180.0f, 90.0f},
                                     "ui_button_green", "+2", 30.0f)
                     .RefAs<engine::ui::Button>();
-  game.btnBack = widgets::TextButton(scene, board.transform(), "BtnBack", centre, {0.0f, -220.0f}, {200.0f, 80.0f},
-                                     "ui_button_red", "Back", 26.0f)
-                     .RefAs<engine::ui::Button>();
+  auto& back = widgets::TextButton(scene, board.transform(), "BtnBack", centre, {0.0f, -220.0f}, {200.0f, 80.0f},
+                                   "ui_button_red", "Back", 26.0f);
+  game.btnBack = back.RefAs<engine::ui::Button>();
+  // Esc presses Back; FIXME: AddClosable your panels that Esc closes, AddModal a win panel.
+  Communication::BackKeyOf(panel).SetBack(back);
   board.SetActive(false);  // the hand-over shows it
 }
 
