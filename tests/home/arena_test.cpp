@@ -110,8 +110,7 @@ TEST_F(Arena, AFreshHeroSeesItsRankTicketsTopPlayersAndFourChallengersFromBetter
     EXPECT_EQ(Label("Challenger" + std::to_string(row) + "/GemReward"), "15");
   }
   EXPECT_EQ(window.refreshRequirement->text(), "<color=#98FFFD>50/10</color>");
-  std::string error;
-  EXPECT_TRUE(test_support::SaveFramePicture(driver, "arena_window.png", &error)) << error;
+  EXPECT_TRUE(test_support::FrameMatchesReference(driver, "tests/home/golden/arena_window.png"));
 }
 
 TEST_F(Arena, AWinTakesTheRankAndPaysTheBandOnceInOneSaveWithTheTicketSpent) {
@@ -127,8 +126,7 @@ TEST_F(Arena, AWinTakesTheRankAndPaysTheBandOnceInOneSaveWithTheTicketSpent) {
   ASSERT_TRUE(Battle().IsRunning());
   EXPECT_EQ(Now().tickets, before.tickets - 1);
   driver.Step(240);
-  std::string error;
-  EXPECT_TRUE(test_support::SaveFramePicture(driver, "arena_battle.png", &error)) << error;
+  EXPECT_TRUE(test_support::FrameMatchesReference(driver, "tests/home/golden/arena_battle.png"));
 
   PopupBattleResult* result = AwaitResult();
   ASSERT_NE(result, nullptr) << "the battle did not end with a result";

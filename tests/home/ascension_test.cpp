@@ -115,8 +115,7 @@ TEST_F(Ascension, MetMissionsPayOnceEachAndTheAscensionLevelsTheHeroOnce) {
   driver.Step(3);
   EXPECT_EQ(Owned(ItemKey::Gold), expectedGold);
   driver.AdvanceSeconds(3.0f);  // the earlier toasts have gone
-  std::string error;
-  EXPECT_TRUE(test_support::SaveFramePicture(driver, "ascend_window.png", &error)) << error;
+  EXPECT_TRUE(test_support::FrameMatchesReference(driver, "tests/home/golden/ascend_window.png"));
   ClaimAndClose("Mission2");
   for (const GameItem& item : rewards)
     if (item.key == ItemKey::Gold) expectedGold += item.amount;
@@ -164,8 +163,7 @@ TEST_F(Ascension, TheStatDetailsListEveryStatOfTheHeroAndFollowItsGear) {
   for (size_t i = 0; i < before.size(); ++i)
     EXPECT_EQ(lines(i), before[i].GetText(before[i].attributeID == IAttribute::MSPEED)) << i;
   EXPECT_EQ(lines(before.size()), "");
-  std::string error;
-  EXPECT_TRUE(test_support::SaveFramePicture(driver, "stat_details_window.png", &error)) << error;
+  EXPECT_TRUE(test_support::FrameMatchesReference(driver, "tests/home/golden/stat_details_window.png"));
 
   Gear gear;
   gear.id = 3;

@@ -152,8 +152,7 @@ TEST_F(AutoAttackFlow, ARunStartedFromTheWindowMakesExactlyTheHitsAskedAndKeepsO
   EXPECT_EQ(driver.GetComponent<engine::ui::Slider>(Path("Amount")).value(), static_cast<float>(Food()));
   TypeHits("3");
   EXPECT_EQ(Record().userDataSaveAuto.foodAmount, 3);
-  std::string error;
-  EXPECT_TRUE(test_support::SaveFramePicture(driver, "auto_window.png", &error)) << error;
+  EXPECT_TRUE(test_support::FrameMatchesReference(driver, "tests/home/golden/auto_window.png"));
 
   // A complete filter at "ultimate": nothing the first dummy drops is good enough.
   const std::vector<Gear> before = Record().Character.gears;

@@ -106,8 +106,7 @@ TEST(DummyUpgrade, TheWindowShowsBothLevelsTheDelayAndTheCostAndAStartPaysAndRun
   EXPECT_EQ(driver.LabelText(kTitle), UpgradeManager::kTimeLeft);
   driver.AdvanceSeconds(10.2f);
   EXPECT_EQ(driver.LabelText(kCountdown), "00:00:50");
-  std::string error;
-  EXPECT_TRUE(test_support::SaveFramePicture(driver, "upgrade_window.png", &error)) << error;
+  EXPECT_TRUE(test_support::FrameMatchesReference(driver, "tests/home/golden/upgrade_window.png"));
 
   // The countdown runs on while the window is hidden, and the level rises once.
   ASSERT_TRUE(driver.Click("UpgradeManager/Content/Panel/BtnClose"));
