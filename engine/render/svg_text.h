@@ -9,9 +9,10 @@
 
 namespace engine::render {
 
-// True when every <svg> element of the text gives the picture a size: a viewBox with a positive
-// width and height, or both a positive width and height (plain numbers, or px, pt, pc, mm, cm or
-// in); a width or height given must be positive. Otherwise false with *why.
+// True when every <svg> element of the text, read as SDL_image's reader reads elements and
+// attributes, gives the picture a size: a viewBox with a positive width and height, or both a
+// positive width and height (plain numbers, or px, pt, pc, mm, cm or in); a width, height or
+// viewBox given must be well formed and positive. Otherwise false with *why.
 bool SvgTextHasSize(std::string_view text, std::string* why);
 
 // The picture drawn to fit `width` x `height`, as SDL_image draws it; null with *error when the

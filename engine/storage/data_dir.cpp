@@ -102,8 +102,7 @@ std::FILE* OpenPrivateFile(const std::string& path, bool truncate) {
 }
 
 int OpenPrivateDescriptor(const std::string& path, int flags) {
-  if ((flags & O_ACCMODE) == O_RDONLY || (flags & O_ACCMODE) == O_WRONLY) flags &= ~O_ACCMODE;
-  const int fd = ::open(path.c_str(), flags | O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  const int fd = ::open(path.c_str(), (flags & ~O_ACCMODE) | O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0) return -1;
   struct stat info {};
   if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 077) != 0) ::fchmod(fd, 0600);

@@ -30,6 +30,11 @@ TEST(SvgText, OnlyTextThatGivesEverySvgElementASizeReachesTheReader) {
       {R"(<svg viewBox="0 0 0 10"/>)", false},
       {R"(<svg viewBox="0 0 10 10"/><svg>)", false},  // a second element without one
       {R"(<svg viewBox="0 0 10 10")", false},         // never closed
+      // Read as the reader reads attributes: a "width" inside another value is no width, and a
+      // viewBox the reader stops reading half-way hides the attributes after it.
+      {R"(<svg viewBox="x 0 1e3 width="5" height="5"/>)", false},
+      {R"(<svg viewBox="1 2" width="5" height="5"/>)", false},
+      {R"(<svg width=" 5" height="5"/>)", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.svg);
