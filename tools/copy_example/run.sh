@@ -3,7 +3,7 @@
 # proves the copy works: MiniGame/Example to MiniGame/Copied with only the lines marked FIXME
 # changed, its plug put into the Pin game's row (the only change outside its folder; the record's
 # level field for Pin is there already), built, and played to a win from the Games window by
-# tools/copy_example/copy_check.cpp.
+# tools/copy_example/copy_check.cpp; the copied rules' table tests run with it.
 #   tools/copy_example/run.sh SOURCE_DIR
 # The tree sits at one place per machine, so the compiler cache serves every worktree; a lock
 # keeps two runs apart.
@@ -24,10 +24,11 @@ mkdir -p "$tree"
 
 # 1. The folder: a copy of the example, changed on the FIXME lines and nowhere else.
 cp -rp "$tree/MiniGame/Example" "$tree/MiniGame/Copied"
-for f in "$tree"/MiniGame/Copied/*; do
+cp -rp "$tree/tests/MiniGame/Example" "$tree/tests/MiniGame/Copied"
+for f in "$tree"/MiniGame/Copied/* "$tree"/tests/MiniGame/Copied/*; do
   sed -i '/FIXME/ s/Example/Copied/g' "$f"
 done
-if grep -n 'Example' "$tree"/MiniGame/Copied/*; then
+if grep -n 'Example' "$tree"/MiniGame/Copied/* "$tree"/tests/MiniGame/Copied/*; then
   echo "copy_example: the lines above name the example but carry no FIXME" >&2
   exit 1
 fi
@@ -43,7 +44,8 @@ cat >>"$tree/CMakeLists.txt" <<'CMAKE'
 find_package(GTest REQUIRED)
 file(GLOB COPY_CHECK_SUPPORT tests/support/*.cpp)
 list(FILTER COPY_CHECK_SUPPORT EXCLUDE REGEX "_test\\.cpp$")
-add_executable(copy_check tools/copy_example/copy_check.cpp ${COPY_CHECK_SUPPORT})
+file(GLOB COPY_CHECK_TABLES tests/MiniGame/Copied/*.cpp)
+add_executable(copy_check tools/copy_example/copy_check.cpp ${COPY_CHECK_SUPPORT} ${COPY_CHECK_TABLES})
 target_link_libraries(copy_check PRIVATE game GTest::gtest GTest::gtest_main)
 CMAKE
 

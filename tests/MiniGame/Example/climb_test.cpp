@@ -1,5 +1,5 @@
 // The example game's rules on their own: which ladder a stored level plays, and how moves end it.
-#include "MiniGame/Example/climb.h"
+#include "MiniGame/Example/climb.h"  // FIXME: your game's rules
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,10 @@
 
 namespace {
 
-using Example::Climb;
-using Example::ClimbLevel;
-using Example::Outcome;
+using Example::Climb;       // FIXME: your game's names
+using Example::ClimbLevel;  // FIXME
+using Example::MoveResult;  // FIXME
+using Example::Outcome;     // FIXME
 
 TEST(ClimbLevel, EveryStoredLevelPlaysALadder) {
   const struct {
@@ -49,7 +50,7 @@ TEST(Climb, MovesEndTheClimbOnTheTopPastItOrOutOfMoves) {
   };
   for (const auto& c : cases) {
     Climb climb(ClimbLevel::ForLevel(c.level));
-    for (int rungs : c.steps) EXPECT_EQ(climb.ApplyMove(rungs), Example::MoveResult::Applied);
+    for (int rungs : c.steps) EXPECT_EQ(climb.ApplyMove(rungs), MoveResult::Applied);
     EXPECT_EQ(climb.rung(), c.rung) << c.level;
     EXPECT_EQ(climb.movesLeft(), c.movesLeft) << c.level;
     EXPECT_EQ(climb.outcome(), c.outcome) << c.level;
@@ -58,14 +59,14 @@ TEST(Climb, MovesEndTheClimbOnTheTopPastItOrOutOfMoves) {
 
 TEST(Climb, RefusedStepsChangeNothing) {
   Climb climb(ClimbLevel::ForLevel(1));
-  for (int rungs : {0, 3, -1}) EXPECT_EQ(climb.ApplyMove(rungs), Example::MoveResult::Refused) << rungs;
+  for (int rungs : {0, 3, -1}) EXPECT_EQ(climb.ApplyMove(rungs), MoveResult::Refused) << rungs;
   EXPECT_EQ(climb.rung(), 0);
   EXPECT_EQ(climb.movesLeft(), 3);
 
-  ASSERT_EQ(climb.ApplyMove(2), Example::MoveResult::Applied);
-  ASSERT_EQ(climb.ApplyMove(2), Example::MoveResult::Applied);
+  ASSERT_EQ(climb.ApplyMove(2), MoveResult::Applied);
+  ASSERT_EQ(climb.ApplyMove(2), MoveResult::Applied);
   ASSERT_EQ(climb.outcome(), Outcome::Won);
-  EXPECT_EQ(climb.ApplyMove(1), Example::MoveResult::Refused) << "a finished climb takes no move";
+  EXPECT_EQ(climb.ApplyMove(1), MoveResult::Refused) << "a finished climb takes no move";
   EXPECT_EQ(climb.rung(), 4);
   EXPECT_EQ(climb.movesLeft(), 1);
 }
