@@ -3,6 +3,7 @@
 #include "MiniGame/BlockPuzzle/block_puzzle_plug.h"
 #include "MiniGame/OneLine/one_line_plug.h"
 #include "MiniGame/TapMaster/tap_master_plug.h"
+#include "MiniGame/ThreeTiles/three_tiles_plug.h"
 #include "MiniGame/TwoDots/two_dots_plug.h"
 #include "MiniGame/WaterSort/water_sort_plug.h"
 #include "MiniGame/Zembrio/zembrio_plug.h"
@@ -21,7 +22,7 @@ constexpr MiniGameRow kMiniGames[] = {
     {MiniGameType::ZEMBRIO, "Zembrio", "ZembrioGameManager", false, &ZembrioGame::kZembrioPlug},
     {MiniGameType::WATER_SORT, "WaterSort", "WaterSortGameManager", false, &WaterSort::kWaterSortPlug},
     {MiniGameType::TAP_MASTER, "TapMaster", "TapMasterGameManager", false, &TapMaster::kTapMasterPlug},
-    {MiniGameType::THREE_TILES, "ThreeTiles", "ThreeTilesGameManager", false, nullptr},
+    {MiniGameType::THREE_TILES, "ThreeTiles", "ThreeTilesGameManager", false, &ThreeTiles::kThreeTilesPlug},
 };
 
 }  // namespace

@@ -1,6 +1,9 @@
-// ThreeTiles: the solver on the largest level's deals, and the figure: of a hundred first deals of
+// ThreeTiles: the solver on the largest level's deals; the figure: of a hundred first deals of
 // each shipped level, how many the solver clears, proves unclearable or leaves open, so how many
-// a start deals again, and how many deals and nodes a start takes.
+// a start deals again, and how many deals and nodes a start takes; and one frame of the largest
+// level in play (a tile flying into the tray), made as the Games window makes the game, with the
+// software renderer painting that frame beside it. Goal: the frame's update and draw list under
+// 1 ms.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -8,8 +11,16 @@
 #include <string>
 #include <vector>
 
+#include <cstdlib>
+
+#include "MiniGame/ThreeTiles/level_manager.h"
 #include "MiniGame/ThreeTiles/tile_solver.h"
+#include "bench/mini_game_instance.h"
 #include "engine/core/random.h"
+#include "engine/log/log.h"
+#include "engine/render/font_library.h"
+#include "engine/render/offscreen_canvas.h"
+#include "engine/render/renderer.h"
 
 namespace {
 
@@ -101,5 +112,76 @@ void BM_ThreeTilesFirstDeals(benchmark::State& state) {
   state.counters["kept_unproved"] = keptUnproved;
 }
 BENCHMARK(BM_ThreeTilesFirstDeals)->DenseRange(0, 29)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The largest level on the screen, a free tile tapped every 30 frames (undone once the tray holds
+// five), so that a flight or a slide is always under way.
+struct LargestLevelInPlay {
+  engine::Engine engine;
+  engine::HeadlessHost host{engine};
+  LevelManager* game = nullptr;
+  int frame = 0;
+
+  LargestLevelInPlay() {
+    engine.Get<engine::render::Renderer>().SetHeadlessScreenSize({540.0f, 960.0f});
+    engine::GameObject* instance = InstantiateMiniGame(engine, host, MiniGameType::THREE_TILES);
+    if (!instance) return;
+    game = instance->GetComponentInChildren<LevelManager>(true);
+    size_t largest = 0;
+    for (size_t n = 0; n < ShippedLevels().size(); ++n)
+      if (ShippedLevels()[n].CountTotalTile() > ShippedLevels()[largest].CountTotalTile()) largest = n;
+    game->currentLevel = static_cast<int32_t>(largest);
+    game->gameObject().SetActive(true);
+    host.StepUntil([&] { return game->board() != nullptr; }, 120);
+  }
+  void Frame() {
+    if (frame++ % 30 == 0 && game->board()->outcome() == Outcome::Playing) {
+      if (game->board()->tray().size() >= 5) {
+        game->ReverseLastMove();
+      } else {
+        for (int t = 0; t < game->board()->TileCount(); ++t)
+          if (game->board()->Clickable(t)) {
+            game->HandleSelectedTile(t);
+            break;
+          }
+      }
+    }
+    host.Step(1);
+  }
+};
+
+void BM_ThreeTilesFrameLargestLevel(benchmark::State& state) {
+  engine::Log::Get().SetMinimumEchoLevel(engine::LogLevel::Error);
+  LargestLevelInPlay play;
+  if (!play.game || !play.game->board()) {
+    state.SkipWithError("the game does not start");
+    return;
+  }
+  for (auto _ : state) play.Frame();
+  state.counters["tiles"] = play.game->board()->TileCount();
+  state.counters["draw_items"] = static_cast<double>(play.engine.Get<engine::render::Renderer>().lastFrame().Items().size());
+}
+BENCHMARK(BM_ThreeTilesFrameLargestLevel)->Unit(benchmark::kMicrosecond);
+
+void BM_ThreeTilesRasterLargestLevel(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_RENDER_DRIVER", "software", 0);
+  engine::Log::Get().SetMinimumEchoLevel(engine::LogLevel::Error);
+  LargestLevelInPlay play;
+  if (!play.game || !play.game->board()) {
+    state.SkipWithError("the game does not start");
+    return;
+  }
+  for (int i = 0; i < 10; ++i) play.Frame();
+  std::string error;
+  auto canvas = engine::render::OffscreenCanvas::Create(540, 960, play.engine.Get<engine::render::FontLibrary>(), &error);
+  if (!canvas) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  const engine::render::DrawList list = play.engine.Get<engine::render::Renderer>().lastFrame();
+  for (auto _ : state) canvas->Paint(list, engine::Color::FromBytes(43, 94, 99));
+  state.counters["draw_items"] = static_cast<double>(list.Items().size());
+}
+BENCHMARK(BM_ThreeTilesRasterLargestLevel)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -29,7 +29,7 @@ TileBoard::TileBoard(const LevelData& level, const std::vector<int32_t>& ids) {
       for (int c = 0; c < shape.columns; ++c) {
         if (shape.IsBlocked(r, c)) continue;
         const size_t index = tiles_.size();
-        Tile tile;
+        BoardTile tile;
         tile.id = index < ids.size() ? ids[index] : 0;
         tile.layer = layer;
         tile.location = {r, c};
@@ -41,7 +41,7 @@ TileBoard::TileBoard(const LevelData& level, const std::vector<int32_t>& ids) {
   }
   coveredBy_.resize(tiles_.size());
   for (int upper = 0; upper < static_cast<int>(tiles_.size()); ++upper) {
-    const Tile& top = tiles_[static_cast<size_t>(upper)];
+    const BoardTile& top = tiles_[static_cast<size_t>(upper)];
     for (int lower = 0; lower < top.layer; ++lower)
       for (const Location& cell : CoveredCells(level, top.layer, lower, top.location)) {
         const int below = TileAt(lower, cell);
@@ -77,7 +77,7 @@ void TileBoard::RecomputeCoverage() {
 Selection TileBoard::Select(int index) {
   Selection result;
   if (outcome_ != Outcome::Playing || !Clickable(index)) return result;
-  Tile& tile = tiles_[static_cast<size_t>(index)];
+  BoardTile& tile = tiles_[static_cast<size_t>(index)];
   result.accepted = true;
   lastSelectedTile_ = index;
 
@@ -128,7 +128,7 @@ UndoMove TileBoard::Undo() {
   tray_.erase(at);
   lastSelectedTile_ = -1;
 
-  Tile& tile = tiles_[static_cast<size_t>(move.tile)];
+  BoardTile& tile = tiles_[static_cast<size_t>(move.tile)];
   tile.state = TileState::Board;
   board_.push_back(move.tile);
   tilesId_.push_back(tile.id);

@@ -27,7 +27,7 @@ std::vector<Location> CoveredCells(const LevelData& level, int upper, int lower,
 enum class TileState { Board, Tray, Gone };
 enum class Outcome { Playing, Won, Lost };
 
-struct Tile {
+struct BoardTile {
   int32_t id = 0;
   int layer = 0;
   Location location;
@@ -58,8 +58,8 @@ class TileBoard {
   TileBoard(const LevelData& level, const std::vector<int32_t>& ids);
 
   // Tile i in the order above. Tiles never move between layers or cells.
-  const std::vector<Tile>& tiles() const { return tiles_; }
-  const Tile& tile(int index) const { return tiles_[static_cast<size_t>(index)]; }
+  const std::vector<BoardTile>& tiles() const { return tiles_; }
+  const BoardTile& tile(int index) const { return tiles_[static_cast<size_t>(index)]; }
   int TileCount() const { return static_cast<int>(tiles_.size()); }
   // The tile on the layer at the cell; -1 for a hole or a cell outside the layer.
   int TileAt(int layer, Location location) const;
@@ -101,7 +101,7 @@ class TileBoard {
  private:
   void RecomputeCoverage();
 
-  std::vector<Tile> tiles_;
+  std::vector<BoardTile> tiles_;
   std::vector<std::vector<int>> layerCells_;  // per layer, row-major: tile index or -1
   std::vector<int> layerColumns_;
   std::vector<std::vector<int>> coveredBy_;

@@ -273,7 +273,7 @@ TEST(ThreeTilesAids, ShuffleDealsTheBoardsPicturesAnewAndLeavesTheTray) {
   std::sort(boardBefore.begin(), boardBefore.end());
   EXPECT_EQ(shown, boardBefore) << "the same pictures, moved about";
   std::map<int32_t, int> count;
-  for (const Tile& tile : board.tiles())
+  for (const BoardTile& tile : board.tiles())
     if (tile.state != TileState::Gone) ++count[tile.id];
   for (const auto& [id, n] : count) EXPECT_EQ(n % 3, 0) << "picture " << id;
 }
@@ -315,7 +315,7 @@ TEST(ThreeTilesPlay, RandomPlayKeepsTheTilesPartitionedAndThePicturesInThrees) {
 
       SCOPED_TRACE("seed " + std::to_string(seed) + " move " + std::to_string(move));
       std::set<std::pair<int, std::pair<int, int>>> covered;  // layer, cell under a board tile
-      for (const Tile& upper : board.tiles())
+      for (const BoardTile& upper : board.tiles())
         if (upper.state == TileState::Board)
           for (int lower = 0; lower < upper.layer; ++lower)
             for (const Location& cell : CoveredCells(level, upper.layer, lower, upper.location))
@@ -323,7 +323,7 @@ TEST(ThreeTilesPlay, RandomPlayKeepsTheTilesPartitionedAndThePicturesInThrees) {
       std::multiset<int32_t> onBoard, listed(board.tilesId().begin(), board.tilesId().end());
       std::map<int32_t, int> inThrees;
       for (int t = 0; t < board.TileCount(); ++t) {
-        const Tile& tile = board.tile(t);
+        const BoardTile& tile = board.tile(t);
         const bool inBoardList = std::count(board.boardTiles().begin(), board.boardTiles().end(), t) == 1;
         const bool inTray = std::count(board.tray().begin(), board.tray().end(), t) == 1;
         ASSERT_EQ(inBoardList, tile.state == TileState::Board) << t;
