@@ -321,15 +321,19 @@ TEST_F(ThreeTilesFlow, UndoAfterASelectionAndAfterATripleShuffleAndTheExtraSlot)
   for (const auto& [id, n] : counts) EXPECT_EQ(n % 3, 0) << "picture " << id;
 
   // The extra slot without an advertisement: the toast, and seven places still.
+  // The ad loaded at the start is spent unwatched; the loads after it find none.
+  WaitForRewardedAd();
   engine::AdNetworkSettings settings = Network().settings();
   settings.alwaysFail = true;
   Network().SetSettings(settings);
-  Singleton<AdsManager>::Instance().ShowRewardedAd([] {});  // spends the ad loaded before
+  Singleton<AdsManager>::Instance().ShowRewardedAd([] {});
   driver.Step(2);
-  if (Network().IsShowing()) {
-    Network().Close();
-    driver.Step(2);
-  }
+  ASSERT_TRUE(Network().IsShowing());
+  Network().Close();
+  driver.Step(2);
+  driver.AdvanceSeconds(2.0f);
+  ASSERT_TRUE(Network().WaitUntilIdle());
+  driver.Step(2);
   ASSERT_FALSE(Singleton<AdsManager>::Instance().HasRewardedAd());
   ASSERT_TRUE(driver.Click(Path("BtnAddSlot")));
   driver.Step(2);
