@@ -108,7 +108,6 @@ void LevelManager::InitData() {
   LooseUI->SetActive(false);
   messageText->gameObject().SetActive(false);
   addOneMoreSlot->gameObject().SetActive(true);
-  winPaysText->SetText("Next Level collects " + WinGems());
   loosePaysText->SetText("The tray is full. A cleared board pays " + WinGems() + ".");
 
   auto& loader = engine().Get<engine::AssetLoader>();

@@ -49,8 +49,7 @@ class LevelManager : public engine::Component {
   engine::Ref<engine::ui::Button> backButton;
   engine::Ref<engine::GameObject> winUI;
   engine::Ref<engine::GameObject> LooseUI;
-  engine::Ref<engine::ui::Text> winPaysText;   // on the win panel: what Next pays
-  engine::Ref<engine::ui::Text> loosePaysText; // on the lose panel
+  engine::Ref<engine::ui::Text> loosePaysText; // on the lose panel: what a win would have paid
   engine::Ref<engine::ui::Text> messageText;   // a level that cannot be played says so here
   engine::Ref<engine::GameObject> gamePanel;   // the instance root; back destroys it
 

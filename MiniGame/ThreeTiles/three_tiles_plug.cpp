@@ -7,7 +7,9 @@
 #include "MiniGame/ThreeTiles/level_manager.h"
 #include "MiniGame/ThreeTiles/sound_manager.h"
 #include "MiniGame/ThreeTiles/tile_level.h"
+#include "MiniGame/host/back_key.h"
 #include "MiniGame/host/game_panel.h"
+#include "MiniGame/host/win_reward.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
@@ -31,16 +33,14 @@ engine::Ref<engine::ui::Button> Button(Scene& scene, GameObject& parent, const c
       .RefAs<engine::ui::Button>();
 }
 
-// A modal panel: its blocker takes every tap meant for the board beneath. Returns its box.
+// A panel over the board: its blocker takes every tap meant for the board beneath. Returns its box.
 GameObject& Panel(Scene& scene, GameObject& parent, const char* name, const char* title,
-                  engine::Ref<engine::GameObject>& shown, engine::Ref<engine::ui::Text>& line) {
+                  engine::Ref<engine::GameObject>& shown) {
   GameObject& cover = widgets::Stretched(scene, parent.transform(), name);
   widgets::AddImage(cover, "ui_blocker");
   GameObject& box = widgets::Element(scene, cover.transform(), "Box", kCentre, {0.0f, 40.0f}, {440.0f, 320.0f});
   widgets::AddImage(box, "ui_panel");
   widgets::Label(scene, box.transform(), "Title", kCentre, {0.0f, 100.0f}, {400.0f, 60.0f}, title, 38.0f, true);
-  line = widgets::Label(scene, box.transform(), "Line", kCentre, {0.0f, 25.0f}, {400.0f, 80.0f}, "", 24.0f)
-             .RefAs<engine::ui::Text>();
   cover.SetActive(false);
   shown = cover.ref();
   return box;
@@ -84,12 +84,20 @@ void Build(Scene& scene, GameObject& panel, const Communication::MiniGameRow&) {
                          .RefAs<engine::ui::Text>();
   game.messageText->gameObject().SetActive(false);
 
-  GameObject& win = Panel(scene, board, "Win", "Level cleared!", game.winUI, game.winPaysText);
+  GameObject& win = Panel(scene, board, "Win", "Level cleared!", game.winUI);
+  Communication::AddWinReward(scene, win.transform(), {0.0f, 25.0f});
   game.NextLevelButton =
       Button(scene, win, "BtnNextLevel", {0.0f, -80.0f}, {240.0f, 80.0f}, "ui_button_green", "Next Level", 30.0f);
-  GameObject& lose = Panel(scene, board, "Lose", "Tray full!", game.LooseUI, game.loosePaysText);
+  GameObject& lose = Panel(scene, board, "Lose", "Tray full!", game.LooseUI);
+  game.loosePaysText = widgets::Label(scene, lose.transform(), "Line", kCentre, {0.0f, 25.0f}, {400.0f, 80.0f}, "", 24.0f)
+                           .RefAs<engine::ui::Text>();
   game.tryAgainButton =
       Button(scene, lose, "BtnTryAgain", {0.0f, -80.0f}, {240.0f, 80.0f}, "ui_button_yellow", "Try Again", 30.0f);
+
+  // Esc presses Back, and waits at the win panel, which pays on its button.
+  auto& backKey = Communication::BackKeyOf(panel);
+  backKey.SetBack(*game.backButton);
+  backKey.AddModal(*game.winUI);
 
   board.SetActive(false);  // the hand-over shows it
 }

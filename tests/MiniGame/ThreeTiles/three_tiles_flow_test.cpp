@@ -196,7 +196,12 @@ TEST_F(ThreeTilesFlow, ALevelOfThreeLayersClearedByTapsIsPaidOnceOnNextAndTheNex
   ASSERT_TRUE(ClearByTapping());
   driver.AdvanceSeconds(0.3f);
   ASSERT_TRUE(driver.IsVisible(Path("Win")));
-  EXPECT_EQ(driver.LabelText(Path("Win/Box/Line")), "Next Level collects +40 gems");
+  EXPECT_EQ(driver.LabelText(Path("Win/Box/WinReward/Amount")), "+40") << "the panel says what the win pays";
+  // Esc waits at the win panel: the win is paid by its button.
+  driver.PressKey(engine::Key::Escape);
+  driver.Step(2);
+  EXPECT_TRUE(driver.IsVisible(Path("Win")));
+  EXPECT_EQ(StoredLevel(), 5);
   EXPECT_TRUE(Matches("win"));
   EXPECT_EQ(StoredLevel(), 5) << "the win is reported by Next";
   EXPECT_EQ(Gems(), gems);
@@ -222,8 +227,8 @@ TEST_F(ThreeTilesFlow, ALevelOfThreeLayersClearedByTapsIsPaidOnceOnNextAndTheNex
   EXPECT_EQ(Gems(), gems + 80);
   CloseAd();
 
-  // Back: home with nothing lost, and the next launch starts at the stored level.
-  ASSERT_TRUE(driver.Click(Path("BtnBack")));
+  // Esc, as Back: home with nothing lost, and the next launch starts at the stored level.
+  driver.PressKey(engine::Key::Escape);
   driver.Step(2);
   EXPECT_TRUE(Games().empty());
   EXPECT_EQ(StoredLevel(), 7);
