@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/log/log.h"
+#include "foundation/audio/sound_manager.h"
 
 namespace Communication {
 
@@ -30,10 +31,20 @@ const engine::AudioClipPtr* GameSoundPlayer::Clip(std::string_view clipName) con
   return clip == audioClips.end() ? nullptr : &*clip;
 }
 
+namespace {
+
+// The settings' sound switch holds for the games as for the home: off, no game makes a sound.
+bool SoundSwitchedOn(engine::Scene& scene) {
+  const ::SoundManager* home = scene.FindObjectOfType<::SoundManager>();
+  return !home || home->isSoundOn();
+}
+
+}  // namespace
+
 bool GameSoundPlayer::Play(std::string_view clipName, float volume) {
   engine::AudioSource* source = sfxSound.Get();
   const engine::AudioClipPtr* clip = Clip(clipName);
-  if (!source || !clip) return false;
+  if (!source || !clip || !SoundSwitchedOn(scene())) return false;
   source->SetClip(*clip);
   source->SetVolume(volume);  // the source holds it to 0..1
   source->Play();
@@ -43,7 +54,7 @@ bool GameSoundPlayer::Play(std::string_view clipName, float volume) {
 bool GameSoundPlayer::PlayOneShot(std::string_view clipName, float volume) {
   engine::AudioSource* source = sfxSound.Get();
   const engine::AudioClipPtr* clip = Clip(clipName);
-  if (!source || !clip) return false;
+  if (!source || !clip || !SoundSwitchedOn(scene())) return false;
   source->PlayOneShot(*clip, volume);
   return true;
 }
