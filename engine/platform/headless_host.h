@@ -14,6 +14,9 @@ class HeadlessHost {
   float frameSeconds() const { return frameSeconds_; }
 
   void Step(int frames = 1);
+  // Tests: after each frame, wait until the advertising network's worker has raised what is due,
+  // so that its callbacks land on the same frames however busy the machine is.
+  void SetSettleBackgroundWork(bool on) { settle_ = on; }
   // Steps whole frames until at least `seconds` of unscaled time have passed.
   void AdvanceSeconds(float seconds);
   // Steps until the condition holds or maxFrames have run; returns whether it holds.
@@ -30,8 +33,11 @@ class HeadlessHost {
   int Run(int frames, const FrameHooks& hooks = {});
 
  private:
+  void Frame();
+
   Engine& engine_;
   float frameSeconds_;
+  bool settle_ = false;
 };
 
 }  // namespace engine

@@ -73,6 +73,7 @@ GameDriver::GameDriver(Options options) : dataDir_("hero-trainer-test") {
   config.seed = options.seed;
   engine_ = std::make_unique<engine::Engine>(config);
   host_ = std::make_unique<engine::HeadlessHost>(*engine_, options.frameSeconds);
+  host_->SetSettleBackgroundWork(true);  // the ads' callbacks on the same frames on a busy machine
   engine_->Get<engine::render::Renderer>().SetHeadlessScreenSize(options.screenSize);
   engine_->Get<engine::ui::UiSystem>();
 }
