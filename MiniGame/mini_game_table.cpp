@@ -2,6 +2,7 @@
 
 #include "MiniGame/BlockPuzzle/block_puzzle_plug.h"
 #include "MiniGame/OneLine/one_line_plug.h"
+#include "MiniGame/SaveTheDoggy/save_the_doggy_plug.h"
 #include "MiniGame/TapMaster/tap_master_plug.h"
 #include "MiniGame/ThreeTiles/three_tiles_plug.h"
 #include "MiniGame/TwoDots/two_dots_plug.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr MiniGameRow kMiniGames[] = {
     {MiniGameType::PIN_GAME, "Pin", "PinGameManager", true, nullptr},
     {MiniGameType::ONE_LINE, "OneLine", "OneLineGameManager", true, &OneLine::kOneLinePlug},
-    {MiniGameType::SAVE_THE_DOGGY, "SaveTheDoggy", "SaveTheDoggyGameManager", false, nullptr},
+    {MiniGameType::SAVE_THE_DOGGY, "SaveTheDoggy", "SaveTheDoggyGameManager", false, &SaveTheDoggy::kSaveTheDoggyPlug},
     {MiniGameType::BLOCK_PUZZLE, "BlockPuzzle", "BlockPuzzleGameManager", false, &BlockPuzzle::kBlockPuzzlePlug},
     {MiniGameType::TWO_DOTS, "TwoDots", "TwoDotsGameManager", false, &TwoDots::kTwoDotsPlug},
     {MiniGameType::ZEMBRIO, "Zembrio", "ZembrioGameManager", false, &ZembrioGame::kZembrioPlug},
