@@ -57,5 +57,6 @@ int FuzzZembrioLevels(const uint8_t* data, size_t size);
 int FuzzTwoDotsLevels(const uint8_t* data, size_t size);
 int FuzzThreeTilesLevel(const uint8_t* data, size_t size);
 int FuzzBandOutline(const uint8_t* data, size_t size);
+int FuzzDoggyLevels(const uint8_t* data, size_t size);
 
 }  // namespace fuzz

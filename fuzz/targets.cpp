@@ -25,6 +25,7 @@ const std::vector<Target>& Targets() {
       {"two_dots_levels", FuzzTwoDotsLevels},
       {"three_tiles_level", FuzzThreeTilesLevel},
       {"band_outline", FuzzBandOutline},
+      {"doggy_levels", FuzzDoggyLevels},
   };
   return targets;
 }

@@ -93,15 +93,15 @@ def glass(name, x, y, w, h):
 
 
 def borders():
-    # Off screen: a dog that leaves the world dies on these; a bee rebounds from them.
+    # Just off screen all round: a dog that leaves the world dies on these; a bee rebounds from them.
     return {"name": "Borders", "tag": "BorderLine",
-            "colliders": [{"shape": "chain", "points": [[-5.2, 7.0], [-5.2, -7.0], [5.2, -7.0], [5.2, 7.0]]}]}
+            "colliders": [{"shape": "chain", "points": [[-5.2, 6.3], [-5.2, -7.0], [5.2, -7.0], [5.2, 6.3]], "loop": True}]}
 
 
 BEE = {"name": "Bee", "tag": "Bee",
        "sprite": {"image": "doggy_bee", "size": [0.5, 0.5], "sortingLayer": "MiniGame", "order": 15},
-       "body": {"type": "dynamic", "gravityScale": 0.0, "fixedRotation": True, "linearDamping": 1.0},
-       "colliders": [{"shape": "circle", "radius": 0.2, "density": 0.3, "bounciness": 0.3}],
+       "body": {"type": "dynamic", "gravityScale": 0.0, "fixedRotation": True, "linearDamping": 0.5},
+       "colliders": [{"shape": "circle", "radius": 0.2, "density": 0.6, "bounciness": 0.2}],
        "components": [{"type": "Bee"}]}
 
 
@@ -181,7 +181,8 @@ def files():
         n = i + 1
         out[os.path.join("data", "save_the_doggy", "level%d.json" % n)] = json.dumps(scene, indent=1) + "\n"
         catalogue["assets"].append({"address": "DoggyLevel%d" % n, "builder": "DoggyLevel",
-                                    "file": "save_the_doggy/level%d.json" % n, "labels": ["DoggyLevels"]})
+                                    "file": "save_the_doggy/level%d.json" % n, "labels": ["DoggyLevels"],
+                                    "frames": 12})
         strokes["strokes"].append({"level": i, "points": stroke})
     out[os.path.join("data", "catalog", "save_the_doggy.json")] = json.dumps(catalogue, indent=1) + "\n"
     out[os.path.join("tests", "MiniGame", "SaveTheDoggy", "winning_strokes.json")] = json.dumps(strokes) + "\n"
