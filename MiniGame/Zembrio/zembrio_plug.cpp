@@ -55,9 +55,10 @@ void Build(Scene& scene, GameObject& panel, const Communication::MiniGameRow&) {
   buttons.grid = grid.RefAs<GridManager>();
 
   // The top bar: home, the level, the picker, pause; the clock under it.
-  Bound(widgets::TextButton(scene, board.transform(), "BtnHome", kCentre, {-205.0f, 432.0f}, {110.0f, 60.0f},
-                            "ui_button_red", "Home", 24.0f),
-        buttons, &GameSceneManager::QuitGame);
+  Communication::BackKey& backKey = Communication::BackKeyOf(panel);
+  backKey.SetBack(Bound(widgets::TextButton(scene, board.transform(), "BtnHome", kCentre, {-205.0f, 432.0f}, {110.0f, 60.0f},
+                                            "ui_button_red", "Home", 24.0f),
+                        buttons, &GameSceneManager::QuitGame));
   grid.levelTxt = widgets::Label(scene, board.transform(), "LevelText", kCentre, {-30.0f, 432.0f}, {200.0f, 60.0f}, "",
                                  32.0f, true)
                       .RefAs<engine::ui::Text>();
@@ -102,6 +103,7 @@ void Build(Scene& scene, GameObject& panel, const Communication::MiniGameRow&) {
   levelsList.sceneManager = buttons.RefAs<GameSceneManager>();
   picker.SetActive(false);
   buttons.popupSelectLevel = picker.ref();
+  backKey.AddClosable(picker, [&buttons] { buttons.ClosePicker(); });
 
   GameObject& pause = Panel(scene, board.transform(), "Pause", {400.0f, 320.0f}, "Paused");
   Bound(widgets::TextButton(scene, BoxOf(pause), "BtnResume", kCentre, {0.0f, 10.0f}, {240.0f, 76.0f}, "ui_button_green",
@@ -111,6 +113,7 @@ void Build(Scene& scene, GameObject& panel, const Communication::MiniGameRow&) {
                             "Home", 30.0f),
         buttons, &GameSceneManager::QuitGame);
   buttons.pausePopup = pause.ref();
+  backKey.AddClosable(pause, [&buttons] { buttons.ResumeGame(); });
 
   GameObject& win = Panel(scene, board.transform(), "Win", {420.0f, 340.0f}, "You Win!");
   GameObject& reward = widgets::Element(scene, BoxOf(win), "Reward", kCentre, {0.0f, 40.0f}, {300.0f, 64.0f});
@@ -123,6 +126,7 @@ void Build(Scene& scene, GameObject& panel, const Communication::MiniGameRow&) {
                             "ui_button_green", "Next Level", 30.0f),
         buttons, &GameSceneManager::NextLevel);
   grid.popupWin = win.ref();
+  backKey.AddModal(win);  // a win shown is paid by its button
 
   GameObject& lose = Panel(scene, board.transform(), "Lose", {420.0f, 340.0f}, "Time's up!");
   Bound(widgets::TextButton(scene, BoxOf(lose), "BtnRetry", kCentre, {0.0f, 20.0f}, {260.0f, 80.0f}, "ui_button_yellow",

@@ -34,7 +34,7 @@ class BackKeyFlow : public test_support::MiniGameFlow {
 };
 
 TEST_F(BackKeyFlow, WithNothingInFrontEscLeavesEachGameForTheGamesWindowWithNothingLost) {
-  for (const char* title : {"WaterSort", "TapMaster", "BlockPuzzle"}) {
+  for (const char* title : {"WaterSort", "TapMaster", "BlockPuzzle", "Zembrio", "TwoDots", "OneLine"}) {
     SCOPED_TRACE(title);
     OpenGamesWindow();
     const int64_t gems = Gems();
@@ -49,6 +49,9 @@ TEST_F(BackKeyFlow, WithNothingInFrontEscLeavesEachGameForTheGamesWindowWithNoth
     EXPECT_EQ(Record().minigameData.blockPuzzleCurrentLevel, levels.blockPuzzleCurrentLevel);
     EXPECT_EQ(Record().minigameData.waterSortCurrentLevel, levels.waterSortCurrentLevel);
     EXPECT_EQ(Record().minigameData.tapMasterCurrentLevel, levels.tapMasterCurrentLevel);
+    EXPECT_EQ(Record().minigameData.zembrioCurrentLevel, levels.zembrioCurrentLevel);
+    EXPECT_EQ(Record().minigameData.twoDotsCurrentLevel, levels.twoDotsCurrentLevel);
+    EXPECT_EQ(Record().minigameData.oneLineCurrentLevel, levels.oneLineCurrentLevel);
     Esc();  // now the home's windows take the key again
     EXPECT_FALSE(GamesWindowShows());
   }
