@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "foundation/ui/popup_frame.h"
@@ -47,11 +48,14 @@ PopupAscend::Mission MissionPanel(engine::Scene& scene, engine::Transform& panel
   mission.questDescription = widgets::Label(scene, banner.transform(), "Description", {0.5f, 0.5f}, {0.0f, 0.0f},
                                             {480.0f, 44.0f}, "", 24.0f, true)
                                  .RefAs<ui::Text>();
-  engine::GameObject& rewards = widgets::Element(scene, box.transform(), "RewardGroup", {0.0f, 0.0f}, {12.0f, 10.0f}, {110.0f, 110.0f});
+  // Every reward a claim pays, as cells of 0.8 under the progress bar: two or three fit.
+  engine::GameObject& rewards = widgets::Element(scene, box.transform(), "RewardGroup", {0.0f, 0.0f}, {12.0f, 6.0f}, {420.0f, 110.0f});
+  rewards.GetComponent<ui::RectTransform>()->SetLocalScale({0.8f, 0.8f, 1.0f});
   auto& row = rewards.AddComponent<ui::HorizontalLayoutGroup>();
-  row.childAlignment = ui::TextAnchor::MiddleCenter;
+  row.spacing = 8.0f;
+  row.childAlignment = ui::TextAnchor::MiddleLeft;
   mission.rewardGroup = rewards.ref();
-  mission.questProcess = widgets::Bar(scene, box.transform(), "Process", {0.0f, 0.0f}, {136.0f, 92.0f}, {200.0f, 22.0f}).RefAs<ui::Slider>();
+  mission.questProcess = widgets::Bar(scene, box.transform(), "Process", {0.0f, 0.0f}, {12.0f, 98.0f}, {320.0f, 18.0f}).RefAs<ui::Slider>();
   mission.questReward = widgets::TextButton(scene, box.transform(), "BtnClaim", {1.0f, 0.0f}, {-12.0f, 62.0f}, {140.0f, 56.0f},
                                             "ui_button_green", "Claim", 26.0f)
                             .RefAs<ui::Button>();

@@ -66,6 +66,7 @@ void AutoManager::Awake() {
 }
 
 void AutoManager::Start() {
+  if (btnExit) btnExit->onClick.Subscribe(*this, [this] { Close(); });  // also on an inert window
   if (!userData) {
     engine::LogError("AutoManager: opened before the record was loaded; the auto window stays inert");
     return;
@@ -78,7 +79,6 @@ void AutoManager::Start() {
   attributeAttack = gearConfig.attackAttribute;
   attributeDefend = gearConfig.defenseAttribute;
   StoreHits(SliderHits());
-  if (btnExit) btnExit->onClick.Subscribe(*this, [this] { Close(); });
   if (btnStart) btnStart->onClick.Subscribe(*this, [this] { StartAuto(); });
   SetUpUserAuto();
   FillDropDownList(attributeAttack, attackAttributeString, specStat11.Get());

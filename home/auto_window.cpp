@@ -59,7 +59,7 @@ engine::Template AutoManager::MakeTemplate() {
 
     auto& popup = frame.root.AddComponent<AutoManager>();
     LinkPopup(popup, frame);
-    popup.btnExit = AddCloseButton(scene, frame.panel, popup).RefAs<ui::Button>();
+    popup.btnExit = AddUnwiredCloseButton(scene, frame.panel).RefAs<ui::Button>();
     popup.btnStart = start.RefAs<ui::Button>();
     popup.rarity = rarity.RefAs<ui::Dropdown>();
     popup.specStat11 = attack.RefAs<ui::Dropdown>();

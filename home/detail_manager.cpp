@@ -33,19 +33,19 @@ engine::Template DetailManager::MakeTemplate() {
       text.SetHorizontalOverflow(ui::HorizontalWrapMode::Overflow);
       popup.Liststats.push_back(text.RefAs<ui::Text>());
     }
-    popup.btnExit = AddCloseButton(scene, frame.panel, popup).RefAs<ui::Button>();
+    popup.btnExit = AddUnwiredCloseButton(scene, frame.panel).RefAs<ui::Button>();
     return frame.root;
   }};
 }
 
 void DetailManager::Start() {
+  if (btnExit) btnExit->onClick.Subscribe(*this, [this] { Close(); });  // also on an inert window
   auto& data = Singleton<UserDataManager>::Instance();
   if (!data.IsLoaded()) {
     engine::LogError("DetailManager: opened before the record was loaded; the stats stay empty");
     return;
   }
   userData = &data.GetUserData();
-  if (btnExit) btnExit->onClick.Subscribe(*this, [this] { Close(); });
   userData->Character.OnValueChange.Subscribe(this, &DetailManager::OnCharacterValueChange);
   UpdateUI();
 }

@@ -276,7 +276,12 @@ void HomeSceneManager::StartAuto() {
   foodAmount = Record().userDataSaveAuto.foodAmount;
   if (foodAmount <= 0) return;
   isAuto = true;
-  if (hitInProgress_) return;  // the hit under way goes on into the run
+  if (hitInProgress_) {
+    // The hit under way goes on into the run but is not one of its hits, whether it was a hand
+    // hit or the last of a run stopped by the auto window: a run of N makes N new hits.
+    hitIsAuto_ = false;
+    return;
+  }
   AutoAttack();
 }
 

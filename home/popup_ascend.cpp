@@ -14,7 +14,7 @@
 #include "foundation/ui/toast.h"
 #include "foundation/ui/ui_manager.h"
 #include "home/popup_pve.h"
-#include "home/popup_receive_reward.h"
+#include "home/reward_claim.h"
 #include "home/reward_item.h"
 #include "home/upgrade_manager.h"
 
@@ -106,9 +106,8 @@ void PopupAscend::SetRewardData() {
     engine::GameObject* group = mission->rewardGroup.Get();
     if (!group) continue;
     scene().DestroyChildren(group->transform());
-    // One cell shows the first reward; a claim pays the whole list.
-    if (mMissionRewardConfig.missionRewards.empty()) continue;
-    AddRewardCells(scene(), rewardPrefab, *group, {mMissionRewardConfig.missionRewards.front()});
+    // The cells show what a claim pays: the whole list.
+    AddRewardCells(scene(), rewardPrefab, *group, mMissionRewardConfig.missionRewards);
     for (engine::Transform* child : group->transform().children())
       if (auto* cell = child->gameObject().GetComponent<RewardItem>(); cell && !child->gameObject().IsDestroyed())
         cell->UpdateStatus(false, claimed);
@@ -135,7 +134,6 @@ void PopupAscend::OnClickUpgrade() {
   // The cleared claims ride along with the save the level-up makes.
   userData_->claimProcess.isClaimQuestUpgrade1 = false;
   userData_->claimProcess.isClaimQuestUpgrade2 = false;
-  claimPending1_ = claimPending2_ = false;
   userData_->Character.Upgrade(Requirements().upgradeConfig.attribute);
   SetMissionData();
   SetRewardData();
@@ -145,31 +143,25 @@ void PopupAscend::OnClickUpgrade() {
 void PopupAscend::ClaimMission(int number) {
   if (!userData_) return;
   Mission& mission = number == 1 ? mission1 : mission2;
-  const bool claimed = number == 1 ? userData_->claimProcess.isClaimQuestUpgrade1 : userData_->claimProcess.isClaimQuestUpgrade2;
-  bool& pending = number == 1 ? claimPending1_ : claimPending2_;
-  if (claimed || pending) return;  // one claim per mission and hero level
   const bool met = number == 1 ? currentDummyLevel >= requiredDummy : currentCampaignLevel >= requiredCampaign;
   if (!met) {
     ShowToast(kMissionNotDone);
     return;
   }
-  pending = true;
+  // The claim and the rewards reach the store in one save: a kill can neither keep the rewards
+  // without the claim (a second claim) nor the claim without the rewards.
+  const bool paid = ClaimOnce(mMissionRewardConfig.missionRewards, [number] {
+    ClaimRewardProcess& claims = Singleton<UserDataManager>::Instance().GetUserData().claimProcess;
+    bool& flag = number == 1 ? claims.isClaimQuestUpgrade1 : claims.isClaimQuestUpgrade2;
+    if (flag) return false;  // one claim per mission and hero level
+    flag = true;
+    return true;
+  });
+  if (!paid) return;
   ShowMissionState(mission, true);
   if (engine::GameObject* group = mission.rewardGroup.Get())
     for (engine::Transform* child : group->transform().children())
       if (auto* cell = child->gameObject().GetComponent<RewardItem>()) cell->UpdateStatus(false, true);
-  const std::vector<GameItem> rewards = mMissionRewardConfig.missionRewards;
-  auto self = RefAs<PopupAscend>();
-  Singleton<UIManager>::Instance().ShowPopup<PopupReceiveReward>([self, number, rewards](PopupReceiveReward& window) {
-    // The claim and the rewards reach the store in one save: a kill can neither keep the
-    // rewards without the claim (a second claim) nor the claim without the rewards.
-    UserDataManager& manager = Singleton<UserDataManager>::Instance();
-    auto hold = manager.HoldSaves();
-    ClaimRewardProcess& claims = manager.GetUserData().claimProcess;
-    (number == 1 ? claims.isClaimQuestUpgrade1 : claims.isClaimQuestUpgrade2) = true;
-    if (self) (number == 1 ? self->claimPending1_ : self->claimPending2_) = false;
-    window.SetRewardData(rewards);
-  });
 }
 
 void PopupAscend::OnClickGoTo1() {

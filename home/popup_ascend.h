@@ -83,7 +83,4 @@ class PopupAscend : public Popup {
   static void ShowToast(const char* text);
 
   UserData* userData_ = nullptr;
-  // A claim on its way to the reward window, which credits it.
-  bool claimPending1_ = false;
-  bool claimPending2_ = false;
 };

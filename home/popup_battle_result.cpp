@@ -5,7 +5,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
-#include "foundation/data/user_data_manager.h"
 #include "foundation/ui/popup_frame.h"
 #include "foundation/ui/ui_widgets.h"
 #include "home/reward_item.h"
@@ -54,12 +53,11 @@ void PopupBattleResult::Result(bool isWin, const std::vector<GameItem>& rewards)
   if (popupWin) popupWin->SetActive(isWin);
   if (popupLose) popupLose->SetActive(!isWin);
   ClearData();
-  if (isWin) ClaimReward(rewards);
+  if (isWin) ShowRewards(rewards);
 }
 
-void PopupBattleResult::ClaimReward(const std::vector<GameItem>& rewards) {
+void PopupBattleResult::ShowRewards(const std::vector<GameItem>& rewards) {
   if (engine::GameObject* group = rewardGroup.Get()) AddRewardCells(scene(), reward, *group, rewards);
-  Singleton<UserDataManager>::Instance().ItemChange(rewards);
 }
 
 void PopupBattleResult::ClearData() {

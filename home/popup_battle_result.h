@@ -1,6 +1,6 @@
 #pragma once
-// The window that ends a campaign or arena battle: the win panel with the rewards, which it
-// credits by showing them, or the lose panel.
+// The window that ends a campaign or arena battle: the win panel with the rewards paid, or the
+// lose panel. It only shows the outcome; RecordBattleOutcome (home/battle_outcome.h) has written it.
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -18,10 +18,9 @@ class PopupBattleResult : public Popup {
   engine::Ref<engine::GameObject> rewardGroup;
   engine::Template reward;  // the RewardItem cell
 
-  // Shows the panel of the result; a win lists and credits the rewards (each item saves).
-  // Callers call it once per battle.
+  // Shows the panel of the result; a win lists the rewards it paid.
   void Result(bool isWin, const std::vector<GameItem>& rewards);
-  void ClaimReward(const std::vector<GameItem>& rewards);
+  void ShowRewards(const std::vector<GameItem>& rewards);
   void ClearData();
   void InitUI() {}
 };

@@ -117,22 +117,16 @@ void PopupNpcReward::OnClickClaim() {
 }
 
 void PopupNpcReward::OnClickGemClaim() {
-  if (!started_ || !GiftLeft()) return;
+  if (!started_) return;
   const GameItem cost = mConfig.price;
-  auto& record = Singleton<UserDataManager>::Instance().GetUserData();
-  if (record.Inventory.GetValue(cost.key) < cost.amount) {
-    Singleton<UIManager>::Instance().ShowPopup<Toast>([](Toast& toast) { toast.ShowNoti(kNotEnoughGem); });
-    return;
-  }
   ClaimOnce(mConfig.rewards, [cost] {
     auto& manager = Singleton<UserDataManager>::Instance();
     if (!GiftLeft()) return false;
-    manager.NpcRewardReceivedChange(-1);
     if (!manager.GetUserData().Inventory.SpentItem(cost)) {
-      manager.NpcRewardReceivedChange(1);
       Singleton<UIManager>::Instance().ShowPopup<Toast>([](Toast& toast) { toast.ShowNoti(kNotEnoughGem); });
       return false;
     }
+    manager.NpcRewardReceivedChange(-1);
     return true;
   });
 }

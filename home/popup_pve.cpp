@@ -20,6 +20,7 @@
 #include "foundation/ui/popup_frame.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/ui/ui_widgets.h"
+#include "home/battle_outcome.h"
 #include "home/popup_battle_result.h"
 #include "home/popup_reward_preview.h"
 #include "home/reward_item.h"
@@ -183,12 +184,7 @@ void PopupPvE::HandleResult(bool isWin) {
   const size_t index = static_cast<size_t>(userCurrentChapterIndex);
   std::vector<GameItem> rewards;
   if (index < mCampaignConfig.chapterConfigs.size()) rewards = mCampaignConfig.chapterConfigs[index].rewards;
-  Singleton<UIManager>::Instance().ShowPopup<PopupBattleResult>([isWin, rewards](PopupBattleResult& result) {
-    // The advance and the rewards reach the store in one save: a kill in between can neither
-    // keep the rewards without the stage (a second claim) nor the gold without the food.
-    UserDataManager& manager = Singleton<UserDataManager>::Instance();
-    auto hold = manager.HoldSaves();
-    if (isWin) manager.GetUserData().PassStage();
-    result.Result(isWin, rewards);
-  });
+  RecordBattleOutcome({BattleKind::Campaign, isWin, 0, rewards});
+  Singleton<UIManager>::Instance().ShowPopup<PopupBattleResult>(
+      [isWin, rewards](PopupBattleResult& result) { result.Result(isWin, rewards); });
 }

@@ -1,10 +1,7 @@
 #pragma once
 // The campaign window: the current stage, the rewards of its chapter and the power of the stage's
 // opponent, which it generates from the stage number; the challenge button fights it.
-//
-// A win advances the stage and then credits the chapter's rewards through the result window, in
-// that order and in one step, so that the save the credit makes already holds the new stage: a
-// win can neither be lost nor be paid twice.
+// A battle's outcome is written by RecordBattleOutcome (home/battle_outcome.h).
 #include <cstdint>
 #include <vector>
 

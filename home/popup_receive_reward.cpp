@@ -7,7 +7,6 @@
 #include "engine/ui/text.h"
 #include "foundation/audio/sound_manager.h"
 #include "foundation/core/game_constants.h"
-#include "foundation/data/user_data_manager.h"
 #include "foundation/ui/popup_frame.h"
 #include "foundation/ui/ui_widgets.h"
 #include "home/reward_item.h"
@@ -37,12 +36,7 @@ engine::Template PopupReceiveReward::MakeTemplate() {
 void PopupReceiveReward::SetRewardData(const std::vector<GameItem>& rewards) {
   Singleton<SoundManager>::Instance().PlaySound(SoundName::UI_Collect_Item, GameConstants::CLAIM_REWARD_VOLUME);
   ClearData();
-  ClaimReward(rewards);
-}
-
-void PopupReceiveReward::ClaimReward(const std::vector<GameItem>& rewards) {
   if (engine::GameObject* group = rewardGroup.Get()) AddRewardCells(scene(), reward, *group, rewards);
-  Singleton<UserDataManager>::Instance().ItemChange(rewards);
 }
 
 void PopupReceiveReward::ClearData() {

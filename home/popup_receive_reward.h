@@ -1,5 +1,6 @@
 #pragma once
-// The window every reward path opens: it lists the rewards and, by being shown, credits them.
+// The window every one-time reward opens (ClaimOnce, home/reward_claim.h): it lists the rewards
+// that were paid.
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -15,9 +16,7 @@ class PopupReceiveReward : public Popup {
   engine::Ref<engine::GameObject> rewardGroup;  // the cells' container
   engine::Template reward;                      // the RewardItem cell
 
-  // Plays the claim sound, rebuilds the cells and credits every item (which saves the record).
-  // Opening the window twice with one list credits it twice: callers open it once per reward.
+  // Plays the claim sound and rebuilds the cells.
   void SetRewardData(const std::vector<GameItem>& rewards);
-  void ClaimReward(const std::vector<GameItem>& rewards);
   void ClearData();
 };

@@ -19,6 +19,7 @@
 #include "foundation/ui/toast.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/ui/ui_widgets.h"
+#include "home/battle_outcome.h"
 #include "home/challenger.h"
 #include "home/cost_label.h"
 #include "home/popup_battle_result.h"
@@ -240,23 +241,12 @@ void PvPManager::WinHandle(bool isWin, int32_t opponentRank) {
   if (!isWin) return;  // the ticket stays spent
   const RankConfig* band = pvpConfig.BandOfRank(opponentRank);
   rewardReceive = band ? band->rewards : std::vector<GameItem>{};
+  RecordBattleOutcome({BattleKind::Arena, true, opponentRank, rewardReceive});
+  if (playerRank) playerRank->SetText("Rank: " + std::to_string(userData->RankTower()));
+  ChallengerShuffle();
   const std::vector<GameItem> rewards = rewardReceive;
-  auto self = RefAs<PvPManager>();
-  Singleton<UIManager>::Instance().ShowPopup<PopupBattleResult>([self, rewards, opponentRank](PopupBattleResult& result) {
-    // The rank and the reward reach the store in one save: a kill in between keeps neither or both.
-    UserDataManager& manager = Singleton<UserDataManager>::Instance();
-    {
-      auto hold = manager.HoldSaves();
-      UserData& record = manager.GetUserData();
-      // Beating a challenger ranked below the player (the list is not redrawn after a win) keeps
-      // the better rank.
-      record.SetRankTower(std::min(record.RankTower(), opponentRank));
-      result.Result(true, rewards);
-    }
-    if (!self) return;
-    if (self->playerRank) self->playerRank->SetText("Rank: " + std::to_string(self->userData->RankTower()));
-    self->ChallengerShuffle();
-  });
+  Singleton<UIManager>::Instance().ShowPopup<PopupBattleResult>(
+      [rewards](PopupBattleResult& result) { result.Result(true, rewards); });
 }
 
 void PvPManager::ShowTickets(int64_t owned) {

@@ -4,18 +4,18 @@
 #include "foundation/ui/ui_manager.h"
 #include "home/popup_receive_reward.h"
 
-void ClaimOnce(std::vector<GameItem> rewards, std::function<bool()> take, std::function<void()> after) {
+bool ClaimOnce(std::vector<GameItem> rewards, const std::function<bool()>& take, std::function<void()> after) {
+  {
+    // The claim taken (and whatever it spends) and the reward paid are one save.
+    UserDataManager& manager = Singleton<UserDataManager>::Instance();
+    auto hold = manager.HoldSaves();
+    if (!take()) return false;
+    manager.ItemChange(rewards);
+  }
   Singleton<UIManager>::Instance().ShowPopup<PopupReceiveReward>(
-      [rewards = std::move(rewards), take = std::move(take), after = std::move(after)](PopupReceiveReward& window) {
-        {
-          // The claim taken (and whatever it spends) and the reward paid are one save.
-          auto hold = Singleton<UserDataManager>::Instance().HoldSaves();
-          if (!take()) {
-            window.Disappear();
-            return;
-          }
-          window.SetRewardData(rewards);
-        }
+      [rewards = std::move(rewards), after = std::move(after)](PopupReceiveReward& window) {
+        window.SetRewardData(rewards);
         if (after) after();
       });
+  return true;
 }

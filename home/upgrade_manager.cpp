@@ -59,6 +59,7 @@ bool UpgradeManager::AtMaxLevel() const {
 }
 
 void UpgradeManager::Start() {
+  if (btnExit) btnExit->onClick.Subscribe(this, &UpgradeManager::Close);  // also on an inert window
   auto& data = Singleton<UserDataManager>::Instance();
   if (!data.IsLoaded() || Rows().empty()) {
     engine::LogError("UpgradeManager: opened before the record and the dummy table were loaded; the window stays inert");
@@ -68,7 +69,6 @@ void UpgradeManager::Start() {
   auto wire = [this](const engine::Ref<engine::ui::Button>& button, void (UpgradeManager::*action)()) {
     if (button) button->onClick.Subscribe(this, action);
   };
-  wire(btnExit, &UpgradeManager::Close);
   wire(btnStartUpgrade, &UpgradeManager::StartUpgrade);
   wire(btnWachtAds, &UpgradeManager::WatchAds);
   wire(btnUseItem, &UpgradeManager::UseItem);

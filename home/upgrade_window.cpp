@@ -90,7 +90,7 @@ engine::Template UpgradeManager::MakeTemplate() {
     speed.SetActive(false);
     popup.speedPopup = speed.ref();
 
-    popup.btnExit = AddCloseButton(scene, frame.panel, popup).RefAs<ui::Button>();
+    popup.btnExit = AddUnwiredCloseButton(scene, frame.panel).RefAs<ui::Button>();
     return frame.root;
   }};
 }

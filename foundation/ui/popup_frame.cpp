@@ -34,6 +34,12 @@ PopupFrame BuildPopupFrame(engine::Scene& scene, engine::Transform* parent, cons
 void LinkPopup(Popup& popup, const PopupFrame& frame) { popup.SetContent(frame.content); }
 
 engine::ui::Button& AddCloseButton(engine::Scene& scene, engine::GameObject& panel, Popup& popup) {
+  engine::ui::Button& button = AddUnwiredCloseButton(scene, panel);
+  button.onClick.Subscribe(popup, [&popup] { popup.Disappear(); });
+  return button;
+}
+
+engine::ui::Button& AddUnwiredCloseButton(engine::Scene& scene, engine::GameObject& panel) {
   engine::GameObject& object = scene.CreateObject("BtnClose", &panel.transform());
   auto& rect = object.AddComponent<engine::ui::RectTransform>();
   rect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
@@ -47,7 +53,5 @@ engine::ui::Button& AddCloseButton(engine::Scene& scene, engine::GameObject& pan
   };
   rect.SetAnchoredPosition({-inset(half.x, kPopupCanvasSize.x * 0.5f), -inset(half.y, kPopupCanvasSize.y * 0.5f)});
   object.AddComponent<engine::ui::Image>().SetSprite("ui_close");
-  auto& button = object.AddComponent<engine::ui::Button>();
-  button.onClick.Subscribe(popup, [&popup] { popup.Disappear(); });
-  return button;
+  return object.AddComponent<engine::ui::Button>();
 }

@@ -36,3 +36,5 @@ void LinkPopup(Popup& popup, const PopupFrame& frame);
 // "BtnClose" at the panel's top-right corner, moved in as far as it takes to lie wholly on the
 // canvas for a panel as wide or tall as the screen; a click hides the popup through Disappear.
 engine::ui::Button& AddCloseButton(engine::Scene& scene, engine::GameObject& panel, Popup& popup);
+// The same button with no action, for a window that wires its close itself when it starts.
+engine::ui::Button& AddUnwiredCloseButton(engine::Scene& scene, engine::GameObject& panel);

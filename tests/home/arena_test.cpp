@@ -210,6 +210,19 @@ TEST_F(Arena, ALossSpendsTheTicketOnlyAndShortTicketsOrGemsChangeNothing) {
   EXPECT_EQ(window.refreshRequirement->text(), "<color=#FF0000>9</color>/<color=#FFFFFF>10</color>");
 }
 
+TEST_F(Arena, ASecondTapWhileTheBattleIsBeingSetUpSpendsNoSecondTicket) {
+  PvPManager& window = OpenArena();
+  const Held before = Now();
+  ASSERT_TRUE(driver.Click(std::string(kPanel) + "Challenger0/BtnBattle"));
+  ASSERT_TRUE(Battle().IsRunning());
+  window.InitOnClickUserData(window.userCharacterDatas.at(1));  // a second tap on another row
+  EXPECT_EQ(Now().tickets, before.tickets - 1);
+  Battle().WinGame(nullptr);
+  ASSERT_NE(AwaitResult(), nullptr);
+  EXPECT_EQ(Record().RankTower(), window.userCharacterDatas.at(0).pvpRank) << "the first tap's opponent was fought";
+  EXPECT_EQ(Now().tickets, before.tickets - 1);
+}
+
 TEST_F(Arena, NearTheTopThereAreFewerChallengersAndAtTheTopNone) {
   Record().SetRankTower(6);  // ranks 1..3 only
   PvPManager& window = OpenArena();

@@ -7,6 +7,7 @@
 
 #include "engine/storage/prefs_store.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "foundation/core/game_config_manager.h"
 #include "foundation/data/user_data_json.h"
 #include "foundation/data/user_data_manager.h"
@@ -15,6 +16,7 @@
 #include "home/detail_manager.h"
 #include "home/popup_ascend.h"
 #include "home/popup_receive_reward.h"
+#include "home/reward_item.h"
 #include "home/upgrade_manager.h"
 #include "tests/support/frame_picture.h"
 #include "tests/support/game_boot.h"
@@ -84,6 +86,17 @@ TEST_F(Ascension, MetMissionsPayOnceEachAndTheAscensionLevelsTheHeroOnce) {
             "Traning Dummy reach level " + std::to_string(need.RequiredDummyLevel(2)));
   EXPECT_EQ(driver.LabelText(Path("Mission2/Banner/Description")), "Pass Stage " + std::to_string(need.RequiredCampaign(2)));
   EXPECT_EQ(driver.LabelText(Path("RequiredExp")), "0/" + std::to_string(need.RequiredExp(2)));
+  // Each mission's cells show what its claim pays: every item of the list.
+  std::vector<std::string> listed;
+  for (const GameItem& item : rewards) listed.push_back(std::to_string(item.amount));
+  ASSERT_GE(listed.size(), 2u) << "a list of one would not tell the first item from the whole";
+  for (const char* mission : {"Mission1", "Mission2"}) {
+    std::vector<std::string> cells;
+    for (engine::Transform* cell : driver.Get(Path(std::string(mission) + "/RewardGroup")).transform().children())
+      if (auto* view = cell->gameObject().GetComponent<RewardItem>(); view && !cell->gameObject().IsDestroyed())
+        cells.push_back(view->amount->PlainText());
+    EXPECT_EQ(cells, listed) << mission;
+  }
 
   // Nothing is met yet.
   const int64_t gold = Owned(ItemKey::Gold);
@@ -143,6 +156,47 @@ TEST_F(Ascension, MetMissionsPayOnceEachAndTheAscensionLevelsTheHeroOnce) {
   driver.Step(3);
   EXPECT_EQ(Record().Character.level, 2);
   EXPECT_EQ(Owned(ItemKey::Gold), expectedGold);
+}
+
+// Each requirement one short of the next level, the other two met: no level-up, and a mission
+// one short pays nothing.
+TEST_F(Ascension, EachRequirementOneShortRefusesTheAscensionAndAMissionOneShortItsClaim) {
+  const CharacterConfig& need = Singleton<GameConfigManager>::Instance().CharacterConfig();
+  auto& popup = Open<PopupAscend>("HomeCanvas/HomeUI/BtnAscend");
+  struct Case {
+    const char* what;
+    int dummyShort, stageShort, expShort;
+    const char* mission;  // the mission that is one short, or null
+  };
+  const Case cases[] = {{"the dummy", 1, 0, 0, "Mission1"}, {"the stage", 0, 1, 0, "Mission2"}, {"the experience", 0, 0, 1, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Record().SetDummyLevel(need.RequiredDummyLevel(2) - 1 - c.dummyShort);
+    Record().SetCurrentStage(need.RequiredCampaign(2) - c.stageShort);
+    Record().Character.exp = need.RequiredExp(2) - c.expShort;
+    Singleton<UserDataManager>::Instance().ExpChange(0);
+    const int64_t gold = Owned(ItemKey::Gold);
+    ASSERT_TRUE(driver.Click(Path("BtnAscend")));
+    driver.Step(3);
+    EXPECT_EQ(ShownToast(), PopupAscend::kNotReady);
+    EXPECT_EQ(Record().Character.level, 1);
+    if (c.mission) {
+      ASSERT_TRUE(driver.Click(Path(std::string(c.mission) + "/BtnClaim")));
+      driver.Step(3);
+      EXPECT_EQ(ShownToast(), PopupAscend::kMissionNotDone);
+      EXPECT_FALSE(RewardWindowShown());
+      EXPECT_EQ(Owned(ItemKey::Gold), gold);
+      EXPECT_FALSE(Record().claimProcess.isClaimQuestUpgrade1 || Record().claimProcess.isClaimQuestUpgrade2);
+    }
+  }
+  // All three met: the same press levels the hero.
+  Record().SetDummyLevel(need.RequiredDummyLevel(2) - 1);
+  Record().SetCurrentStage(need.RequiredCampaign(2));
+  Record().Character.exp = need.RequiredExp(2);
+  ASSERT_TRUE(driver.Click(Path("BtnAscend")));
+  driver.Step();
+  EXPECT_EQ(Record().Character.level, 2);
+  EXPECT_TRUE(popup.IsShown());
 }
 
 TEST_F(Ascension, GoingToAnUnmetMissionOpensItsWindowInstead) {

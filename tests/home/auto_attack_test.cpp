@@ -220,3 +220,39 @@ TEST_F(AutoAttackFlow, OpeningTheWindowStopsARunAndTheSliderFollowsTheFoodOwned)
 }
 
 }  // namespace
+
+namespace {
+
+// AUTO then START while a hit is under way: the hit finishes and the run makes the N hits asked
+// for after it, whether that hit was a hand hit or one of a run the AUTO button stopped.
+TEST_F(AutoAttackFlow, AutoThenStartDuringAHitMakesTheHitsAskedAfterItWhateverKindThatHitWas) {
+  EquipWorthlessGear();
+  constexpr int kAsked = 3;
+  for (const bool handHit : {true, false}) {
+    SCOPED_TRACE(handHit ? "a hand hit under way" : "a run's hit under way");
+    ASSERT_TRUE(RunOver());
+    if (handHit) {
+      ASSERT_TRUE(driver.Click("HomeCanvas/HomeUI/BtnAttack"));
+    } else {
+      OpenAuto();
+      driver.SetSlider(Path("Amount"), 10.0f);
+      ASSERT_TRUE(driver.Click(Path("BtnStart")));
+    }
+    driver.AdvanceSeconds(0.3f);
+    ASSERT_TRUE(Home().hitInProgress());
+    const int before = hits;
+    OpenAuto();
+    driver.SetSlider(Path("Amount"), static_cast<float>(kAsked));
+    ASSERT_EQ(Record().userDataSaveAuto.foodAmount, kAsked);
+    ASSERT_TRUE(Home().hitInProgress()) << "START is pressed while the hit is still under way";
+    ASSERT_TRUE(driver.Click(Path("BtnStart")));
+    ASSERT_TRUE(driver.StepUntil([&] { return RunOver(); }, 60 * 30));
+    driver.AdvanceSeconds(3.0f);
+    EXPECT_EQ(hits - before, 1 + kAsked) << "the hit under way, then the run's " << kAsked;
+    // A hand hit into a full set of worthless gear offers its piece; the next case starts clean.
+    if (CompareManager* compare = Singleton<UIManager>::Instance().GetOpened<CompareManager>()) compare->Disappear();
+    driver.Step(30);
+  }
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/flow/battle_controller.h"
+#include "engine/log/log.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_library.h"
@@ -280,6 +281,19 @@ TEST_F(Campaign, TheWindowFollowsTheStageAndTheResultPaysTheChapterJustPlayed) {
   ASSERT_EQ(last.front().key, ItemKey::Gold);
   EXPECT_EQ(Owned().gold, goldBefore + last.front().amount);
   EXPECT_EQ(CampaignRewards().size(), last.size());
+}
+
+TEST_F(Campaign, ASecondTapWhileTheBattleIsBeingSetUpStartsNoSecondBattle) {
+  PopupPvE& window = OpenCampaign();
+  engine::LogCapture log;
+  Challenge();
+  window.OnClickChallenge();  // a second tap that reaches the handler before the window hides
+  int starts = 0;
+  for (const engine::LogRecord& record : log.Records()) starts += record.message == "Start PvE";
+  EXPECT_EQ(starts, 1);
+  Battle().WinGame(nullptr);
+  ASSERT_NE(AwaitResult(), nullptr);
+  EXPECT_EQ(Record().CurrentStage(), 2);
 }
 
 TEST(CampaignAcrossRuns, AWinThenQuitComesBackWithTheNextStageAndTheRewardsPaidOnce) {

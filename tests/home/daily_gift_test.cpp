@@ -19,6 +19,7 @@
 #include "tests/home/reward_flow_support.h"
 #include "tests/support/game_boot.h"
 #include "tests/support/game_driver.h"
+#include "tests/support/home_reads.h"
 
 namespace {
 
@@ -178,6 +179,34 @@ TEST_F(DailyGift, TooFewGemsOrNoAdvertisementPaysNothing) {
   EXPECT_FALSE(ReceiveShown());
   EXPECT_EQ(Wallet::Of(Record()), before);
   EXPECT_EQ(Record().npcRewardReceived, 3);
+}
+
+TEST_F(DailyGift, TheLastGiftTakenWithGemsWhileItsAdvertisementPlaysIsPaidOnce) {
+  Open();
+  HoldGems(1000);
+  for (int i = 0; i < 2; ++i) ASSERT_TRUE(ClaimByGems());
+  ASSERT_EQ(Record().npcRewardReceived, 1);
+  ASSERT_TRUE(driver().StepUntil([] { return Singleton<AdsManager>::Instance().HasRewardedAd(); }, 300));
+  ASSERT_TRUE(driver().Click(kAdClaim));
+  driver().Step();
+  ASSERT_TRUE(network().IsShowing());
+  // While the advertisement plays, the last gift goes for gems.
+  driver().GetComponent<PopupNpcReward>("PopupNpcReward").OnClickGemClaim();
+  const Wallet paid = Wallet::Of(Record());
+  ASSERT_EQ(Record().npcRewardReceived, 0);
+
+  // The advertisement's reward arrives late: nothing more is paid and the count stays at 0.
+  network().SkipToEnd();
+  EXPECT_TRUE(network().WaitUntilIdle());
+  driver().Step(2);
+  network().Close();
+  driver().Step(2);
+  ASSERT_TRUE(AwaitGift()) << "the gem claim's window";
+  driver().Step(30);
+  EXPECT_FALSE(ReceiveShown()) << "no second window";
+  EXPECT_EQ(Wallet::Of(Record()), paid);
+  EXPECT_EQ(Record().npcRewardReceived, 0);
+  EXPECT_EQ(test_support::StoredRecord(driver()).npcRewardReceived, 0);
 }
 
 TEST_F(DailyGift, TheNextUtcDaysLoginRefillsTheCountAndTheSameDayDoesNot) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_system.h"
+#include "engine/audio/recording_audio_backend.h"
 #include "engine/render/particle_burst.h"
 #include "engine/render/renderer.h"
 #include "engine/time/clock.h"
@@ -282,7 +284,7 @@ TEST(HomeFirstLogin, TheStoredRecordThatFirstHoldsTheStampHoldsTheGiftsAndTheSou
 
 // Every window the home opens can be closed with its corner button, which lies wholly on the
 // canvas, however wide or tall the window's panel is.
-TEST_F(HomeFlow, EveryWindowsCloseButtonLiesWhollyOnTheCanvas) {
+TEST_F(HomeFlow, EveryWindowsCloseButtonLiesWhollyOnTheCanvasAndClosesWithOneClick) {
   struct Case {
     const char* button;
     const char* window;
@@ -309,8 +311,12 @@ TEST_F(HomeFlow, EveryWindowsCloseButtonLiesWhollyOnTheCanvas) {
       const engine::GameObject* top = driver.TopObjectAt(corner);
       EXPECT_TRUE(top && top->name() == "BtnClose") << "the button is what a touch there meets";
     }
+    engine::RecordingAudioBackend& audio = *driver.engine().Get<engine::AudioSystem>().recording();
+    audio.ClearCalls();
     ASSERT_TRUE(driver.Click(close));
     ASSERT_TRUE(driver.StepUntil([&] { return !driver.IsVisible(close); }, 120));
+    driver.Step(5);
+    EXPECT_EQ(audio.CountCalls(engine::AudioCall::Kind::Play, "UI_Button_Click"), 1) << "the close is wired once";
     // A shortcut may have opened its window over another one: back to the bare home.
     for (int i = 0; i < 3; ++i) {
       driver.PressKey(engine::Key::Escape);

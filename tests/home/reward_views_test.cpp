@@ -16,6 +16,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "engine/storage/prefs_store.h"
 #include "home/popup_receive_reward.h"
+#include "home/reward_claim.h"
 #include "home/reward_item.h"
 #include "home/rotate_model.h"
 #include "tests/support/game_boot.h"
@@ -84,31 +85,44 @@ TEST_F(RewardViews, TheLockFollowsTheCellsSettingAndUpdateStatusSetsBothMarks) {
 
 }  // namespace
 
-// Showing the reward window is what credits the rewards, and the record is saved with them.
-TEST_F(RewardViews, TheRewardWindowListsTheRewardsAndCreditsThemEachTimeItIsFilled) {
+// A one-time reward is paid by its claim and shown by the window, which only lists it: the claim
+// and the credit are one save, and a claim already taken pays and shows nothing.
+TEST_F(RewardViews, AClaimPaysOnceInOneSaveAndTheRewardWindowOnlyListsIt) {
   auto& record = Singleton<UserDataManager>::Instance().GetUserData();
   const int64_t gold = record.Inventory.GetValue(ItemKey::Gold);
   const int64_t gems = record.Inventory.GetValue(ItemKey::Gem);
   const std::vector<GameItem> rewards{GameItem(ItemKey::Gold, 300), GameItem(ItemKey::Gem, 20)};
-  PopupReceiveReward* window = nullptr;
-  Singleton<UIManager>::Instance().ShowPopup<PopupReceiveReward>([&](PopupReceiveReward& popup) {
-    window = &popup;
-    popup.SetRewardData(rewards);
-  });
-  ASSERT_TRUE(driver.StepUntil([&] { return window != nullptr; }, 60));
-  driver.Step();
-  EXPECT_EQ(window->rewardGroup->transform().childCount(), 2);
-  EXPECT_EQ(record.Inventory.GetValue(ItemKey::Gold), gold + 300);
+  bool taken = false;
+  auto take = [&] {
+    if (taken) return false;
+    taken = true;
+    return true;
+  };
+  EXPECT_TRUE(ClaimOnce(rewards, take));
+  EXPECT_EQ(record.Inventory.GetValue(ItemKey::Gold), gold + 300) << "paid at the claim, before any window";
   EXPECT_EQ(record.Inventory.GetValue(ItemKey::Gem), gems + 20);
   EXPECT_NE(driver.engine().prefs().GetString("USER_DATA").find("\"amount\":" + std::to_string(gold + 300)),
             std::string::npos)
       << "the credit is saved";
+  PopupReceiveReward* window = nullptr;
+  ASSERT_TRUE(driver.StepUntil([&] {
+    window = Singleton<UIManager>::Instance().GetOpened<PopupReceiveReward>();
+    return window && window->IsShown();
+  }, 60));
+  driver.Step();
+  EXPECT_EQ(window->rewardGroup->transform().childCount(), 2);
 
-  // A second fill with the same list replaces the cells and credits again, as the window does.
+  // Filling the window again replaces the cells and pays nothing.
   window->SetRewardData(rewards);
   driver.Step();
   EXPECT_EQ(window->rewardGroup->transform().childCount(), 2);
-  EXPECT_EQ(record.Inventory.GetValue(ItemKey::Gold), gold + 600);
+  EXPECT_EQ(record.Inventory.GetValue(ItemKey::Gold), gold + 300);
+
+  // The claim taken: a second one pays nothing.
+  EXPECT_FALSE(ClaimOnce(rewards, take));
+  driver.Step(5);
+  EXPECT_EQ(record.Inventory.GetValue(ItemKey::Gold), gold + 300);
+  EXPECT_EQ(record.Inventory.GetValue(ItemKey::Gem), gems + 20);
 }
 
 TEST_F(RewardViews, ADisplayModelTurnsAHundredDegreesASecondAboutItsVerticalAxis) {
