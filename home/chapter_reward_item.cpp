@@ -100,27 +100,27 @@ void ChapterRewardItem::ClearData(engine::GameObject& container) { scene().Destr
 
 void ChapterRewardItem::OnClickClaimReward() {
   // A row left over from before a change of the record offers nothing it does not owe.
-  if (!IsFinished() || Record().claimProcess.IsChapterRewardClaimed(chapterId)) return;
-  if (engine::GameObject* button = claimRewardBtn.Get()) button->SetActive(false);
-  ShowCells(standardRewardGroup.Get(), false, true);
   const int chapter = chapterId;
   const int endStage = chapterConfigData.endStage;
-  ClaimOnce(chapterConfigData.standardRewards, [chapter, endStage] {
+  const bool paid = ClaimOnce(chapterConfigData.standardRewards, [chapter, endStage] {
     UserData& record = Record();
     return endStage < record.CurrentStage() && record.claimProcess.ClaimChapterReward(chapter);
   });
+  if (!paid) return;
+  if (engine::GameObject* button = claimRewardBtn.Get()) button->SetActive(false);
+  ShowCells(standardRewardGroup.Get(), false, true);
 }
 
 void ChapterRewardItem::OnClickClaimBonusReward() {
-  if (!Record().battlePass || !IsFinished() || Record().claimProcess.IsChapterBonusRewardClaimed(chapterId)) return;
-  if (engine::GameObject* button = claimBonusRewardBtn.Get()) button->SetActive(false);
-  ShowCells(premiumRewardGroup.Get(), false, true);
   const int chapter = chapterId;
   const int endStage = chapterConfigData.endStage;
-  ClaimOnce(chapterConfigData.premiumRewards, [chapter, endStage] {
+  const bool paid = ClaimOnce(chapterConfigData.premiumRewards, [chapter, endStage] {
     UserData& record = Record();
     return record.battlePass && endStage < record.CurrentStage() && record.claimProcess.ClaimChapterBonusReward(chapter);
   });
+  if (!paid) return;
+  if (engine::GameObject* button = claimBonusRewardBtn.Get()) button->SetActive(false);
+  ShowCells(premiumRewardGroup.Get(), false, true);
 }
 
 std::vector<RewardItem*> ChapterRewardItem::Cells(engine::GameObject* container) const {

@@ -69,13 +69,11 @@ void PopupPurchaseBp::PaymentSuccessful() {
   ShowOwned(true);
   auto& popups = Singleton<UIManager>::Instance();
   popups.ShowPopup<PopupRewardPreview>();
-  // The flag is the claim: written right before the credit, which saves it.
+  // The flag is the claim: written right before the credit, in its save.
   ClaimOnce(
       mSpecialRewardConfig.specialRewards,
-      [] {
-        UserData& data = Singleton<UserDataManager>::Instance().GetUserData();
-        if (data.battlePass) return false;
-        data.battlePass = true;
+      [&record] {
+        record.battlePass = true;
         return true;
       },
       [] {

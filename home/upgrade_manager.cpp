@@ -216,11 +216,9 @@ void UpgradeManager::StartUpgrade() {
   StartCountdown();
 }
 
-bool UpgradeManager::MoveEndEarlier() {
-  if (!userData || !running() || !userData->UpgradeTracking()) return false;
+void UpgradeManager::MoveEndEarlier() {
   const StaticEnemyData& row = *CurrentRow();
   userData->SetDateTime(userData->GetDateTime().AddTicks(-int64_t{row.speedUpTime} * engine::DateTime::kTicksPerSecond));
-  return true;
 }
 
 void UpgradeManager::UseItem() {
@@ -249,10 +247,11 @@ void UpgradeManager::WatchAds() {
   const uint64_t run = upgradeRun_;
   Singleton<AdsManager>::Instance().ShowRewardedAd([self, run] {
     // The reward may come after the upgrade it was watched for has finished: it then buys nothing.
-    if (!self || self->upgradeRun_ != run || !self->MoveEndEarlier()) {
+    if (!self || self->upgradeRun_ != run) {
       engine::LogWarning("UpgradeManager: a speed-up reward came after its upgrade had ended; it is dropped");
       return;
     }
+    self->MoveEndEarlier();
     Save();
     self->ReduceTime();
   });

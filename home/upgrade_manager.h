@@ -79,8 +79,8 @@ class UpgradeManager : public Popup {
   void ShowIdle();
   void StartCountdown();
   void StopCountdown();
-  // Moves the stored end earlier by the current level's speed-up; false when nothing runs.
-  bool MoveEndEarlier();
+  // Moves the stored end earlier by the current level's speed-up. Callers check that it runs.
+  void MoveEndEarlier();
   static void ShowToast(const char* text);
   static void Save();
 

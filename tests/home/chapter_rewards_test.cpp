@@ -17,6 +17,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "home/chapter_reward_item.h"
 #include "home/popup_battle_result.h"
+#include "home/popup_purchase_bp.h"
 #include "home/popup_receive_reward.h"
 #include "home/popup_reward_preview.h"
 #include "home/reward_item.h"
@@ -218,6 +219,39 @@ TEST_F(ChapterRewards, ClaimsInAnyOrderPayEachRowOnceAndThePassOpensItsOwnRow) {
     EXPECT_EQ(Wallet::Of(record), PaidFor(record, start))
         << "a save with chapters claimed up to " << record.claimProcess.currentChapterRewardClaimed << ", pass "
         << record.battlePass;
+}
+
+// Each condition of a chapter's claim, met by every other one: a claim that reaches its handler
+// however (a row left over, a tap on a hidden button) pays only what the record owes.
+TEST_F(ChapterRewards, AClaimThatIsNotOwedPaysNothingHoweverItArrives) {
+  Record().SetCurrentStage(31);  // chapters 1 to 3 won
+  OpenFromHome();
+  auto row = [&](int n) -> ChapterRewardItem& { return driver().GetComponent<ChapterRewardItem>(Row(n)); };
+  auto nothingPaid = [&](const char* what, auto claim) {
+    const Wallet before = Wallet::Of(Record());
+    const ClaimRewardProcess claims = Record().claimProcess;
+    claim();
+    driver().Step(5);
+    EXPECT_EQ(Wallet::Of(Record()), before) << what;
+    EXPECT_EQ(Record().claimProcess.currentChapterRewardClaimed, claims.currentChapterRewardClaimed) << what;
+    EXPECT_EQ(Record().claimProcess.currentChapterBonusRewardClaimed, claims.currentChapterBonusRewardClaimed) << what;
+    EXPECT_FALSE(Singleton<UIManager>::Instance().GetOpened<PopupReceiveReward>() &&
+                 Singleton<UIManager>::Instance().GetOpened<PopupReceiveReward>()->IsShown())
+        << what;
+  };
+  nothingPaid("an unfinished chapter", [&] { row(4).OnClickClaimReward(); });
+  nothingPaid("a pass claim without the pass", [&] { row(1).OnClickClaimBonusReward(); });
+  ASSERT_TRUE(ClaimAndClose(Claim(1)));
+  nothingPaid("a chapter paid already", [&] { row(1).OnClickClaimReward(); });
+
+  ASSERT_TRUE(driver().Click("PopupRewardPreview/Content/Panel/BtnPurchaseBP"));
+  driver().Step(3);
+  ASSERT_TRUE(ClaimAndClose("PopupPurchaseBp/Content/Panel/BtnBuy"));
+  ASSERT_TRUE(Record().battlePass);
+  nothingPaid("the pass bought again", [&] { driver().GetComponent<PopupPurchaseBp>("PopupPurchaseBp").PaymentSuccessful(); });
+  nothingPaid("an unfinished chapter's pass claim", [&] { row(4).OnClickClaimBonusReward(); });
+  ASSERT_TRUE(ClaimAndClose(ClaimBonus(1)));
+  nothingPaid("a pass claim paid already", [&] { row(1).OnClickClaimBonusReward(); });
 }
 
 TEST_F(ChapterRewards, TheRowsScrollToTheLaterChapters) {

@@ -271,6 +271,58 @@ TEST_F(DummyUpgradeRunning, AnAdvertisementRewardThatArrivesAfterCompletionChang
   EXPECT_EQ(Record().DummyLevel(), 1);
 }
 
+TEST_F(DummyUpgradeRunning, ARewardWatchedForOneUpgradeDoesNotShortenTheNext) {
+  engine::AdNetworkSettings settings = Network().settings();
+  settings.watchSeconds = 1000.0f;
+  Network().SetSettings(settings);
+  Record().Inventory.GetItemByKey(ItemKey::Gold)->amount = 1'000'000;
+  UpgradeManager& window = OpenUpgrade(driver);
+  ASSERT_TRUE(driver.Click(kStart));
+  ASSERT_TRUE(driver.StepUntil([&] { return Singleton<AdsManager>::Instance().HasRewardedAd(); }, 600));
+  ASSERT_TRUE(driver.Click(kWatchAd));
+  driver.Step();
+  ASSERT_TRUE(Network().IsShowing());
+  driver.AdvanceSeconds(61.0f);
+  ASSERT_EQ(Record().DummyLevel(), 1);
+  window.StartUpgrade();  // the next upgrade runs before the old advertisement's reward comes
+  driver.Step();
+  ASSERT_TRUE(Record().UpgradeTracking());
+  const DateTime end = StoredEnd();
+  const std::string countdown = driver.LabelText(kCountdown);
+
+  Network().SkipToEnd();
+  ASSERT_TRUE(Network().WaitUntilIdle());
+  driver.Step(2);
+  Network().Close();
+  driver.Step(2);
+  EXPECT_EQ(StoredEnd(), end);
+  EXPECT_EQ(driver.LabelText(kCountdown), countdown);
+}
+
+// Taps that reach a handler when it does not apply (a hidden button, a second tap) change nothing.
+TEST_F(DummyUpgradeRunning, AStartWhileRunningASpeedUpWhileIdleAndASecondCompletionChangeNothing) {
+  UpgradeManager& window = OpenUpgrade(driver);
+  const int64_t stones = Owned(ItemKey::Stone);
+  window.UseItem();  // nothing runs
+  driver.Step();
+  EXPECT_EQ(Owned(ItemKey::Stone), stones);
+  EXPECT_FALSE(Record().UpgradeTracking());
+
+  const int64_t gold = Owned(ItemKey::Gold);
+  ASSERT_TRUE(driver.Click(kStart));
+  const DateTime end = StoredEnd();
+  window.StartUpgrade();  // a second start while the first runs
+  driver.Step();
+  EXPECT_EQ(Owned(ItemKey::Gold), gold - Rows()[0].price.amount);
+  EXPECT_EQ(StoredEnd(), end);
+
+  driver.AdvanceSeconds(61.0f);
+  ASSERT_EQ(Record().DummyLevel(), 1);
+  window.OnUpgradeDone();  // completion reached a second time
+  EXPECT_EQ(Record().DummyLevel(), 1);
+  EXPECT_EQ(Stored(driver).dummyLevel, 1);
+}
+
 TEST_F(DummyUpgradeRunning, TooFewCoinsGiveTheToastAndChangeNothing) {
   Record().Inventory.GetItemByKey(ItemKey::Gold)->amount = Rows()[0].price.amount - 1;
   OpenUpgrade(driver);

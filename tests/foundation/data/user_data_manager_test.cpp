@@ -477,9 +477,10 @@ TEST_F(UserDataManagerTest, EachStoredValuePastEitherEndOfItsRangeIsReadIntoItAn
 }
 
 TEST_F(UserDataManagerTest, ARecordPastItsSizeIsSetAsideInAFileOfItsOwnAndTheDefaultRecordIsUsed) {
-  // A name of a little over 1 MiB makes a readable record no game ever wrote.
-  const std::string huge = DefaultWith("\"Guest 1\"", "\"" + std::string(UserDataManager::kMaxRecordBytes, 'n') + "\"");
-  const std::string hugeBackup = "{" + std::string(UserDataManager::kMaxRecordBytes, ' ') + "}";
+  // A name of a little over 1 MiB (the size README promises) makes a readable record no game ever wrote.
+  constexpr size_t kOneMiB = 1024 * 1024;
+  const std::string huge = DefaultWith("\"Guest 1\"", "\"" + std::string(kOneMiB, 'n') + "\"");
+  const std::string hugeBackup = "{" + std::string(kOneMiB, ' ') + "}";
   {
     Boot();
     engine->prefs().SetString(UserDataManager::BackupKey(1), hugeBackup);
@@ -538,11 +539,15 @@ TEST_F(UserDataManagerTest, EveryUnusableRecordIsKeptUpToFiveTheOldestDroppedFir
   Shutdown();
   Boot(broken.back());  // the same record met again is not kept twice
   Load();
-  for (int age = 0; age < UserDataManager::kMaxBackups; ++age) {
-    EXPECT_EQ(Stored(UserDataManager::BackupKey(age).c_str()), broken[broken.size() - 1 - age]) << age;
-    EXPECT_TRUE(Stored(UserDataManager::BackupTimeKey(age).c_str())) << age;
+  // README: the newest under USER_DATA_BACKUP, the ones before under _1 to _4, each with its time;
+  // past five the oldest is dropped.
+  const char* keys[] = {"USER_DATA_BACKUP", "USER_DATA_BACKUP_1", "USER_DATA_BACKUP_2", "USER_DATA_BACKUP_3",
+                        "USER_DATA_BACKUP_4"};
+  for (int age = 0; age < 5; ++age) {
+    EXPECT_EQ(Stored(keys[age]), broken[broken.size() - 1 - static_cast<size_t>(age)]) << keys[age];
+    EXPECT_TRUE(Stored((std::string(keys[age]) + "_TIME").c_str())) << keys[age];
   }
-  EXPECT_FALSE(Stored(UserDataManager::BackupKey(UserDataManager::kMaxBackups).c_str()));
+  EXPECT_FALSE(Stored("USER_DATA_BACKUP_5"));
   EXPECT_EQ(StoredFile().find("\"{1\""), std::string::npos) << "the oldest is gone";
 }
 
