@@ -8,6 +8,7 @@
 
 #include "MiniGame/ThreeTiles/tile_deal.h"
 #include "MiniGame/ThreeTiles/tile_level.h"
+#include "MiniGame/host/puzzle_rules.h"
 
 namespace ThreeTiles {
 
@@ -25,7 +26,18 @@ struct Location {
 std::vector<Location> CoveredCells(const LevelData& level, int upper, int lower, Location location);
 
 enum class TileState { Board, Tray, Gone };
-enum class Outcome { Playing, Won, Lost };
+using Communication::MoveResult;
+using Communication::Outcome;
+
+// A level as the rules start it: its layers and the pictures dealt to its tiles.
+struct TilesLevel {
+  LevelData level;
+  std::vector<int32_t> ids;
+};
+// The player's move: a tap on a tile.
+struct TileMove {
+  int tile = -1;
+};
 
 struct BoardTile {
   int32_t id = 0;
@@ -50,12 +62,20 @@ struct UndoMove {
 
 class TileBoard {
  public:
+  using Level = TilesLevel;
+  using Move = TileMove;
+
   static constexpr int kTrayCapacity = 7;
   static constexpr int kExtraSlotCapacity = 8;
 
   // The level's tiles, layer by layer from the bottom, row by row, holes left out; tile i gets
   // ids[i]. `ids` must hold one identifier per tile (GetTilesIds).
   TileBoard(const LevelData& level, const std::vector<int32_t>& ids);
+  explicit TileBoard(const Level& level) : TileBoard(level.level, level.ids) {}
+
+  // The rules' common shape: a level built afresh, a tap as Select.
+  void StartLevel(const Level& level) { *this = TileBoard(level); }
+  MoveResult ApplyMove(const Move& move) { return Select(move.tile).accepted ? MoveResult::Applied : MoveResult::Refused; }
 
   // Tile i in the order above. Tiles never move between layers or cells.
   const std::vector<BoardTile>& tiles() const { return tiles_; }

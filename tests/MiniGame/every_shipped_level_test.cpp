@@ -16,6 +16,7 @@
 #include "MiniGame/BlockPuzzle/round.h"
 #include "MiniGame/Example/climb.h"
 #include "MiniGame/TapMaster/cube_block.h"
+#include "MiniGame/ThreeTiles/tile_solver.h"
 #include "MiniGame/WaterSort/level_list.h"
 #include "MiniGame/WaterSort/water_board.h"
 #include "MiniGame/WaterSort/water_solver.h"
@@ -112,6 +113,27 @@ TEST(EveryShippedLevel, IsWonThroughItsGamesRules) {
     }
   }
   {
+    SCOPED_TRACE("ThreeTiles: every shipped level, dealt as a start deals it, with the solver's line");
+    for (int n = 0;; ++n) {
+      const std::string relative = "three_tiles/level_" + std::to_string(n) + ".json";
+      const std::string text = Shipped(relative);
+      if (text.empty()) {
+        EXPECT_GE(n, 30);
+        break;
+      }
+      SCOPED_TRACE(relative);
+      const ThreeTiles::LevelData level = ThreeTiles::ReadLevel(text, relative);
+      Draw draw(1000u + static_cast<unsigned>(n));
+      const ThreeTiles::Deal deal = ThreeTiles::DealClearable(level, std::ref(draw));
+      ASSERT_EQ(deal.solution.result, ThreeTiles::SolveResult::Clearable);
+      ThreeTiles::TileBoard board(level, {});
+      board.StartLevel({level, deal.ids});
+      std::vector<ThreeTiles::TileMove> moves;
+      for (int tile : deal.solution.moves) moves.push_back({tile});
+      ExpectWon(board, moves);
+    }
+  }
+  {
     SCOPED_TRACE("the block puzzle: every shipped level with its recorded winning play");
     const BlockPuzzle::ShapeCatalogue shapes = BlockPuzzle::ReadShapes(Shipped("block_puzzle/shapes.json"), "shapes.json");
     const std::vector<BlockPuzzle::LevelDefinition> levels =
@@ -162,6 +184,15 @@ TEST(EveryShippedLevel, ARefusedMoveChangesNothing) {
   EXPECT_EQ(block.ApplyMove({0, true}), Communication::MoveResult::Refused) << "no spell left";
   EXPECT_EQ(block.levelTarget(), 124);
   EXPECT_EQ(block.spellAmount(), 0);
+
+  // One tile over three: a covered one takes no tap, nor does a tile already in the tray.
+  ThreeTiles::TileBoard tiles(ThreeTiles::ReadLevel(R"({"layers": [["###", "#.#"], ["#."]]})", "t.json"),
+                              {1, 1, 1, 2, 2, 2});
+  EXPECT_EQ(tiles.ApplyMove({0}), Communication::MoveResult::Refused) << "covered";
+  EXPECT_EQ(tiles.ApplyMove({5}), Communication::MoveResult::Applied);
+  EXPECT_EQ(tiles.ApplyMove({5}), Communication::MoveResult::Refused) << "in the tray";
+  EXPECT_EQ(tiles.tray(), std::vector<int>{5});
+  EXPECT_EQ(tiles.boardTiles().size(), 5u);
 }
 
 }  // namespace

@@ -400,6 +400,54 @@ TEST_F(ThreeTilesFlow, ARewardThatComesAfterItsLevelEndedAndARebuildMidFlightLea
   EXPECT_EQ(Board().tray().size(), 1u);
 }
 
+TEST_F(ThreeTilesFlow, EveryShippedLevelLoadsThroughTheAssetLoader) {
+  auto& loader = driver.engine().Get<engine::AssetLoader>();
+  int levels = 0;
+  for (const engine::CatalogueEntry* entry : loader.catalogue().ResourcesIn("Levels"))
+    if (entry->type == "ThreeTilesLevel") ++levels;
+  ASSERT_GE(levels, 30);
+  for (int n = 0; n < levels; ++n) {
+    const auto level = loader.LoadResource<LevelData>(LevelPath(n));
+    ASSERT_NE(level, nullptr) << n;
+    EXPECT_GE(level->shapes.size(), 2u) << n;
+  }
+}
+
+// Tiles tapped while the tray still slides after a triple land at their places: a place is its
+// index, never where a sliding neighbour happens to be.
+TEST_F(ThreeTilesFlow, TilesTappedWhileTheTraySlidesLandAtTheirPlaces) {
+  Record().minigameData.threeTilesCurrentLevel = 11;
+  OpenGamesWindow();
+  Launch(/*loadFirst=*/true);
+  // Each tap as soon as the last flight has landed.
+  std::map<int32_t, std::vector<int>> freeByPicture;
+  for (int t = 0; t < Board().TileCount(); ++t)
+    if (Board().Clickable(t)) freeByPicture[Board().tile(t).id].push_back(t);
+  std::vector<int> triple, singles;
+  for (const auto& [id, tiles] : freeByPicture) {
+    if (tiles.size() >= 3 && triple.empty()) triple.assign(tiles.begin(), tiles.begin() + 3);
+    else if (tiles.size() < 3 && singles.size() < 4) singles.push_back(tiles.front());
+  }
+  ASSERT_EQ(triple.size(), 3u) << "level 11's first deal shows a whole triple";
+  ASSERT_EQ(singles.size(), 4u);
+  // The triple's last tile makes the two tiles right of it slide three places left; the next tap
+  // comes during that slide.
+  const std::vector<int> taps{singles[0], triple[0], singles[1], singles[2], triple[1], triple[2], singles[3]};
+  for (int tile : taps) {
+    driver.ClickAt(Centre(tile));
+    driver.AdvanceSeconds(Board().tray().size() == 1 ? 0.4f : 0.12f);  // the first flight is the long one
+  }
+  driver.AdvanceSeconds(0.6f);
+  ASSERT_EQ(Board().tray().size(), 4u);
+  for (size_t i = 0; i < Board().tray().size(); ++i) {
+    const engine::Vector2 at =
+        Game().TileView(Board().tray()[i])->gameObject().GetComponent<engine::ui::RectTransform>()->anchoredPosition();
+    const engine::Vector2 place = LevelManager::TrayPosition(static_cast<int>(i), Board().capacity());
+    EXPECT_EQ(at.x, place.x) << i;
+    EXPECT_EQ(at.y, place.y) << i;
+  }
+}
+
 TEST_F(ThreeTilesFlow, AStoredLevelPastTheLastPlaysTheLevelsAgainAndABrokenLevelFileSaysSo) {
   Record().minigameData.threeTilesCurrentLevel = 31;  // 30 levels: the second is played
   OpenGamesWindow();
