@@ -25,12 +25,19 @@ class BattleCamera : public Singleton<BattleCamera> {
   void SetSpeed(float value) { movementSpeed = value; }
   // The unit the slide may not run ahead of (the hero); set before EnterPvp. Unset: the plain slide.
   void Follow(engine::Ref<engine::GameObject> unit) { followed_ = unit; }
+  // The opponent, whom the slide does not push out of the view while the hero stays in it.
+  void KeepInView(engine::Ref<engine::GameObject> unit) { kept_ = unit; }
+  // Room kept between a fighter and the canvas's side, as a share of its width.
+  static constexpr float kViewMargin = 0.06f;
 
   bool inBattleView() const { return inBattleView_; }
 
  private:
   bool inBattleView_ = false;
+  float KeepFightersInView(float stepX) const;
+
   engine::Ref<engine::GameObject> followed_;
+  engine::Ref<engine::GameObject> kept_;
   float followedStartX_ = 0.0f;
   float poseStartX_ = 0.0f;
 };

@@ -181,6 +181,7 @@ void BattleController::CreatePlayer(UserCharacterData& newPlayer) {
   if (auto* wrapper = unit->gameObject().GetComponentInChildren<AnimationControllerWrapper>()) wrapper->aSpeed = a;
   if (battleCamera) {
     battleCamera->Follow(unit->gameObject().ref());
+    if (challengerController_) battleCamera->KeepInView(challengerController_->gameObject().ref());
     battleCamera->EnterPvp();
   }
   unit->Dead.Unsubscribe(this, &BattleController::LoseGame);
