@@ -1,4 +1,5 @@
 // hero-trainer: boots the home scene and runs it in a window, or headless.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -37,6 +38,7 @@ bool WriteHeadlessScreenshot(engine::Engine& engine, const std::string& path, st
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto started = std::chrono::steady_clock::now();
   std::vector<std::string> args(argv + 1, argv + argc);
   app::ParseResult parsed = app::ParseOptions(args);
   if (!parsed.options) {
@@ -126,7 +128,17 @@ int main(int argc, char** argv) {
     player.emplace(engine, *script, [&](const std::string& path, std::string* error) {
       return window ? window->SaveScreenshot(path, error) : WriteHeadlessScreenshot(engine, path, error);
     });
-  const engine::FrameHooks hooks = player ? player->Hooks() : engine::FrameHooks{};
+  engine::FrameHooks hooks = player ? player->Hooks() : engine::FrameHooks{};
+  // How long the start took, to the first frame of the home (tools/idle_cpu reads it).
+  hooks.afterFrame = [after = std::move(hooks.afterFrame), started](int frame) {
+    if (frame == 0) {
+      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+      char text[96];
+      std::snprintf(text, sizeof text, "Home: first frame after %.1f ms", ms);
+      engine::LogInfo(text);
+    }
+    if (after) after(frame);
+  };
   if (window) {
     window->Run(options.frames, hooks);
   } else {

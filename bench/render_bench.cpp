@@ -1,7 +1,10 @@
 // One frame of a busy screen painted by SDL's software renderer offscreen at 540 x 960:
 // 2,000 images and 500 text labels. Labels are unchanged from frame to frame, so after the first
-// frame they come from the glyph cache. Goal: under 8 ms a frame.
+// frame they come from the glyph cache. Goal: under 8 ms a frame, and at most 1.05 times SDL's own
+// copies of the same pictures and text textures (x_anchor), translucent ones included.
 #include <benchmark/benchmark.h>
+
+#include "bench/anchors.h"
 
 #include <cstdlib>
 #include <memory>
@@ -72,6 +75,9 @@ void BM_RenderFrame(benchmark::State& state) {
   for (auto _ : state) canvas->Paint(list, Color::FromBytes(36, 48, 74));
   state.counters["glyph_renders_after_warmup"] =
       static_cast<double>(canvas->backend().glyphs().renders() - warmRenders);
+  bench::PlainBlits blits(canvas->backend(), list);
+  bench::Report(state, bench::Compare([&] { canvas->Paint(list, Color::FromBytes(36, 48, 74)); },
+                                      [&] { blits.Paint({36, 48, 74, 255}); }));
 }
 // Arguments: images, labels. The first is the goal's frame; the others show where time goes.
 BENCHMARK(BM_RenderFrame)->Args({2000, 500})->Args({2000, 0})->Args({0, 500})->Unit(benchmark::kMillisecond);

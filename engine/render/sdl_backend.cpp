@@ -170,8 +170,8 @@ bool SdlBackend::PaintCachedSprite(const DrawItem& item) {
   const bool whole = item.fill == FillMethod::None || item.fillAmount >= 1.0f;
   // Shapes turn and mirror exactly as triangles; a picture has no triangles, so its cached copy turns.
   const bool turned = item.rotationDeg != 0.0f || item.flipX || item.flipY;
-  const bool picture = item.sprite && item.sprite->picture != PictureKind::None;
-  if (!whole || (turned && !picture)) return false;
+  const bool isPicture = item.sprite && item.sprite->picture != PictureKind::None;
+  if (!whole || (turned && !isPicture)) return false;
   const int w = mathf::RoundToInt(item.rect.width), h = mathf::RoundToInt(item.rect.height);
   if (w < 1 || h < 1 || w > kMaxCachedSide || h > kMaxCachedSide) return false;
   const ColorBytes tint = ToBytes(item.color);
@@ -184,59 +184,76 @@ bool SdlBackend::PaintCachedSprite(const DrawItem& item) {
     SDL_RenderFillRectF(renderer_, &dst);
     return true;
   }
-  const SpriteKey key{item.sprite, w, h, (uint32_t{tint.r} << 16) | (uint32_t{tint.g} << 8) | tint.b};
-  auto it = sprites_.find(key);
-  if (it == sprites_.end()) {
-    if (spritePixels_ + int64_t{w} * h > kSpritePixelBudget) return false;
-    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!tex) return false;
-    Flush();
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, tex);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    // Fill and outline do not overlap, so writing them unblended keeps their own alpha exactly.
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    DrawItem local;
-    local.sprite = item.sprite;
-    local.rect = Rect(0, 0, static_cast<float>(w), static_cast<float>(h));
-    local.color = Color(item.color.r, item.color.g, item.color.b, 1.0f);
-    const Sprite& sp = *item.sprite;
-    SDL_Surface* picture = pictures_.Rasterize(sp, w, h);
-    if (!picture || sp.pictureFrame) {
-      scratch_.Clear();
-      AppendSpriteShape(local, scratch_);
-      if (!scratch_.Empty()) Submit(scratch_);
-    }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    if (picture) {
-      CopyPicture(renderer_, picture, local.color, sp.pictureFrame);
-    } else if (!sp.label.empty()) {
-      PaintLabel(local);
-    }
-    SDL_SetRenderTarget(renderer_, previous);
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    const bool opaque = sp.shape == SpriteShape::Rect && sp.fill.a >= 1.0f && sp.label.empty() &&
-                        sp.picture == PictureKind::None && (!sp.outline || sp.outline->a >= 1.0f);
-    it = sprites_.emplace(key, SpritePicture{tex, frame_, opaque}).first;
-    spritePixels_ += int64_t{w} * h;
-    if (clipOn_) {  // changing the target dropped the clip
-      clipOn_ = false;
-      SetClip(item);
-    }
-  }
-  it->second.lastUsed = frame_;
+  SpritePicture* picture = PictureFor(item, w, h, tint);
+  if (!picture) return false;
   Flush();
-  SDL_SetTextureBlendMode(it->second.texture, it->second.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetTextureAlphaMod(it->second.texture, tint.a);
+  SDL_SetTextureBlendMode(picture->texture, picture->opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(picture->texture, tint.a);
   if (turned) {
     const SDL_FPoint centre{item.pivot.x - dst.x, item.pivot.y - dst.y};
     const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer_, it->second.texture, nullptr, &dst, item.rotationDeg, &centre, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(renderer_, picture->texture, nullptr, &dst, item.rotationDeg, &centre, static_cast<SDL_RendererFlip>(flip));
   } else {
-    SDL_RenderCopyF(renderer_, it->second.texture, nullptr, &dst);
+    SDL_RenderCopyF(renderer_, picture->texture, nullptr, &dst);
   }
   return true;
+}
+
+SDL_Texture* SdlBackend::SpriteTexture(const DrawItem& item) {
+  const int w = mathf::RoundToInt(item.rect.width), h = mathf::RoundToInt(item.rect.height);
+  if (!item.sprite || w < 1 || h < 1 || w > kMaxCachedSide || h > kMaxCachedSide) return nullptr;
+  SpritePicture* picture = PictureFor(item, w, h, ToBytes(item.color));
+  return picture ? picture->texture : nullptr;
+}
+
+SdlBackend::SpritePicture* SdlBackend::PictureFor(const DrawItem& item, int w, int h, ColorBytes tint) {
+  const uint32_t rgb = (uint32_t{tint.r} << 16) | (uint32_t{tint.g} << 8) | tint.b;
+  auto it = sprites_.find(SpriteKey{item.sprite, w, h, rgb});
+  if (it != sprites_.end()) {
+    it->second.lastUsed = frame_;
+    return &it->second;
+  }
+  if (spritePixels_ + int64_t{w} * h > kSpritePixelBudget) return nullptr;
+  SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!tex) return nullptr;
+  Flush();
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, tex);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  // Fill and outline do not overlap, so writing them unblended keeps their own alpha exactly.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  DrawItem local;
+  local.sprite = item.sprite;
+  local.rect = Rect(0, 0, static_cast<float>(w), static_cast<float>(h));
+  local.color = Color(item.color.r, item.color.g, item.color.b, 1.0f);
+  const Sprite& sp = *item.sprite;
+  SDL_Surface* picture = pictures_.Rasterize(sp, w, h);
+  if (!picture || sp.pictureFrame) {
+    scratch_.Clear();
+    AppendSpriteShape(local, scratch_);
+    if (!scratch_.Empty()) Submit(scratch_);
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (picture) {
+    CopyPicture(renderer_, picture, local.color, sp.pictureFrame);
+  } else if (!sp.label.empty()) {
+    PaintLabel(local);
+  }
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  const bool opaque = sp.shape == SpriteShape::Rect && sp.fill.a >= 1.0f && sp.label.empty() &&
+                      sp.picture == PictureKind::None && (!sp.outline || sp.outline->a >= 1.0f);
+  it = sprites_.emplace(SpriteKey{item.sprite, w, h, rgb}, SpritePicture{tex, frame_, opaque}).first;
+  spritePixels_ += int64_t{w} * h;
+  RestoreClip(item);
+  return &it->second;
+}
+
+void SdlBackend::RestoreClip(const DrawItem& item) {
+  if (!clipOn_) return;
+  clipOn_ = false;  // changing the target dropped the clip
+  SetClip(item);
 }
 
 void SdlBackend::PaintItems(const DrawList& list, int depth) {

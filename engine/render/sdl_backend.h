@@ -37,6 +37,9 @@ class SdlBackend : public Backend {
   void Paint(const DrawList& list, Color clearColor);
 
   SDL_Renderer* renderer() const { return renderer_; }
+  // The cached picture an unturned sprite item is copied from (made now if need be), or null;
+  // benchmarks copy it themselves to measure SDL's own floor.
+  SDL_Texture* SpriteTexture(const DrawItem& item);
   size_t cachedSprites() const { return sprites_.size(); }
   GlyphCache& glyphs() { return glyphs_; }
   PictureRasterizer& pictures() { return pictures_; }
@@ -51,6 +54,12 @@ class SdlBackend : public Backend {
   void Submit(Geometry& geometry);
   // Draws an unturned, unflipped, whole sprite from its cached picture; false when it cannot.
   bool PaintCachedSprite(const DrawItem& item);
+  struct SpritePicture;
+  // The cached picture of the item's sprite at this size and tint, made on first use; null when it
+  // cannot be cached.
+  SpritePicture* PictureFor(const DrawItem& item, int width, int height, ColorBytes tint);
+  // Painting into a texture drops the clip; puts the item's back.
+  void RestoreClip(const DrawItem& item);
   SDL_Texture* TextureFor(const std::shared_ptr<const RenderTexture>& rt, int depth);
 
   SDL_Renderer* renderer_;
