@@ -162,8 +162,15 @@ void SdlBackend::Submit(Geometry& geometry) {
     const ColorBytes& c = geometry.colors[i];
     vertices_[i] = SDL_Vertex{{geometry.positions[i].x, geometry.positions[i].y}, {c.r, c.g, c.b, c.a}, {0.0f, 0.0f}};
   }
+  // Solid triangles look the same blended or not; unblended, SDL's software renderer fills them in
+  // place instead of through a temporary surface made for every triangle.
+  const bool solid = std::all_of(geometry.colors.begin(), geometry.colors.end(), [](const ColorBytes& c) { return c.a == 255; });
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetRenderDrawBlendMode(renderer_, &mode);
+  if (solid) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), geometry.indices.data(),
                      static_cast<int>(geometry.indices.size()));
+  if (solid) SDL_SetRenderDrawBlendMode(renderer_, mode);
 }
 
 bool SdlBackend::PaintCachedSprite(const DrawItem& item) {
