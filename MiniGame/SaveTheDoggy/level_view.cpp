@@ -35,8 +35,10 @@ void LevelView::AddDrawItems(const engine::ui::GraphicDrawContext& context, engi
   engine::GameObject* root = world.Get();
   if (!root) return;
   std::vector<engine::render::WorldDrawable*> drawables;
-  for (auto* d : root->GetComponentsInChildren<engine::render::WorldDrawable>())
+  for (auto* d : root->GetComponentsInChildren<engine::render::WorldDrawable>()) {
+    d->drawnByCameras = false;  // drawn here only (the home's camera would paint it under the game)
     if (d->IsActiveAndEnabled()) drawables.push_back(d);
+  }
   std::stable_sort(drawables.begin(), drawables.end(),
                    [](const auto* a, const auto* b) { return a->sortingOrder < b->sortingOrder; });
   const engine::render::CameraView view = View();

@@ -8,6 +8,7 @@
 #include "MiniGame/SaveTheDoggy/level_view.h"
 #include "MiniGame/SaveTheDoggy/sound_manager.h"
 #include "MiniGame/SaveTheDoggy/ui_manager.h"
+#include "MiniGame/host/back_key.h"
 #include "MiniGame/host/game_panel.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/core/scene.h"
@@ -127,6 +128,10 @@ void Build(Scene& scene, GameObject& panel, const Communication::MiniGameRow&) {
                                  "Try again");
   game.btnTryAgain =
       lose.transform().Find("BtnTryAgain")->gameObject().GetComponent<engine::ui::Button>()->RefAs<engine::ui::Button>();
+  // Esc presses Back, except while the win waits for Next, which pays it.
+  Communication::BackKey& backKey = Communication::BackKeyOf(panel);
+  backKey.SetBack(*game.btnBack);
+  backKey.AddModal(win);
   ui.canvasGroup = panels.ref();
   ui.winGroup = win.ref();
   ui.lostGroup = lose.ref();

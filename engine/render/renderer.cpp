@@ -97,7 +97,7 @@ void Renderer::DrawWorld(const CameraView& view, uint32_t cullingMask, DrawList&
   entries.reserve(drawables_.size());
   for (size_t i = 0; i < drawables_.size(); ++i) {
     WorldDrawable* d = drawables_[i].Get();
-    if (!d || !d->IsActiveAndEnabled() || !InMask(d->gameObject(), cullingMask)) continue;
+    if (!d || !d->drawnByCameras || !d->IsActiveAndEnabled() || !InMask(d->gameObject(), cullingMask)) continue;
     entries.push_back({d, SortingLayerIndex(d->sortingLayerName), view.SortDepth(d->SortPoint()), i});
   }
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {

@@ -15,6 +15,9 @@ class WorldDrawable : public Component {
  public:
   std::string sortingLayerName = "Default";
   int sortingOrder = 0;
+  // False when a view of the user interface draws it instead (a game on a canvas above the
+  // home draws its own world): cameras then leave it out.
+  bool drawnByCameras = true;
 
   // Adds this frame's items as seen through `view`, in its pixels. `base` carries the ordering
   // keys already filled in (layer index, order); copy it into each item.

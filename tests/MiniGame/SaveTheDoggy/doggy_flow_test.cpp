@@ -10,6 +10,8 @@
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/physics2d/physics2d.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_library.h"
 #include "engine/storage/prefs_store.h"
 #include "engine/ui/image.h"
 #include "tests/MiniGame/SaveTheDoggy/doggy_flow_fixture.h"
@@ -62,6 +64,11 @@ TEST_F(DoggyGameFlow, TheRecordedStrokeWinsLevel0AndTheWinIsPaidOnceOnNext) {
   EXPECT_EQ(Game().levelManager->currentLevel->hives().size(), 1u);
   EXPECT_EQ(driver.LabelText(Path("Timer/TimeText")), "15");
   EXPECT_FALSE(driver.IsVisible(Path("Timer")));
+  // The dog is painted once, in the game's view: the home's camera does not paint the world too.
+  int dogsPainted = 0;
+  for (const auto& item : driver.engine().Get<engine::render::Renderer>().lastFrame().Items())
+    dogsPainted += item.sprite && item.sprite->name == "doggy_dog";
+  EXPECT_EQ(dogsPainted, 1);
 
   // Half the stroke drawn, the finger still down: the line shows, nothing falls yet.
   const auto& stroke = strokes[0];
@@ -104,6 +111,9 @@ TEST_F(DoggyGameFlow, TheRecordedStrokeWinsLevel0AndTheWinIsPaidOnceOnNext) {
   EXPECT_EQ(driver.LabelText(Path("Panels/Win/Pays")), "+40 gems");
   Golden("win");
   EXPECT_FALSE(driver.Click(Path("BtnBack"))) << "the win panel is modal: only Next pays it";
+  driver.PressKey(engine::Key::Escape);
+  driver.Step(2);
+  EXPECT_TRUE(driver.IsVisible(Path("Panels/Win"))) << "Esc does not get past the win either";
   EXPECT_EQ(StoredLevel(), 0) << "the win is reported by Next";
 
   const int64_t gems = Gems();
@@ -125,8 +135,9 @@ TEST_F(DoggyGameFlow, TheRecordedStrokeWinsLevel0AndTheWinIsPaidOnceOnNext) {
   EXPECT_EQ(StoredLevel(), 2);
   EXPECT_EQ(Gems(), gems + 80);
 
-  // Back: a loss reported (nothing paid), home shown, multi-touch as it was.
-  ASSERT_TRUE(driver.Click(Path("BtnBack")));
+  // Esc, as Back: a loss reported (nothing paid), home shown, multi-touch as it was.
+  driver.PressKey(engine::Key::Escape);
+  driver.Step(1);
   CloseAd();
   driver.Step(2);
   EXPECT_TRUE(player.Games().empty());
