@@ -39,10 +39,9 @@ bool Stroke::Hold(Vec2 p, const StrokeQueries& world) {
   if (!isBlocked_) {
     if (CanDraw(p, world)) {
       if (points_.empty() || DistanceSquared(p, points_.back()) > kMinSpacing * kMinSpacing) {
-        const size_t before = points_.size();
         AddPoint(p);
-        // The gauge drops when the point is still free after it was added (it always is).
-        return points_.size() > before && CanDraw(p, world);
+        // The gauge drops when the point is free after it was taken, even the origin, which is not.
+        return CanDraw(p, world);
       }
     } else if (!points_.empty()) {
       lastValidPoint_ = points_.back();

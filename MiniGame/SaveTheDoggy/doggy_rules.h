@@ -34,8 +34,8 @@ class Stroke {
 
   // A press starts again: an unfinished stroke is dropped.
   void Press();
-  // The finger held at `p`. Returns whether ink was used (a point added over free space); a
-  // point added to resume after a block uses none.
+  // The finger held at `p`. Returns whether ink was used: once per point taken over free space
+  // (the origin too, though it is not added); a point added to resume after a block uses none.
   bool Hold(Vec2 p, const StrokeQueries& world);
   // The finger lifted: true when the stroke is done (two points or more); a tap is not.
   bool CanFinish() const { return points_.size() > 1; }

@@ -51,7 +51,7 @@ TEST(Stroke, PointsTakenAndSkipped) {
       {"a tap", {{1, 1}}, 1, 1},
       {"a finger resting still", {{1, 1}, {1, 1}, {1, 1}}, 1, 1},
       {"closer than 0.1 is skipped", {{1, 1}, {1.05f, 1}, {1.09f, 1}, {1.21f, 1}}, 2, 2},
-      {"the origin is never added", {{-0.5f, 0}, {0, 0}, {0.5f, 0}}, 2, 2},
+      {"the origin is never added, yet uses ink", {{-0.5f, 0}, {0, 0}, {0.5f, 0}}, 2, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
