@@ -272,6 +272,13 @@ void HomeSceneManager::OnClickAttack() {
   BeginHit();
 }
 
+void HomeSceneManager::LateUpdate() {
+  // Only a change of state touches the caption: an idle home redraws nothing.
+  if (!autoCaption || autoShown_ == isAuto) return;
+  autoShown_ = isAuto;
+  autoCaption->SetText(isAuto ? kAutoRunningCaption : kAutoCaption);
+}
+
 void HomeSceneManager::StartAuto() {
   foodAmount = Record().userDataSaveAuto.foodAmount;
   if (foodAmount <= 0) return;

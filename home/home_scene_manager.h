@@ -33,6 +33,10 @@ class HomeSceneManager : public engine::Component {
 
   int levelTarget = 0;
   engine::Ref<engine::ui::Button> attackBtn;
+  // The AUTO button's caption, which shows while an automatic run goes on.
+  engine::Ref<engine::ui::Text> autoCaption;
+  static constexpr const char* kAutoCaption = "AUTO";
+  static constexpr const char* kAutoRunningCaption = "AUTO ON";
   bool firstLogin = true;
   engine::Ref<engine::GameObject> HomeUI;
   engine::Ref<engine::GameObject> content;
@@ -90,6 +94,7 @@ class HomeSceneManager : public engine::Component {
  protected:
   void OnEnable() override;
   void Start() override;
+  void LateUpdate() override;
   void OnDestroy() override;
 
  private:
@@ -97,6 +102,7 @@ class HomeSceneManager : public engine::Component {
   void BeginHit();
   void FinishHit();
   UserData& Record();
+  bool autoShown_ = false;
 
   engine::EventToken startAutoToken_ = 0;  // on the auto window's static start event
   bool hitInProgress_ = false;

@@ -254,6 +254,8 @@ HomeSceneManager& AddHomeScreen(Scene& scene) {
                                                "home_btn_auto", "AUTO", 36.0f);
 
   manager.attackBtn = attack.RefAs<ui::Button>();
+  if (engine::Transform* caption = autoButton.transform().Find("Text"))
+    manager.autoCaption = caption->gameObject().GetComponent<ui::Text>()->RefAs<ui::Text>();
   manager.HomeUI = homeUi.ref();
   manager.content = content.ref();
   manager.gearItem = EquipmentItem::MakeTemplate();

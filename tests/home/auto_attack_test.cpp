@@ -157,10 +157,16 @@ TEST_F(AutoAttackFlow, ARunStartedFromTheWindowMakesExactlyTheHitsAskedAndKeepsO
   // A complete filter at "ultimate": nothing the first dummy drops is good enough.
   const std::vector<Gear> before = Record().Character.gears;
   const int64_t food = Food();
+  const std::string caption = "HomeCanvas/HomeUI/BtnAuto";
+  EXPECT_EQ(driver.LabelText(caption), HomeSceneManager::kAutoCaption);
   ASSERT_TRUE(driver.Click(Path("BtnStart")));
   EXPECT_FALSE(Singleton<UIManager>::Instance().GetOpened<AutoManager>()->IsShown());
   EXPECT_TRUE(Home().isAuto);
+  driver.Step(1);
+  EXPECT_EQ(driver.LabelText(caption), HomeSceneManager::kAutoRunningCaption) << "a run under way shows on its button";
   ASSERT_TRUE(driver.StepUntil([&] { return RunOver(); }, 60 * 30));
+  driver.Step(1);
+  EXPECT_EQ(driver.LabelText(caption), HomeSceneManager::kAutoCaption) << "and goes when it is over";
   driver.AdvanceSeconds(3.0f);
   EXPECT_EQ(hits, 3);
   EXPECT_EQ(Food(), food - 3 * cost);
