@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -65,7 +66,8 @@ std::optional<double> Number(std::string_view text, std::string_view* rest) {
   }
   if (i > 30) return std::nullopt;  // the reader keeps 63 characters of a number; ours stay short
   const double value = std::strtod(std::string(text.substr(0, i)).c_str(), nullptr);
-  if (!(value > -1e9 && value < 1e9)) return std::nullopt;
+  // Sizes far below a pixel read as zero in the reader's single precision.
+  if (!(value > -1e9 && value < 1e9) || (value != 0.0 && std::abs(value) < 1e-3)) return std::nullopt;
   *rest = text.substr(i);
   return value;
 }

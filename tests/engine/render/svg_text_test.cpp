@@ -35,6 +35,8 @@ TEST(SvgText, OnlyTextThatGivesEverySvgElementASizeReachesTheReader) {
       {R"(<svg viewBox="x 0 1e3 width="5" height="5"/>)", false},
       {R"(<svg viewBox="1 2" width="5" height="5"/>)", false},
       {R"(<svg width=" 5" height="5"/>)", false},
+      {R"(<svg width="1e-55" height="5"/>)", false},  // zero in single precision
+      {R"(<svg viewBox="0 0 1e-40 1"/>)", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.svg);
