@@ -3,6 +3,8 @@
 // any release.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "MiniGame/SaveTheDoggy/level_objects.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
@@ -81,6 +83,23 @@ TEST(DoggyLevelObjects, AHiveLetsOutNineBeesAndWithoutADogTheyOnlyWander) {
   EXPECT_EQ(w.level().hives().at(0)->beeCount(), 9);
   w.host.AdvanceSeconds(5.0f);
   for (Bee* b : bees) EXPECT_FALSE(b->steering()->isFlyingToDog());
+}
+
+TEST(DoggyLevelObjects, ABeeReboundsFromWhatItHits) {
+  World w(R"({"name": "Hive", "position": [0, 0], "components": [{"type": "Stup", "bee": "Bee"}]},
+             {"name": "Wall", "tag": "Obstacle", "position": [1.0, 0], "colliders": [{"shape": "box", "size": [0.4, 4]}]})");
+  w.engine.random().ScriptFloats({0.0f, 1.0f});  // the first bee wanders along +x, into the wall
+  w.level().ActiveLevelStart();
+  w.host.Step(1);
+  auto& world = w.engine.Get<engine::physics2d::PhysicsWorld2D>();
+  const auto bee = BodyOf(w.engine.scene().FindObjectsOfType<Bee>().at(0)->gameObject());
+  float fastestBack = 0.0f;
+  for (int frame = 0; frame < 180; ++frame) {
+    w.host.Step(1);
+    fastestBack = std::min(fastestBack, world.GetLinearVelocity(bee).x);
+  }
+  EXPECT_LT(fastestBack, -0.5f) << "the impulse along the contact's normal throws it back";
+  EXPECT_LT(world.GetPosition(bee).x, 0.8f);
 }
 
 TEST(DoggyLevelObjects, GlassFallsOnAnyRelease) {
