@@ -2,6 +2,7 @@
 // The game's own sound manager, on the host's sound player: a clip found by its name, the name of
 // the enumeration value, played on the effects source (a sound still playing there is cut off).
 #include "MiniGame/host/game_sound_player.h"
+#include "engine/core/ref.h"
 
 namespace ThreeTiles {
 
@@ -13,8 +14,16 @@ inline constexpr float kSoundVolume = 0.25f;
 
 class ThreeTilesSoundManager : public Communication::GameSoundPlayer {
  public:
+  // The music source, a child "BgmSource" made by SetUpMusic.
+  engine::Ref<engine::AudioSource> bgmSound;
+
+  void SetUpMusic(engine::Scene& scene);
+
   // A clip that is missing is skipped.
   void PlaySound(SoundNameThreeTiles audioClipName, float volume);
+  // The same on the music source; the game itself never plays music (no clip ships for it).
+  void ChangeBGMSound(SoundNameThreeTiles audioClipName, float volume);
+  void StopBGM();
 };
 
 }  // namespace ThreeTiles

@@ -56,6 +56,7 @@ void Build(Scene& scene, GameObject& panel, const Communication::MiniGameRow&) {
   game.gamePanel = panel.ref();
   sound.SetUp(scene, {SoundNameText(SoundNameThreeTiles::SELECTEDTILE), SoundNameText(SoundNameThreeTiles::MATCHINGTILE),
                       SoundNameText(SoundNameThreeTiles::BUTTONCLICK)});
+  sound.SetUpMusic(scene);
 
   // The tray under the board, its places, then the layers and the tiles in the tray above all.
   GameObject& tray = widgets::Element(scene, board.transform(), "Tray", kCentre, {0.0f, kTrayY}, {420.0f, 72.0f});

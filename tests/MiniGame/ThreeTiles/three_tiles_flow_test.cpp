@@ -15,6 +15,8 @@
 #include "MiniGame/ThreeTiles/tile_solver.h"
 #include "MiniGame/host/comms_listener.h"
 #include "engine/assets/asset_loader.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/recording_audio_backend.h"
 #include "engine/core/scene.h"
 #include "engine/services/ad_network.h"
 #include "engine/ui/rect_transform.h"
@@ -398,6 +400,49 @@ TEST_F(ThreeTilesFlow, ARewardThatComesAfterItsLevelEndedAndARebuildMidFlightLea
     if (Board().Clickable(t)) free = t;
   Tap(free);
   EXPECT_EQ(Board().tray().size(), 1u);
+}
+
+// The game's sounds as the player hears them, each at 0.25: a tile into the tray, a triple, the
+// aids' clicks; a covered tile's tap is silent.
+TEST_F(ThreeTilesFlow, EachSoundIsHeardWhereTheGameNamesIt) {
+  Record().minigameData.threeTilesCurrentLevel = 11;
+  OpenGamesWindow();
+  Launch(/*loadFirst=*/true);
+  auto& heard = *driver.engine().Get<engine::AudioSystem>().recording();
+  const auto plays = [&] {
+    std::vector<std::pair<std::string, float>> out;
+    for (const engine::AudioCall& call : heard.calls())
+      if (call.kind == engine::AudioCall::Kind::Play) out.emplace_back(call.clip, call.volume);
+    heard.ClearCalls();
+    return out;
+  };
+  std::map<int32_t, std::vector<int>> freeByPicture;
+  int covered = -1;
+  for (int t = 0; t < Board().TileCount(); ++t) {
+    if (Board().Clickable(t)) freeByPicture[Board().tile(t).id].push_back(t);
+    if (!Board().Clickable(t) && covered < 0 && ExposedPoint(t).x >= 0) covered = t;
+  }
+  std::vector<int> triple;
+  for (const auto& [id, tiles] : freeByPicture)
+    if (tiles.size() >= 3 && triple.empty()) triple.assign(tiles.begin(), tiles.begin() + 3);
+  ASSERT_EQ(triple.size(), 3u);
+  ASSERT_GE(covered, 0);
+  plays();
+
+  driver.ClickAt(ExposedPoint(covered));
+  driver.AdvanceSeconds(0.4f);
+  EXPECT_TRUE(plays().empty()) << "a covered tile makes no sound";
+  using Heard = std::vector<std::pair<std::string, float>>;
+  Tap(triple[0]);
+  EXPECT_EQ(plays(), (Heard{{"SELECTEDTILE", 0.25f}}));
+  Tap(triple[1]);
+  Tap(triple[2]);
+  EXPECT_EQ(plays(), (Heard{{"SELECTEDTILE", 0.25f}, {"SELECTEDTILE", 0.25f}, {"MATCHINGTILE", 0.25f}}));
+  for (const char* aid : {"BtnUndo", "BtnShuffle"}) {
+    ASSERT_TRUE(driver.Click(Path(aid)));
+    driver.AdvanceSeconds(0.5f);
+    EXPECT_EQ(plays(), (Heard{{"BUTTONCLICK", 0.25f}})) << aid;
+  }
 }
 
 TEST_F(ThreeTilesFlow, EveryShippedLevelLoadsThroughTheAssetLoader) {
