@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/core/links.h"
 #include "engine/log/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
@@ -66,23 +67,23 @@ void AutoManager::Awake() {
 }
 
 void AutoManager::Start() {
-  if (btnExit) btnExit->onClick.Subscribe(*this, [this] { Close(); });  // also on an inert window
+  btnExit->onClick.Subscribe(*this, [this] { Close(); });  // also on an inert window
   if (!userData) {
     engine::LogError("AutoManager: opened before the record was loaded; the auto window stays inert");
     return;
   }
-  if (ammout) ammout->onValueChanged.Subscribe(*this, [this](float) { ChangeValueSlider(); });
+  ammout->onValueChanged.Subscribe(*this, [this](float) { ChangeValueSlider(); });
   // A typed number counts once the edit ends, so the player can clear the box and type anew.
-  if (inputAmnout) inputAmnout->onEndEdit.Subscribe(*this, [this](const std::string&) { ChangeInputVaule(); });
+  inputAmnout->onEndEdit.Subscribe(*this, [this](const std::string&) { ChangeInputVaule(); });
   userData->Inventory.OnItemChange.Subscribe(*this, [this](const GameItem& item) { OnFoodChange(item); });
   const RandomGearConfig& gearConfig = Singleton<GameConfigManager>::Instance().GearConfig();
   attributeAttack = gearConfig.attackAttribute;
   attributeDefend = gearConfig.defenseAttribute;
   StoreHits(SliderHits());
-  if (btnStart) btnStart->onClick.Subscribe(*this, [this] { StartAuto(); });
+  btnStart->onClick.Subscribe(*this, [this] { StartAuto(); });
   SetUpUserAuto();
-  FillDropDownList(attributeAttack, attackAttributeString, specStat11.Get());
-  FillDropDownList(attributeDefend, defendAttributeString, specStat12.Get());
+  FillDropDownList(attributeAttack, attackAttributeString, *specStat11);
+  FillDropDownList(attributeDefend, defendAttributeString, *specStat12);
   AddListener();
   FillRarityDropDown();
 }
@@ -91,26 +92,25 @@ void AutoManager::Close() { Disappear(); }
 
 void AutoManager::StartAuto() {
   // A number still being typed counts as entered.
-  if (inputAmnout && inputAmnout->isFocused()) inputAmnout->DeactivateInputField();
+  if (inputAmnout->isFocused()) inputAmnout->DeactivateInputField();
   StartAutoction.Invoke();
   Close();
 }
 
-int AutoManager::SliderHits() const { return ammout ? static_cast<int>(ammout->value()) : kMinHits; }
+int AutoManager::SliderHits() const { return static_cast<int>(ammout->value()); }
 
 void AutoManager::StoreHits(int hits) {
-  if (inputAmnout) inputAmnout->SetTextWithoutNotify(std::to_string(hits));
+  inputAmnout->SetTextWithoutNotify(std::to_string(hits));
   if (userData) userData->userDataSaveAuto.foodAmount = hits;
 }
 
 void AutoManager::ChangeValueSlider() { StoreHits(SliderHits()); }
 
 void AutoManager::ChangeInputVaule() {
-  if (!inputAmnout) return;
-  const int minHits = ammout ? static_cast<int>(ammout->minValue()) : kMinHits;
-  const int maxHits = ammout ? static_cast<int>(ammout->maxValue()) : kMinHits;
+  const int minHits = static_cast<int>(ammout->minValue());
+  const int maxHits = static_cast<int>(ammout->maxValue());
   const int hits = TypedHits(inputAmnout->text(), minHits, maxHits, SliderHits());
-  if (ammout) ammout->SetValueWithoutNotify(static_cast<float>(hits));
+  ammout->SetValueWithoutNotify(static_cast<float>(hits));
   StoreHits(hits);
 }
 
@@ -121,36 +121,32 @@ void AutoManager::SetUpUserAuto() {
   filter.attributeAuto12 = IAttribute::NONE;
 }
 
-void AutoManager::FillDropDownList(const Attribute& pool, std::vector<IAttribute>& list, engine::ui::Dropdown* dropdown) {
+void AutoManager::FillDropDownList(const Attribute& pool, std::vector<IAttribute>& list, engine::ui::Dropdown& dropdown) {
   list.clear();
   list.push_back(IAttribute::NONE);
   for (const IAttributeItem& item : pool.Data()) list.push_back(item.attributeID);
-  if (!dropdown) return;
   std::vector<std::string> names;
   for (IAttribute kind : list) names.emplace_back(AttributeName(kind));
-  dropdown->ClearOptions();
-  dropdown->AddOptions(names);
-  dropdown->SetValueWithoutNotify(0);
+  dropdown.ClearOptions();
+  dropdown.AddOptions(names);
+  dropdown.SetValueWithoutNotify(0);
 }
 
 void AutoManager::AddListener() {
-  if (specStat11) specStat11->onValueChanged.Subscribe(*this, [this](int index) {
-      if (!specStat11) return;
-      const auto& options = specStat11->options;
-      if (index < 0 || static_cast<size_t>(index) >= options.size()) return;
-      if (auto kind = AttributeByName(options[static_cast<size_t>(index)].text))
-        userData->userDataSaveAuto.attributeAuto11 = *kind;
-    });
-  if (specStat12) specStat12->onValueChanged.Subscribe(*this, [this](int index) {
-      const auto& kinds = defendAttributeString;
-      if (index < 0 || static_cast<size_t>(index) >= kinds.size()) return;
-      userData->userDataSaveAuto.attributeAuto12 = kinds[static_cast<size_t>(index)];
-    });
+  specStat11->onValueChanged.Subscribe(*this, [this](int index) {
+    const auto& options = specStat11->options;
+    if (index < 0 || static_cast<size_t>(index) >= options.size()) return;
+    if (auto kind = AttributeByName(options[static_cast<size_t>(index)].text)) userData->userDataSaveAuto.attributeAuto11 = *kind;
+  });
+  specStat12->onValueChanged.Subscribe(*this, [this](int index) {
+    const auto& kinds = defendAttributeString;
+    if (index < 0 || static_cast<size_t>(index) >= kinds.size()) return;
+    userData->userDataSaveAuto.attributeAuto12 = kinds[static_cast<size_t>(index)];
+  });
 }
 
 void AutoManager::FillRarityDropDown() {
   rarityNames = RarityOptionNames();
-  if (!rarity) return;
   rarity->ClearOptions();
   rarity->AddOptions(rarityNames);
   rarity->SetValueWithoutNotify(0);
@@ -168,9 +164,19 @@ void AutoManager::SetUpRarity(ItemTier selectedRarity) {
 void AutoManager::OnFoodChange(const GameItem&) { SetSliderMaxToFood(); }
 
 void AutoManager::SetSliderMaxToFood() {
-  if (!ammout || !userData) return;
+  if (!userData) return;  // the window was made before the record was loaded
   const int64_t food = userData->Inventory.GetValue(ItemKey::Food);
   // At least one hit can be asked for; with no food the run stops at once with its toast.
   const int64_t top = std::clamp<int64_t>(food, kMinHits, std::numeric_limits<int32_t>::max());
   ammout->SetMaxValue(static_cast<float>(top));
+}
+
+void AutoManager::RequiredLinks(engine::LinkList& links) {
+  links.Add("btnExit", btnExit);
+  links.Add("btnStart", btnStart);
+  links.Add("rarity", rarity);
+  links.Add("specStat11", specStat11);
+  links.Add("specStat12", specStat12);
+  links.Add("ammout", ammout);
+  links.Add("inputAmnout", inputAmnout);
 }

@@ -27,6 +27,7 @@ class UserData;
 class AutoManager : public Popup {
  public:
   static engine::Template MakeTemplate();
+  void RequiredLinks(engine::LinkList& links) override;
   static constexpr int kMinHits = 1;
 
   // Raised by the start button; the home screen's StartAuto listens.
@@ -57,7 +58,7 @@ class AutoManager : public Popup {
   void ChangeValueSlider();
   void ChangeInputVaule();
   void SetUpUserAuto();
-  void FillDropDownList(const Attribute& pool, std::vector<IAttribute>& list, engine::ui::Dropdown* dropdown);
+  void FillDropDownList(const Attribute& pool, std::vector<IAttribute>& list, engine::ui::Dropdown& dropdown);
   void AddListener();
   void FillRarityDropDown();
   void SetUpRarity(ItemTier selectedRarity);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/links.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -9,7 +10,7 @@
 #include "foundation/core/game_constants.h"
 
 void Challenger::Start() {
-  if (battle) battle->onClick.Subscribe(this, &Challenger::OnClickSendData);
+  battle->onClick.Subscribe(this, &Challenger::OnClickSendData);
   ShowLabels();  // a row started before it was given a record shows nothing
 }
 
@@ -20,12 +21,11 @@ void Challenger::FillData(const UserCharacterData& record) {
 
 void Challenger::ShowLabels() {
   if (!userCharacterData) return;
-  if (point) point->SetText("Rank: " + std::to_string(userCharacterData->pvpRank));
-  if (combatPower) combatPower->SetText("CP: " + std::to_string(userCharacterData->combatPower));
+  point->SetText("Rank: " + std::to_string(userCharacterData->pvpRank));
+  combatPower->SetText("CP: " + std::to_string(userCharacterData->combatPower));
 }
 
 void Challenger::ShowFightAffordable(bool affordable) {
-  if (!battle) return;
   if (auto* image = battle->gameObject().GetComponent<engine::ui::Image>())
     image->SetColor(affordable ? engine::Color::White() : kSpentLook);
 }
@@ -33,4 +33,18 @@ void Challenger::ShowFightAffordable(bool affordable) {
 void Challenger::OnClickSendData() {
   Singleton<SoundManager>::Instance().PlaySound(SoundName::UI_Button_Click, GameConstants::UI_BTN_CLICK_VOLUME);
   if (userCharacterData) OnClickUserCharacterData.Invoke(*userCharacterData);
+}
+
+void Challenger::RequiredLinks(engine::LinkList& links) {
+  links.Add("avatar", avatar);
+  links.Add("playerName", playerName);
+  links.Add("point", point);
+  links.Add("combatPower", combatPower);
+  links.Add("foodReward", foodReward);
+  links.Add("gemReward", gemReward);
+  links.Add("battle", battle);
+}
+
+void TopPlayer::RequiredLinks(engine::LinkList& links) {
+  links.Add("combatPower", combatPower);
 }

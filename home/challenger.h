@@ -15,6 +15,7 @@ class Text;
 
 class Challenger : public engine::Component {
  public:
+  void RequiredLinks(engine::LinkList& links) override;
   engine::Ref<engine::ui::Image> avatar;
   engine::Ref<engine::ui::Text> playerName;
   engine::Ref<engine::ui::Text> point;
@@ -40,5 +41,6 @@ class Challenger : public engine::Component {
 
 class TopPlayer : public engine::Component {
  public:
+  void RequiredLinks(engine::LinkList& links) override;
   engine::Ref<engine::ui::Text> combatPower;
 };

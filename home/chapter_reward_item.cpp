@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/links.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/ui/button.h"
@@ -71,27 +72,23 @@ bool ChapterRewardItem::IsFinished() const { return chapterConfigData.endStage <
 void ChapterRewardItem::SetData(const ChapterConfig& chapterData, bool isVip) {
   chapterConfigData = chapterData;
   chapterId = chapterData.chapterName;
-  if (chapterName) chapterName->SetText("Chapter " + std::to_string(chapterId));
-  if (engine::GameObject* group = standardRewardGroup.Get()) ClearData(*group);
-  if (engine::GameObject* group = premiumRewardGroup.Get()) ClearData(*group);
+  chapterName->SetText("Chapter " + std::to_string(chapterId));
+  ClearData(*standardRewardGroup);
+  ClearData(*premiumRewardGroup);
 
   const ClaimRewardProcess& claims = Record().claimProcess;
   const bool claimed = claims.IsChapterRewardClaimed(chapterId);
   const bool bonusClaimed = claims.IsChapterBonusRewardClaimed(chapterId);
   UpdateStatus(!claimed, isVip && !bonusClaimed);
-  if (engine::GameObject* group = standardRewardGroup.Get()) {
-    AddRewardCells(scene(), rewardItemPrefab, *group, chapterData.standardRewards);
-    ShowCells(group, false, claimed);
-  }
-  if (engine::GameObject* group = premiumRewardGroup.Get()) {
-    AddRewardCells(scene(), rewardItemPrefab, *group, chapterData.premiumRewards);
-    ShowCells(group, !isVip, bonusClaimed);
-  }
+  AddRewardCells(scene(), rewardItemPrefab, *standardRewardGroup, chapterData.standardRewards);
+  ShowCells(standardRewardGroup.Get(), false, claimed);
+  AddRewardCells(scene(), rewardItemPrefab, *premiumRewardGroup, chapterData.premiumRewards);
+  ShowCells(premiumRewardGroup.Get(), !isVip, bonusClaimed);
 }
 
 void ChapterRewardItem::UpdateStatus(bool isComplete, bool isBp) {
-  if (engine::GameObject* button = claimRewardBtn.Get()) button->SetActive(isComplete);
-  if (engine::GameObject* button = claimBonusRewardBtn.Get()) button->SetActive(isBp);
+  claimRewardBtn->SetActive(isComplete);
+  claimBonusRewardBtn->SetActive(isBp);
 }
 
 void ChapterRewardItem::UpdateRewardStatus(bool isBp) { ShowCells(premiumRewardGroup.Get(), !isBp, false); }
@@ -107,7 +104,7 @@ void ChapterRewardItem::OnClickClaimReward() {
     return endStage < record.CurrentStage() && record.claimProcess.ClaimChapterReward(chapter);
   });
   if (!paid) return;
-  if (engine::GameObject* button = claimRewardBtn.Get()) button->SetActive(false);
+  claimRewardBtn->SetActive(false);
   ShowCells(standardRewardGroup.Get(), false, true);
 }
 
@@ -119,7 +116,7 @@ void ChapterRewardItem::OnClickClaimBonusReward() {
     return record.battlePass && endStage < record.CurrentStage() && record.claimProcess.ClaimChapterBonusReward(chapter);
   });
   if (!paid) return;
-  if (engine::GameObject* button = claimBonusRewardBtn.Get()) button->SetActive(false);
+  claimBonusRewardBtn->SetActive(false);
   ShowCells(premiumRewardGroup.Get(), false, true);
 }
 
@@ -136,4 +133,13 @@ std::vector<RewardItem*> ChapterRewardItem::Cells(engine::GameObject* container)
 
 void ChapterRewardItem::ShowCells(engine::GameObject* container, bool lock, bool tick) {
   for (RewardItem* cell : Cells(container)) cell->UpdateStatus(lock, tick);
+}
+
+void ChapterRewardItem::RequiredLinks(engine::LinkList& links) {
+  links.Add("chapterName", chapterName);
+  links.Add("standardRewardGroup", standardRewardGroup);
+  links.Add("premiumRewardGroup", premiumRewardGroup);
+  links.Add("rewardItemPrefab", rewardItemPrefab);
+  links.Add("claimRewardBtn", claimRewardBtn);
+  links.Add("claimBonusRewardBtn", claimBonusRewardBtn);
 }

@@ -19,6 +19,7 @@ class ChapterRewardItem : public engine::Component {
  public:
   // "ChapterName", "StandardRewardGroup", "PremiumRewardGroup", "ClaimReward", "ClaimBonusReward".
   static engine::Template MakeTemplate();
+  void RequiredLinks(engine::LinkList& links) override;
 
   engine::Ref<engine::ui::Text> chapterName;
   engine::Ref<engine::GameObject> standardRewardGroup;

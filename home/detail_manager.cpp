@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/links.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/log/log.h"
@@ -39,7 +40,7 @@ engine::Template DetailManager::MakeTemplate() {
 }
 
 void DetailManager::Start() {
-  if (btnExit) btnExit->onClick.Subscribe(*this, [this] { Close(); });  // also on an inert window
+  btnExit->onClick.Subscribe(*this, [this] { Close(); });  // also on an inert window
   auto& data = Singleton<UserDataManager>::Instance();
   if (!data.IsLoaded()) {
     engine::LogError("DetailManager: opened before the record was loaded; the stats stay empty");
@@ -56,8 +57,12 @@ void DetailManager::UpdateUI() {
   // Lines past the set are emptied, so a shorter set leaves nothing stale behind.
   for (size_t i = 0; i < Liststats.size(); ++i) {
     ui::Text* line = Liststats[i].Get();
-    if (!line) continue;
     if (i < entries.size()) line->SetText(entries[i].GetText(entries[i].attributeID == IAttribute::MSPEED));
     else line->SetText("");
   }
+}
+
+void DetailManager::RequiredLinks(engine::LinkList& links) {
+  links.Add("Liststats", Liststats);
+  links.Add("btnExit", btnExit);
 }

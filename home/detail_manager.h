@@ -16,6 +16,7 @@ class UserData;
 class DetailManager : public Popup {
  public:
   static engine::Template MakeTemplate();
+  void RequiredLinks(engine::LinkList& links) override;
   static constexpr int kStatLineCount = 19;  // one per stat kind
 
   std::vector<engine::Ref<engine::ui::Text>> Liststats;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/links.h"
 #include "engine/core/scene.h"
 #include "engine/log/log.h"
 #include "engine/ui/button.h"
@@ -23,7 +24,6 @@ namespace {
 const CharacterConfig& Requirements() { return Singleton<GameConfigManager>::Instance().CharacterConfig(); }
 
 void SetBar(const engine::Ref<engine::ui::Slider>& bar, int current, int required) {
-  if (!bar) return;
   bar->SetMaxValue(static_cast<float>(required));
   bar->SetValue(static_cast<float>(current));
 }
@@ -31,7 +31,7 @@ void SetBar(const engine::Ref<engine::ui::Slider>& bar, int current, int require
 void SetStatLines(std::vector<engine::Ref<engine::ui::Text>>& lines, const Attribute& set) {
   const auto& entries = set.Data();
   for (size_t i = 0; i < lines.size(); ++i)
-    if (lines[i]) lines[i]->SetText(i < entries.size() ? entries[i].GetText(false) : std::string());
+    lines[i]->SetText(i < entries.size() ? entries[i].GetText(false) : std::string());
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ void PopupAscend::Start() {
   userData_->OnStageOrTowerChange.Subscribe(this, &PopupAscend::SetMissionData);
   data.OnExpChange.Subscribe(this, &PopupAscend::SetMissionData);
   auto wire = [this](const engine::Ref<engine::ui::Button>& button, void (PopupAscend::*action)()) {
-    if (button) button->onClick.Subscribe(this, action);
+    button->onClick.Subscribe(this, action);
   };
   wire(upgradeBtn, &PopupAscend::OnClickUpgrade);
   wire(mission1.questReward, &PopupAscend::OnClickClaimMissionReward1);
@@ -71,18 +71,18 @@ void PopupAscend::SetMissionData() {
   const int next = hero.level < INT32_MAX ? hero.level + 1 : hero.level;
   requiredDummy = need.RequiredDummyLevel(next);
   currentDummyLevel = userData_->DummyLevel() < INT32_MAX ? userData_->DummyLevel() + 1 : INT32_MAX;
-  if (mission1.questDescription) mission1.questDescription->SetText("Traning Dummy reach level " + std::to_string(requiredDummy));
+  mission1.questDescription->SetText("Traning Dummy reach level " + std::to_string(requiredDummy));
   SetBar(mission1.questProcess, currentDummyLevel, requiredDummy);
 
   requiredCampaign = need.RequiredCampaign(next);
   currentCampaignLevel = userData_->CurrentStage();
-  if (mission2.questDescription) mission2.questDescription->SetText("Pass Stage " + std::to_string(requiredCampaign));
+  mission2.questDescription->SetText("Pass Stage " + std::to_string(requiredCampaign));
   SetBar(mission2.questProcess, currentCampaignLevel, requiredCampaign);
 
   expRequired = need.RequiredExp(next);
   expCurrent = hero.exp;
   SetBar(expBar, expCurrent, expRequired);
-  if (requiredExp) requiredExp->SetText(std::to_string(expCurrent) + "/" + std::to_string(expRequired));
+  requiredExp->SetText(std::to_string(expCurrent) + "/" + std::to_string(expRequired));
   CheckCondition();
 }
 
@@ -91,10 +91,10 @@ void PopupAscend::CheckCondition() {
 }
 
 void PopupAscend::ShowMissionState(Mission& mission, bool claimed) {
-  if (mission.questReward) mission.questReward->SetInteractable(!claimed);
-  if (mission.goTo) mission.goTo->SetInteractable(!claimed);
-  if (mission.questBanner) mission.questBanner->SetSprite(claimed ? btnIconCompleteQuest : questBanner);
-  if (mission.questBg) mission.questBg->SetSprite(claimed ? btnBgConpleteQuest : questBg);
+  mission.questReward->SetInteractable(!claimed);
+  mission.goTo->SetInteractable(!claimed);
+  mission.questBanner->SetSprite(claimed ? btnIconCompleteQuest : questBanner);
+  mission.questBg->SetSprite(claimed ? btnBgConpleteQuest : questBg);
 }
 
 void PopupAscend::SetRewardData() {
@@ -104,7 +104,6 @@ void PopupAscend::SetRewardData() {
   for (auto [mission, claimed] : {std::pair{&mission1, claims.isClaimQuestUpgrade1}, std::pair{&mission2, claims.isClaimQuestUpgrade2}}) {
     ShowMissionState(*mission, claimed);
     engine::GameObject* group = mission->rewardGroup.Get();
-    if (!group) continue;
     scene().DestroyChildren(group->transform());
     // The cells show what a claim pays: the whole list.
     AddRewardCells(scene(), rewardPrefab, *group, mMissionRewardConfig.missionRewards);
@@ -117,8 +116,8 @@ void PopupAscend::SetRewardData() {
 void PopupAscend::SetStatChange() {
   if (!userData_) return;
   UserCharacterData& hero = userData_->Character;
-  if (currentLevel) currentLevel->SetText("Level " + std::to_string(hero.level));
-  if (nextLevel) nextLevel->SetText("Level " + std::to_string(hero.level < INT32_MAX ? hero.level + 1 : hero.level));
+  currentLevel->SetText("Level " + std::to_string(hero.level));
+  nextLevel->SetText("Level " + std::to_string(hero.level < INT32_MAX ? hero.level + 1 : hero.level));
   SetStatLines(currentStats, hero.CurrentAttribute());
   attributeChange = hero.GetNextAttribute();
   SetStatLines(nextLevelStats, attributeChange);
@@ -159,14 +158,13 @@ void PopupAscend::ClaimMission(int number) {
   });
   if (!paid) return;
   ShowMissionState(mission, true);
-  if (engine::GameObject* group = mission.rewardGroup.Get())
-    for (engine::Transform* child : group->transform().children())
-      if (auto* cell = child->gameObject().GetComponent<RewardItem>()) cell->UpdateStatus(false, true);
+  for (engine::Transform* child : mission.rewardGroup->transform().children())
+    if (auto* cell = child->gameObject().GetComponent<RewardItem>()) cell->UpdateStatus(false, true);
 }
 
 void PopupAscend::OnClickGoTo1() {
   if (currentDummyLevel >= requiredDummy) {
-    if (mission1.goTo) mission1.goTo->SetInteractable(false);
+    mission1.goTo->SetInteractable(false);
     return;
   }
   Singleton<UIManager>::Instance().ShowPopup<UpgradeManager>();
@@ -175,9 +173,30 @@ void PopupAscend::OnClickGoTo1() {
 
 void PopupAscend::OnClickGoTo2() {
   if (currentCampaignLevel >= requiredCampaign) {
-    if (mission2.goTo) mission2.goTo->SetInteractable(false);
+    mission2.goTo->SetInteractable(false);
     return;
   }
   Singleton<UIManager>::Instance().ShowPopup<PopupPvE>();
   Disappear();
+}
+
+void PopupAscend::RequiredLinks(engine::LinkList& links) {
+  links.Add("rewardPrefab", rewardPrefab);
+  links.Add("upgradeBtn", upgradeBtn);
+  links.Add("currentLevel", currentLevel);
+  links.Add("nextLevel", nextLevel);
+  links.Add("currentStats", currentStats);
+  links.Add("nextLevelStats", nextLevelStats);
+  links.Add("requiredExp", requiredExp);
+  links.Add("expBar", expBar);
+  for (auto [name, mission] : {std::pair{"mission1", &mission1}, std::pair{"mission2", &mission2}}) {
+    const std::string prefix = std::string(name) + ".";
+    links.Add(prefix + "questDescription", mission->questDescription);
+    links.Add(prefix + "rewardGroup", mission->rewardGroup);
+    links.Add(prefix + "questBg", mission->questBg);
+    links.Add(prefix + "questBanner", mission->questBanner);
+    links.Add(prefix + "questProcess", mission->questProcess);
+    links.Add(prefix + "questReward", mission->questReward);
+    links.Add(prefix + "goTo", mission->goTo);
+  }
 }

@@ -24,6 +24,7 @@ class UserData;
 class PopupAscend : public Popup {
  public:
   static engine::Template MakeTemplate();
+  void RequiredLinks(engine::LinkList& links) override;
   static constexpr const char* kNotReady = "Please complete all Upgrade missions and obtain enough exp before!";
   static constexpr const char* kMissionNotDone = "Please finish the mission before";
   static constexpr int kStatLineCount = 4;

@@ -1,5 +1,6 @@
 #include "home/popup_battle_result.h"
 
+#include "engine/core/links.h"
 #include "engine/core/scene.h"
 #include "engine/math/color.h"
 #include "engine/ui/button.h"
@@ -50,16 +51,23 @@ engine::Template PopupBattleResult::MakeTemplate() {
 }
 
 void PopupBattleResult::Result(bool isWin, const std::vector<GameItem>& rewards) {
-  if (popupWin) popupWin->SetActive(isWin);
-  if (popupLose) popupLose->SetActive(!isWin);
+  popupWin->SetActive(isWin);
+  popupLose->SetActive(!isWin);
   ClearData();
   if (isWin) ShowRewards(rewards);
 }
 
 void PopupBattleResult::ShowRewards(const std::vector<GameItem>& rewards) {
-  if (engine::GameObject* group = rewardGroup.Get()) AddRewardCells(scene(), reward, *group, rewards);
+  AddRewardCells(scene(), reward, *rewardGroup, rewards);
 }
 
 void PopupBattleResult::ClearData() {
-  if (engine::GameObject* group = rewardGroup.Get()) scene().DestroyChildren(group->transform());
+  scene().DestroyChildren(rewardGroup->transform());
+}
+
+void PopupBattleResult::RequiredLinks(engine::LinkList& links) {
+  links.Add("popupWin", popupWin);
+  links.Add("popupLose", popupLose);
+  links.Add("rewardGroup", rewardGroup);
+  links.Add("reward", reward);
 }

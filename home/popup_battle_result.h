@@ -12,6 +12,7 @@
 class PopupBattleResult : public Popup {
  public:
   static engine::Template MakeTemplate();
+  void RequiredLinks(engine::LinkList& links) override;
 
   engine::Ref<engine::GameObject> popupWin;
   engine::Ref<engine::GameObject> popupLose;

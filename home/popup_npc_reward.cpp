@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/links.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/log/log.h"
@@ -80,25 +81,25 @@ void PopupNpcReward::Start() {
 
 void PopupNpcReward::SetRewardData() {
   ClearData();
-  if (price) price->SetText(std::to_string(mConfig.price.amount));
+  price->SetText(std::to_string(mConfig.price.amount));
   const InventoryItem* entry = Singleton<GameDataManager>::Instance().Inventory().GetInventoryItem(mConfig.price.key);
   if (!entry)
     engine::LogError("PopupNpcReward: no catalogue icon for the price's item " + ItemKeyName(mConfig.price.key));
-  else if (priceIcon)
+  else
     priceIcon->SetSprite(entry->icon);
-  if (engine::GameObject* group = rewardGroup.Get()) AddRewardCells(scene(), reward, *group, mConfig.rewards);
+  AddRewardCells(scene(), reward, *rewardGroup, mConfig.rewards);
   UpdateValue();
 }
 
 void PopupNpcReward::UpdateValue() {
   const int left = Singleton<UserDataManager>::Instance().GetUserData().npcRewardReceived;
-  if (rewardRemain) rewardRemain->SetText("Daily Rewards Left: " + std::to_string(left));
-  if (claimBtn) claimBtn->SetInteractable(left > 0);
-  if (gemClaimBtn) gemClaimBtn->SetInteractable(left > 0);
+  rewardRemain->SetText("Daily Rewards Left: " + std::to_string(left));
+  claimBtn->SetInteractable(left > 0);
+  gemClaimBtn->SetInteractable(left > 0);
 }
 
 void PopupNpcReward::ClearData() {
-  if (engine::GameObject* group = rewardGroup.Get()) scene().DestroyChildren(group->transform());
+  scene().DestroyChildren(rewardGroup->transform());
 }
 
 bool PopupNpcReward::GiftLeft() { return Singleton<UserDataManager>::Instance().GetUserData().npcRewardReceived > 0; }
@@ -129,4 +130,14 @@ void PopupNpcReward::OnClickGemClaim() {
     manager.NpcRewardReceivedChange(-1);
     return true;
   });
+}
+
+void PopupNpcReward::RequiredLinks(engine::LinkList& links) {
+  links.Add("rewardGroup", rewardGroup);
+  links.Add("reward", reward);
+  links.Add("rewardRemain", rewardRemain);
+  links.Add("claimBtn", claimBtn);
+  links.Add("gemClaimBtn", gemClaimBtn);
+  links.Add("price", price);
+  links.Add("priceIcon", priceIcon);
 }

@@ -18,6 +18,7 @@ class PopupNpcReward : public Popup {
   static constexpr const char* kNotEnoughGem = "Not enough Gem!";
 
   static engine::Template MakeTemplate();
+  void RequiredLinks(engine::LinkList& links) override;
 
   engine::Ref<engine::GameObject> rewardGroup;
   engine::Template reward;  // the RewardItem cell

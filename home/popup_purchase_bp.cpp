@@ -1,5 +1,6 @@
 #include "home/popup_purchase_bp.h"
 
+#include "engine/core/links.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/log/log.h"
@@ -54,8 +55,7 @@ void PopupPurchaseBp::Start() {
 
 void PopupPurchaseBp::SetRewardData() {
   ClearData();
-  if (engine::GameObject* group = rewardGroup.Get())
-    AddRewardCells(scene(), rewardPrefabs, *group, mSpecialRewardConfig.specialRewards);
+  AddRewardCells(scene(), rewardPrefabs, *rewardGroup, mSpecialRewardConfig.specialRewards);
   ShowOwned(Singleton<UserDataManager>::Instance().GetUserData().battlePass);
 }
 
@@ -82,15 +82,19 @@ void PopupPurchaseBp::PaymentSuccessful() {
 }
 
 void PopupPurchaseBp::ClearData() {
-  if (engine::GameObject* group = rewardGroup.Get()) scene().DestroyChildren(group->transform());
+  scene().DestroyChildren(rewardGroup->transform());
 }
 
 void PopupPurchaseBp::ShowOwned(bool owned) {
-  if (engine::GameObject* button = buyBtn.Get()) button->SetActive(!owned);
-  engine::GameObject* group = rewardGroup.Get();
-  if (!group) return;
-  for (engine::Transform* child : group->transform().children()) {
+  buyBtn->SetActive(!owned);
+  for (engine::Transform* child : rewardGroup->transform().children()) {
     if (child->gameObject().IsDestroyed()) continue;
     if (auto* cell = child->gameObject().GetComponent<RewardItem>()) cell->UpdateStatus(false, owned);
   }
+}
+
+void PopupPurchaseBp::RequiredLinks(engine::LinkList& links) {
+  links.Add("rewardGroup", rewardGroup);
+  links.Add("rewardPrefabs", rewardPrefabs);
+  links.Add("buyBtn", buyBtn);
 }

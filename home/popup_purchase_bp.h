@@ -12,6 +12,7 @@ class PopupPurchaseBp : public Popup {
   static constexpr const char* kBuyLog = "Buy BP";
 
   static engine::Template MakeTemplate();
+  void RequiredLinks(engine::LinkList& links) override;
 
   engine::Ref<engine::GameObject> rewardGroup;
   engine::Template rewardPrefabs;  // the RewardItem cell

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/flow/battle_controller.h"
+#include "engine/core/links.h"
 #include "engine/log/log.h"
 #include "engine/core/scene.h"
 #include "engine/math/mathf.h"
@@ -123,7 +124,7 @@ void PopupPvE::GeneratePvEMob() {
     pveUserCharacterData.SetAttributeWithFactorPvE(build->attributePercentageBuild, power, powerConfig.attributeFactor);
     opponentReady_ = true;
   }
-  if (pveCombatPower) pveCombatPower->SetText("Power: <color=yellow>" + std::to_string(power) + "</color>");
+  pveCombatPower->SetText("Power: <color=yellow>" + std::to_string(power) + "</color>");
 }
 
 void PopupPvE::UserDataChange() {
@@ -151,12 +152,12 @@ void PopupPvE::SetRewardData(int index) {
 }
 
 void PopupPvE::SetChapterName(int value) {
-  if (chapterName) chapterName->SetText("Chapter " + std::to_string(value));
+  chapterName->SetText("Chapter " + std::to_string(value));
 }
 
 void PopupPvE::ClearData() {
   engine::LogInfo("Clear");
-  if (engine::GameObject* content = rewardContent.Get()) scene().DestroyChildren(content->transform());
+  scene().DestroyChildren(rewardContent->transform());
 }
 
 void PopupPvE::OnClickChallenge() {
@@ -187,4 +188,11 @@ void PopupPvE::HandleResult(bool isWin) {
   RecordBattleOutcome({BattleKind::Campaign, isWin, 0, rewards});
   Singleton<UIManager>::Instance().ShowPopup<PopupBattleResult>(
       [isWin, rewards](PopupBattleResult& result) { result.Result(isWin, rewards); });
+}
+
+void PopupPvE::RequiredLinks(engine::LinkList& links) {
+  links.Add("chapterName", chapterName);
+  links.Add("pveCombatPower", pveCombatPower);
+  links.Add("rewardContent", rewardContent);
+  links.Add("reward", reward);
 }

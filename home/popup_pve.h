@@ -22,6 +22,7 @@ class UserData;
 class PopupPvE : public Popup {
  public:
   static engine::Template MakeTemplate();
+  void RequiredLinks(engine::LinkList& links) override;
 
   // The stage opponent's combat power: ln(s + 1) x 50 + sqrt(s) x K + 5000 + s x 300, with K 7000
   // on every fifth stage and 5000 otherwise, in single precision.

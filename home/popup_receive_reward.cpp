@@ -1,5 +1,6 @@
 #include "home/popup_receive_reward.h"
 
+#include "engine/core/links.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout_group.h"
@@ -36,9 +37,14 @@ engine::Template PopupReceiveReward::MakeTemplate() {
 void PopupReceiveReward::SetRewardData(const std::vector<GameItem>& rewards) {
   Singleton<SoundManager>::Instance().PlaySound(SoundName::UI_Collect_Item, GameConstants::CLAIM_REWARD_VOLUME);
   ClearData();
-  if (engine::GameObject* group = rewardGroup.Get()) AddRewardCells(scene(), reward, *group, rewards);
+  AddRewardCells(scene(), reward, *rewardGroup, rewards);
 }
 
 void PopupReceiveReward::ClearData() {
-  if (engine::GameObject* group = rewardGroup.Get()) scene().DestroyChildren(group->transform());
+  scene().DestroyChildren(rewardGroup->transform());
+}
+
+void PopupReceiveReward::RequiredLinks(engine::LinkList& links) {
+  links.Add("rewardGroup", rewardGroup);
+  links.Add("reward", reward);
 }

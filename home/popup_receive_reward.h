@@ -12,6 +12,7 @@
 class PopupReceiveReward : public Popup {
  public:
   static engine::Template MakeTemplate();
+  void RequiredLinks(engine::LinkList& links) override;
 
   engine::Ref<engine::GameObject> rewardGroup;  // the cells' container
   engine::Template reward;                      // the RewardItem cell

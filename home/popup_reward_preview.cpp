@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/links.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/log/log.h"
@@ -74,11 +75,9 @@ void PopupRewardPreview::Start() {
 
 void PopupRewardPreview::SetRewardData() {
   ClearData();
-  engine::GameObject* group = rewardGroup.Get();
-  if (!group) return;
   const bool pass = Singleton<UserDataManager>::Instance().GetUserData().battlePass;
   for (const ChapterConfig& chapter : mCampaignConfig.chapterConfigs) {
-    engine::GameObject& made = engine::Instantiate(scene(), chapterRewardItemPrefab, &group->transform());
+    engine::GameObject& made = engine::Instantiate(scene(), chapterRewardItemPrefab, &rewardGroup->transform());
     made.SetName("Chapter" + std::to_string(chapter.chapterName));
     auto* row = made.GetComponent<ChapterRewardItem>();
     if (!row) continue;
@@ -103,7 +102,7 @@ void PopupRewardPreview::UnlockReward() {
 }
 
 void PopupRewardPreview::ClearData() {
-  if (engine::GameObject* group = rewardGroup.Get()) scene().DestroyChildren(group->transform());
+  scene().DestroyChildren(rewardGroup->transform());
 }
 
 void PopupRewardPreview::OnClickPurchaseBP() {
@@ -113,11 +112,14 @@ void PopupRewardPreview::OnClickPurchaseBP() {
 
 std::vector<ChapterRewardItem*> PopupRewardPreview::Rows() const {
   std::vector<ChapterRewardItem*> rows;
-  engine::GameObject* group = rewardGroup.Get();
-  if (!group) return rows;
-  for (engine::Transform* child : group->transform().children()) {
+  for (engine::Transform* child : rewardGroup->transform().children()) {
     if (child->gameObject().IsDestroyed()) continue;
     if (auto* row = child->gameObject().GetComponent<ChapterRewardItem>()) rows.push_back(row);
   }
   return rows;
+}
+
+void PopupRewardPreview::RequiredLinks(engine::LinkList& links) {
+  links.Add("rewardGroup", rewardGroup);
+  links.Add("chapterRewardItemPrefab", chapterRewardItemPrefab);
 }

@@ -13,6 +13,7 @@ class ChapterRewardItem;
 class PopupRewardPreview : public Popup {
  public:
   static engine::Template MakeTemplate();
+  void RequiredLinks(engine::LinkList& links) override;
 
   engine::Ref<engine::GameObject> rewardGroup;  // the rows' container
   engine::Template chapterRewardItemPrefab;

@@ -6,6 +6,7 @@
 
 #include "battle/flow/battle_controller.h"
 #include "engine/core/engine.h"
+#include "engine/core/links.h"
 #include "engine/core/scene.h"
 #include "engine/log/log.h"
 #include "engine/ui/button.h"
@@ -130,7 +131,7 @@ void PvPManager::Start() {
   powerGameConfig = configs.PowerConfig();
   pvpConfig = configs.pvPConfig();
   pvPSOs = Singleton<GameDataManager>::Instance().PvpBuild();
-  if (btnShuffle) btnShuffle->onClick.Subscribe(this, &PvPManager::OnClickShuffle);
+  btnShuffle->onClick.Subscribe(this, &PvPManager::OnClickShuffle);
   userData->SetCombatPower(userData->Character.CombatPowerWith(powerGameConfig.attributeFactor));
   FillData();
   ShowTickets(userData->Inventory.GetValue(pvpConfig.price.key));
@@ -158,13 +159,12 @@ UserCharacterData PvPManager::MakeRecord(int32_t id, int32_t rank, int32_t power
 }
 
 void PvPManager::FillData() {
-  if (playerRank) playerRank->SetText("Rank: " + std::to_string(userData->RankTower()));
-  if (playerPower) playerPower->SetText("CP: " + std::to_string(userData->CombatPower()));
+  playerRank->SetText("Rank: " + std::to_string(userData->RankTower()));
+  playerPower->SetText("CP: " + std::to_string(userData->CombatPower()));
   GenerateTop3(top3Player);
   GenerateUserData(userCharacterDatas);
   for (size_t i = 0; i < topPlayers.size() && i < top3Player.size(); ++i)
-    if (topPlayers[i] && topPlayers[i]->combatPower)
-      topPlayers[i]->combatPower->SetText("CP: " + std::to_string(top3Player[i].combatPower));
+    topPlayers[i]->combatPower->SetText("CP: " + std::to_string(top3Player[i].combatPower));
   ChallengerShuffle();
 }
 
@@ -185,7 +185,6 @@ void PvPManager::ChallengerShuffle() {
   const std::vector<int32_t> avatars = DrawDistinct(engine().random(), 0, static_cast<int32_t>(icon.size()) - 1, kAvatarDraw);
   for (size_t i = 0; i < listChallengers.size(); ++i) {
     Challenger* row = listChallengers[i].Get();
-    if (!row) continue;
     // Fewer challengers than rows (a small window, rank 1): the rest are hidden.
     const bool filled = i < userCharacterDatas.size();
     row->gameObject().SetActive(filled);
@@ -195,7 +194,7 @@ void PvPManager::ChallengerShuffle() {
     }
     const UserCharacterData& record = userCharacterDatas[i];
     row->FillData(record);
-    if (row->avatar && !avatars.empty())
+    if (!avatars.empty())
       row->avatar->SetSprite(icon[static_cast<size_t>(avatars[i % avatars.size()])]);
     SetRewardBaseOnRank(record, *row);
   }
@@ -205,13 +204,13 @@ void PvPManager::SetRewardBaseOnRank(const UserCharacterData& record, Challenger
   // A rank outside every band pays nothing, and the row says so rather than keep an old figure.
   const RankConfig* band = pvpConfig.BandOfRank(record.pvpRank);
   auto amount = [&](size_t i) { return band && i < band->rewards.size() ? band->rewards[i].amount : 0; };
-  if (row.foodReward) row.foodReward->SetText(std::to_string(amount(0)));
-  if (row.gemReward) row.gemReward->SetText(std::to_string(amount(1)));
+  row.foodReward->SetText(std::to_string(amount(0)));
+  row.gemReward->SetText(std::to_string(amount(1)));
 }
 
 void PvPManager::HandleChallengerClick() {
   for (const auto& row : listChallengers)
-    if (row) row->OnClickUserCharacterData.Subscribe(this, &PvPManager::InitOnClickUserData);
+    row->OnClickUserCharacterData.Subscribe(this, &PvPManager::InitOnClickUserData);
 }
 
 void PvPManager::ShowToast(const char* text) {
@@ -242,7 +241,7 @@ void PvPManager::WinHandle(bool isWin, int32_t opponentRank) {
   const RankConfig* band = pvpConfig.BandOfRank(opponentRank);
   rewardReceive = band ? band->rewards : std::vector<GameItem>{};
   RecordBattleOutcome({BattleKind::Arena, true, opponentRank, rewardReceive});
-  if (playerRank) playerRank->SetText("Rank: " + std::to_string(userData->RankTower()));
+  playerRank->SetText("Rank: " + std::to_string(userData->RankTower()));
   ChallengerShuffle();
   const std::vector<GameItem> rewards = rewardReceive;
   Singleton<UIManager>::Instance().ShowPopup<PopupBattleResult>(
@@ -250,21 +249,20 @@ void PvPManager::WinHandle(bool isWin, int32_t opponentRank) {
 }
 
 void PvPManager::ShowTickets(int64_t owned) {
-  if (pvpTicket) pvpTicket->SetText(std::to_string(owned) + "/" + std::to_string(pvpConfig.maxTicket));
+  pvpTicket->SetText(std::to_string(owned) + "/" + std::to_string(pvpConfig.maxTicket));
   // Without a fight's tickets the buttons look spent; a tap still says why (the toast).
   const bool affordable = owned >= pvpConfig.price.amount;
   for (const engine::Ref<Challenger>& row : listChallengers)
-    if (row) row->ShowFightAffordable(affordable);
+    row->ShowFightAffordable(affordable);
 }
 
 void PvPManager::OnItemChange(const GameItem& item) {
   if (item.key != pvpConfig.price.key) return;
-  if (item.amount >= pvpConfig.maxTicket && ticketCountDown) ticketCountDown->SetText("");
+  if (item.amount >= pvpConfig.maxTicket) ticketCountDown->SetText("");
   ShowTickets(item.amount);
 }
 
 void PvPManager::UpdateVoidDisplay(int32_t countTime) {
-  if (!ticketCountDown) return;
   if (Singleton<PvpTicket>::Instance().isTicketLimit) {
     ticketCountDown->SetText("");
     return;
@@ -275,8 +273,7 @@ void PvPManager::UpdateVoidDisplay(int32_t countTime) {
 }
 
 void PvPManager::SetRefreshItem() {
-  if (refreshRequirement)
-    refreshRequirement->SetText(CostLabel(userData->Inventory.GetValue(pvpConfig.priceRefresh.key), pvpConfig.priceRefresh.amount));
+  refreshRequirement->SetText(CostLabel(userData->Inventory.GetValue(pvpConfig.priceRefresh.key), pvpConfig.priceRefresh.amount));
 }
 
 void PvPManager::OnRefreshItem(const GameItem& item) {
@@ -291,4 +288,15 @@ void PvPManager::OnClickShuffle() {
   }
   GenerateUserData(userCharacterDatas);
   ChallengerShuffle();
+}
+
+void PvPManager::RequiredLinks(engine::LinkList& links) {
+  links.Add("pvpTicket", pvpTicket);
+  links.Add("ticketCountDown", ticketCountDown);
+  links.Add("playerRank", playerRank);
+  links.Add("playerPower", playerPower);
+  links.Add("refreshRequirement", refreshRequirement);
+  links.Add("btnShuffle", btnShuffle);
+  links.Add("listChallengers", listChallengers);
+  links.Add("topPlayers", topPlayers);
 }

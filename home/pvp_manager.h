@@ -30,6 +30,7 @@ class UserData;
 class PvPManager : public Popup {
  public:
   static engine::Template MakeTemplate();
+  void RequiredLinks(engine::LinkList& links) override;
   static constexpr int kChallengerDraw = 10;
   static constexpr int kAvatarDraw = 4;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/links.h"
 #include "engine/log/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
@@ -36,16 +37,16 @@ engine::Template RewardItem::MakeTemplate() {
 }
 
 void RewardItem::SetData(const GameItem& item) {
-  if (itemLock) itemLock->SetActive(isLock);
+  itemLock->SetActive(isLock);
   const InventoryItem* entry = Singleton<GameDataManager>::Instance().Inventory().GetInventoryItem(item.key);
   if (!entry) engine::LogError("RewardItem: no catalogue icon for item " + ItemKeyName(item.key));
-  else if (rewardIcon) rewardIcon->SetSprite(entry->icon);
-  if (amount) amount->SetText(std::to_string(item.amount));
+  else rewardIcon->SetSprite(entry->icon);
+  amount->SetText(std::to_string(item.amount));
 }
 
 void RewardItem::UpdateStatus(bool lock, bool tick) {
-  if (itemLock) itemLock->SetActive(lock);
-  if (itemTick) itemTick->SetActive(tick);
+  itemLock->SetActive(lock);
+  itemTick->SetActive(tick);
 }
 
 void AddRewardCells(engine::Scene& scene, const engine::Template& cell, engine::GameObject& container,
@@ -54,4 +55,11 @@ void AddRewardCells(engine::Scene& scene, const engine::Template& cell, engine::
     engine::GameObject& made = engine::Instantiate(scene, cell, &container.transform());
     if (auto* view = made.GetComponent<RewardItem>()) view->SetData(item);
   }
+}
+
+void RewardItem::RequiredLinks(engine::LinkList& links) {
+  links.Add("rewardIcon", rewardIcon);
+  links.Add("amount", amount);
+  links.Add("itemLock", itemLock);
+  links.Add("itemTick", itemTick);
 }

@@ -20,6 +20,7 @@ class RewardItem : public engine::Component {
  public:
   // The cell the reward windows copy into their containers: "Icon", "Amount", "Lock", "Tick".
   static engine::Template MakeTemplate();
+  void RequiredLinks(engine::LinkList& links) override;
 
   engine::Ref<engine::ui::Image> rewardIcon;
   engine::Ref<engine::ui::Text> amount;

@@ -1,6 +1,7 @@
 #include "home/settings_manager.h"
 
 #include "engine/assets/asset_loader.h"
+#include "engine/core/links.h"
 #include "engine/log/log.h"
 #include "engine/core/scene.h"
 #include "engine/platform/url_opener.h"
@@ -14,15 +15,15 @@
 #include "foundation/ui/ui_manager.h"
 
 void SettingManager::Start() {
-  if (btnExit) btnExit->onClick.Subscribe(*this, [this] { Close(); });
-  if (btnChangeName) btnChangeName->onClick.Subscribe(*this, [this] { ChangeName(); });
-  if (btnConfirmChangename) btnConfirmChangename->onClick.Subscribe(*this, [this] { ConfirmChangename(); });
-  if (musicButton) musicButton->onClick.Subscribe(*this, [this] { MusicSwitch(); });
-  if (soundButton) soundButton->onClick.Subscribe(*this, [this] { SoundSwitch(); });
-  if (vibrateButton) vibrateButton->onClick.Subscribe(*this, [this] { VibrateSwitch(); });
+  btnExit->onClick.Subscribe(*this, [this] { Close(); });
+  btnChangeName->onClick.Subscribe(*this, [this] { ChangeName(); });
+  btnConfirmChangename->onClick.Subscribe(*this, [this] { ConfirmChangename(); });
+  musicButton->onClick.Subscribe(*this, [this] { MusicSwitch(); });
+  soundButton->onClick.Subscribe(*this, [this] { SoundSwitch(); });
+  vibrateButton->onClick.Subscribe(*this, [this] { VibrateSwitch(); });
   const UserData& record = Singleton<UserDataManager>::Instance().GetUserData();
   // The row starts from the stored name, as the home shows it; a typed name replaces it later.
-  if (name && record.userName) name->SetText(*record.userName);
+  if (record.userName) name->SetText(*record.userName);
   const Sounds& sounds = record.sound;
   musicStatus = sounds.MusicStatus();
   soundStatus = sounds.SoundStatus();
@@ -35,23 +36,22 @@ void SettingManager::Close() { Disappear(); }
 void SettingManager::Apply() { Disappear(); }
 
 void SettingManager::Back() {
-  if (popupChangeName && popupChangeName->activeSelf()) CloseChangeName();
+  if (popupChangeName->activeSelf()) CloseChangeName();
   else Close();
 }
 
 void SettingManager::ChangeName() {
-  if (popupChangeName) popupChangeName->SetActive(true);
+  popupChangeName->SetActive(true);
   // Ready to type at once, as a phone opens its keyboard.
-  if (inputField) inputField->ActivateInputField();
+  inputField->ActivateInputField();
 }
 
 void SettingManager::CloseChangeName() {
-  if (popupChangeName) popupChangeName->SetActive(false);
+  popupChangeName->SetActive(false);
 }
 
 void SettingManager::ConfirmChangename() {
   CloseChangeName();
-  if (!inputField || !name) return;
   // The label has rich text off, so a typed "<color=...>" shows as typed.
   if (inputField->text().empty()) return;
   name->SetText(inputField->text());
@@ -95,4 +95,20 @@ void SettingManager::SwtichSpriteStatus(const std::string& active, const std::st
 
 void SettingManager::Restore() {
   Singleton<UIManager>::Instance().ShowPopup<Toast>([](Toast& toast) { toast.ShowNoti(PopupShop::kNoOffersText); });
+}
+
+void SettingManager::RequiredLinks(engine::LinkList& links) {
+  links.Add("btnExit", btnExit);
+  links.Add("btnChangeName", btnChangeName);
+  links.Add("btnConfirmChangename", btnConfirmChangename);
+  links.Add("restore", restore);
+  links.Add("popupChangeName", popupChangeName);
+  links.Add("inputField", inputField);
+  links.Add("name", name);
+  links.Add("soundButton", soundButton);
+  links.Add("sound", sound);
+  links.Add("musicButton", musicButton);
+  links.Add("music", music);
+  links.Add("vibrateButton", vibrateButton);
+  links.Add("vibrate", vibrate);
 }

@@ -21,6 +21,7 @@ class Text;
 class SettingManager : public Popup {
  public:
   static engine::Template MakeTemplate();
+  void RequiredLinks(engine::LinkList& links) override;
   static constexpr int kNameCharacterLimit = 16;
   static constexpr const char* kActiveSprite = "settings_switch_on";
   static constexpr const char* kInactiveSprite = "settings_switch_off";

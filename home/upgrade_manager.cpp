@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/core/links.h"
 #include "engine/log/log.h"
 #include "engine/time/clock.h"
 #include "engine/ui/button.h"
@@ -22,11 +23,11 @@ namespace {
 const std::vector<StaticEnemyData>& Rows() { return Singleton<GameConfigManager>::Instance().DummyConfig().dummyConfig; }
 
 void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
-  if (label) label->SetText(text);
+  label->SetText(text);
 }
 
-void SetShown(engine::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
+void SetShown(engine::GameObject& object, bool shown) {
+  object.SetActive(shown);
 }
 
 std::string RateText(float weight) { return engine::ui::Format("{0}", weight * 100.0f) + "%"; }
@@ -59,7 +60,7 @@ bool UpgradeManager::AtMaxLevel() const {
 }
 
 void UpgradeManager::Start() {
-  if (btnExit) btnExit->onClick.Subscribe(this, &UpgradeManager::Close);  // also on an inert window
+  btnExit->onClick.Subscribe(this, &UpgradeManager::Close);  // also on an inert window
   auto& data = Singleton<UserDataManager>::Instance();
   if (!data.IsLoaded() || Rows().empty()) {
     engine::LogError("UpgradeManager: opened before the record and the dummy table were loaded; the window stays inert");
@@ -67,7 +68,7 @@ void UpgradeManager::Start() {
   }
   userData = &data.GetUserData();
   auto wire = [this](const engine::Ref<engine::ui::Button>& button, void (UpgradeManager::*action)()) {
-    if (button) button->onClick.Subscribe(this, action);
+    button->onClick.Subscribe(this, action);
   };
   wire(btnStartUpgrade, &UpgradeManager::StartUpgrade);
   wire(btnWachtAds, &UpgradeManager::WatchAds);
@@ -104,7 +105,7 @@ void UpgradeManager::Start() {
 void UpgradeManager::UpgradeRequire() {
   const StaticEnemyData* row = CurrentRow();
   if (!row || !userData) return;
-  SetShown(coinRequirement ? &coinRequirement->gameObject() : nullptr, !running() && !AtMaxLevel());
+  SetShown(coinRequirement->gameObject(), !running() && !AtMaxLevel());
   SetText(coinRequirement, CostLabel(userData->Inventory.GetValue(row->price.key), row->price.amount));
 }
 
@@ -134,20 +135,20 @@ void UpgradeManager::FormatDelayDay(int64_t countTimeUpgrade) { SetText(delayCou
 
 void UpgradeManager::ShowRunning() {
   SetText(timeTitle, kTimeLeft);
-  SetShown(speedPopup.Get(), true);
-  SetShown(btnStartUpgrade ? &btnStartUpgrade->gameObject() : nullptr, false);
-  SetShown(coinRequirement ? &coinRequirement->gameObject() : nullptr, false);
+  SetShown(*speedPopup, true);
+  SetShown(btnStartUpgrade->gameObject(), false);
+  SetShown(coinRequirement->gameObject(), false);
 }
 
 void UpgradeManager::ShowIdle() {
   const bool more = !AtMaxLevel();
   SetText(timeTitle, kTimeRequire);
-  SetShown(speedPopup.Get(), false);
+  SetShown(*speedPopup, false);
   // At the last level there is nothing to buy and no time to show.
-  SetShown(btnStartUpgrade ? &btnStartUpgrade->gameObject() : nullptr, more);
-  SetShown(coinRequirement ? &coinRequirement->gameObject() : nullptr, more);
-  SetShown(timeTitle ? &timeTitle->gameObject() : nullptr, more);
-  SetShown(delayCountTime ? &delayCountTime->gameObject() : nullptr, more);
+  SetShown(btnStartUpgrade->gameObject(), more);
+  SetShown(coinRequirement->gameObject(), more);
+  SetShown(timeTitle->gameObject(), more);
+  SetShown(delayCountTime->gameObject(), more);
 }
 
 void UpgradeManager::StartCountdown() {
@@ -276,4 +277,20 @@ void UpgradeManager::OnSpendMoneyUpgrade(const GameItem& item) {
   if (!row) return;
   FormatDelayDay(countTime);
   if (item.key == row->price.key) SetText(coinRequirement, CostLabel(item.amount, row->price.amount));
+}
+
+void UpgradeManager::RequiredLinks(engine::LinkList& links) {
+  links.Add("btnStartUpgrade", btnStartUpgrade);
+  links.Add("btnWachtAds", btnWachtAds);
+  links.Add("btnUseItem", btnUseItem);
+  links.Add("btnExit", btnExit);
+  links.Add("speedPopup", speedPopup);
+  links.Add("currentLevelRate", currentLevelRate);
+  links.Add("nextLevelRate", nextLevelRate);
+  links.Add("curentDummyLevel", curentDummyLevel);
+  links.Add("nextDummyLevel", nextDummyLevel);
+  links.Add("coinRequirement", coinRequirement);
+  links.Add("delayCountTime", delayCountTime);
+  links.Add("timeTitle", timeTitle);
+  links.Add("speedUpItem", speedUpItem);
 }

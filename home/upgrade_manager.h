@@ -27,6 +27,7 @@ struct StaticEnemyData;
 class UpgradeManager : public Popup {
  public:
   static engine::Template MakeTemplate();
+  void RequiredLinks(engine::LinkList& links) override;
   static constexpr const char* kNotEnoughCoins = "Not enough coins to upgrade";
   static constexpr const char* kNotEnoughItem = "Not enough item quantity to speed up!";
   static constexpr const char* kTimeRequire = "Time require:";

@@ -71,6 +71,17 @@ void AssetLoader::RegisterTemplate(std::string name, const Template& tmpl) {
   RegisterBuilder<Template>(std::move(name), [tmpl] { return std::make_shared<Template>(tmpl); });
 }
 
+std::vector<Template> AssetLoader::RegisteredTemplates() const {
+  std::vector<std::string> names;
+  for (const auto& [name, builder] : builders_)
+    if (builder.type == std::type_index(typeid(Template))) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  std::vector<Template> templates;
+  for (const std::string& name : names)
+    if (auto made = std::static_pointer_cast<Template>(builders_.at(name).build("", ""))) templates.push_back(*made);
+  return templates;
+}
+
 int64_t AssetLoader::Frame() const { return engine_.time().frameCount(); }
 
 std::string AssetLoader::TypeName(const std::type_info& type) const {

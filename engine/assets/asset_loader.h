@@ -90,6 +90,9 @@ class AssetLoader : public EngineSystem {
   }
   // An object template builder: the loaded Template is a copy of `tmpl`.
   void RegisterTemplate(std::string name, const Template& tmpl);
+  // Every registered template, sorted by the name it is registered under (for the check of their
+  // links, tests/app/required_links_test.cpp).
+  std::vector<Template> RegisteredTemplates() const;
 
   template <typename T>
   AssetHandle<T> LoadAsync(const std::string& address) {

@@ -12,6 +12,7 @@ namespace engine {
 
 class Engine;
 class GameObject;
+class LinkList;
 class Routine;
 class Scene;
 class Transform;
@@ -52,6 +53,10 @@ class Component {
     return Ref<T>(static_cast<T*>(this), lifetime_);
   }
   Ref<Component> ref() { return Ref<Component>(this, lifetime_); }
+
+  // The links this component's builder always sets, checked when the build that made it ends
+  // (engine/core/links.h). Optional links are not listed.
+  virtual void RequiredLinks(LinkList& links) { (void)links; }
 
  protected:
   virtual void Awake() {}

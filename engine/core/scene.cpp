@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/engine.h"
+#include "engine/core/links.h"
 #include "engine/log/log.h"
 #include "engine/core/type_name.h"
 #include "engine/time/routine_scheduler.h"
@@ -61,6 +62,10 @@ void Scene::EndBuild() {
   built.swap(buildList_);
   for (auto& r : built)
     if (r) r->pendingCreation_ = false;
+  // The builders have set every link by now: each always-set one is checked once, here.
+  for (auto& r : built)
+    for (size_t i = 0; r && i < r->components_.size(); ++i)
+      if (!r->components_[i]->IsDestroyed()) CheckRequiredLinks(*r->components_[i]);
   // All creation steps first, then all enable steps, both in creation order.
   for (auto& r : built) {
     for (size_t i = 0; r && r->activeInHierarchy_ && i < r->components_.size(); ++i) {
