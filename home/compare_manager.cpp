@@ -1,5 +1,6 @@
 #include "home/compare_manager.h"
 
+#include "engine/core/links.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -55,7 +56,7 @@ engine::Template CompareManager::MakeTemplate() {
 
 // Wired at creation, before the first opening's callback, so the first offer already works.
 void CompareManager::Awake() {
-  if (newEquipment && newEquipment->Exact) newEquipment->Exact->onClick.Subscribe(*this, [this] { ExactEquipment(); });
+  newEquipment->Exact->onClick.Subscribe(*this, [this] { ExactEquipment(); });
 }
 
 bool CompareManager::ShownDifferently(const IAttributeItem& newEntry, const IAttributeItem* oldEntry) {
@@ -77,14 +78,13 @@ std::string CompareManager::CompareText(const IAttributeItem& newEntry, const IA
 
 void CompareManager::FillData2(const Gear& currentEquip, const Gear& newEquip) {
   gear = newEquip;
-  if (currentEquipment) currentEquipment->FillData(currentEquip);
-  if (!newEquipment) return;
+  currentEquipment->FillData(currentEquip);
   NewEquipment& half = *newEquipment;
   const GearAsset* entry = Singleton<GameDataManager>::Instance().GetGearAsset(newEquip.id);
   const std::string name = entry ? entry->GetName(newEquip.tier) : std::string();
-  if (half.weaponName) half.weaponName->SetText(name);
-  if (half.weaponNameUnderIcon) half.weaponNameUnderIcon->SetText(name);
-  if (half.newEquipmentItem) half.newEquipmentItem->SetData(&newEquip, newEquip.id);
+  half.weaponName->SetText(name);
+  half.weaponNameUnderIcon->SetText(name);
+  half.newEquipmentItem->SetData(&newEquip, newEquip.id);
   const auto& entries = newEquip.itemAttribute.Data();
   const size_t rows = std::min(entries.size(), std::min(half.newEquip.size(), half.newEquipNumber.size()));
   for (size_t i = 0; i < rows; ++i) {
@@ -116,3 +116,18 @@ void CompareManager::ChangeEquipment() {
 }
 
 void CompareManager::Close() { Disappear(); }
+
+void CompareManager::RequiredLinks(engine::LinkList& links) {
+  links.Add("currentEquipment", currentEquipment);
+  links.Add("newEquipment", newEquipment);
+}
+
+void NewEquipment::RequiredLinks(engine::LinkList& links) {
+  links.Add("newEquip", newEquip);
+  links.Add("newEquipNumber", newEquipNumber);
+  links.Add("weaponName", weaponName);
+  links.Add("weaponNameUnderIcon", weaponNameUnderIcon);
+  links.Add("Exact", Exact);
+  links.Add("Change", Change);
+  links.Add("newEquipmentItem", newEquipmentItem);
+}

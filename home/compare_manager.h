@@ -17,6 +17,7 @@ class NewEquipment;
 class CompareManager : public Popup {
  public:
   static engine::Template MakeTemplate();
+  void RequiredLinks(engine::LinkList& links) override;
   static constexpr const char* kDownArrow = "<sprite name=\"down-arrow\">";
   static constexpr const char* kUpArrow = "<sprite name=\"up-arrow\">";
 

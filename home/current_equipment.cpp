@@ -1,5 +1,6 @@
 #include "home/current_equipment.h"
 
+#include "engine/core/links.h"
 #include "engine/core/scene.h"
 #include <algorithm>
 
@@ -36,6 +37,7 @@ engine::Template CurrentEquipment::MakeTemplate() {
 }
 
 void CurrentEquipment::SetCloseControls(engine::ui::Button* backgroundButton, engine::ui::Button* close) {
+  // Only the equipped-piece window has these; the comparison's half shows the same piece without.
   if (backgroundButton) background = backgroundButton->RefAs<engine::ui::Button>();
   if (close) closeButton = close->RefAs<engine::ui::Button>();
 }
@@ -50,9 +52,9 @@ void CurrentEquipment::FillData(const Gear& item) {
   ClearRowsFrom(currentEquip, currentEquipNumber, rows);
   const GearAsset* entry = Singleton<GameDataManager>::Instance().GetGearAsset(item.id);
   const std::string name = entry ? entry->GetName(item.tier) : std::string();
-  if (weaponName) weaponName->SetText(name);
-  if (weaponNameUnderIcon) weaponNameUnderIcon->SetText(name);
-  if (equipmentItem) equipmentItem->SetData(&item, item.id);
+  weaponName->SetText(name);
+  weaponNameUnderIcon->SetText(name);
+  equipmentItem->SetData(&item, item.id);
   AddListener();
 }
 
@@ -64,3 +66,11 @@ void CurrentEquipment::AddListener() {
 }
 
 void CurrentEquipment::Close() { Disappear(); }
+
+void CurrentEquipment::RequiredLinks(engine::LinkList& links) {
+  links.Add("currentEquip", currentEquip);
+  links.Add("currentEquipNumber", currentEquipNumber);
+  links.Add("weaponName", weaponName);
+  links.Add("weaponNameUnderIcon", weaponNameUnderIcon);
+  links.Add("equipmentItem", equipmentItem);
+}

@@ -18,6 +18,7 @@ class EquipmentItem;
 class CurrentEquipment : public Popup {
  public:
   static engine::Template MakeTemplate();
+  void RequiredLinks(engine::LinkList& links) override;
 
   std::vector<engine::Ref<engine::ui::Text>> currentEquip;
   std::vector<engine::Ref<engine::ui::Text>> currentEquipNumber;

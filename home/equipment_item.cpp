@@ -1,5 +1,6 @@
 #include "home/equipment_item.h"
 
+#include "engine/core/links.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -60,32 +61,41 @@ engine::Template EquipmentItem::MakeTemplate() {
 }
 
 void EquipmentItem::Awake() {
-  if (itemBtn) itemBtn->onClick.Subscribe(*this, [this] { OnClickEquipment(); });
+  itemBtn->onClick.Subscribe(*this, [this] { OnClickEquipment(); });
 }
 
 void EquipmentItem::SetData(const Gear* gear, int id) {
   const GearAsset* entry = CatalogueEntry(gear ? gear->id : id);
   if (gear) {
-    if (gearIcon) gearIcon->SetRaycastTarget(true);
+    gearIcon->SetRaycastTarget(true);
     itemId = gear->id;
-    if (level) level->SetActive(true);
-    if (bg) bg->SetActive(true);
-    if (itemBg) itemBg->SetColor(TierColor(gear->tier));
+    level->SetActive(true);
+    bg->SetActive(true);
+    itemBg->SetColor(TierColor(gear->tier));
     gearItem = *gear;
-    if (gearIcon && entry) gearIcon->SetSprite(entry->GetIcon(gear->tier));
-    if (gearLevel) gearLevel->SetText("Lv. " + std::to_string(gear->level));
+    if (entry) gearIcon->SetSprite(entry->GetIcon(gear->tier));
+    gearLevel->SetText("Lv. " + std::to_string(gear->level));
   } else {
     itemId = id;
-    if (bg) bg->SetActive(false);
-    if (gearIcon && entry) gearIcon->SetSprite(entry->GetIcon(0));
-    if (level) level->SetActive(false);
-    if (gearIcon) gearIcon->SetRaycastTarget(false);
+    bg->SetActive(false);
+    if (entry) gearIcon->SetSprite(entry->GetIcon(0));
+    level->SetActive(false);
+    gearIcon->SetRaycastTarget(false);
   }
-  if (gearIcon) gearIcon->SetNativeSize();
+  gearIcon->SetNativeSize();
 }
 
 void EquipmentItem::OnClickEquipment() {
   if (!gearItem) return;
   const Gear shown = *gearItem;
   Singleton<UIManager>::Instance().ShowPopup<CurrentEquipment>([shown](CurrentEquipment& popup) { popup.FillData(shown); });
+}
+
+void EquipmentItem::RequiredLinks(engine::LinkList& links) {
+  links.Add("gearIcon", gearIcon);
+  links.Add("gearLevel", gearLevel);
+  links.Add("level", level);
+  links.Add("itemBtn", itemBtn);
+  links.Add("itemBg", itemBg);
+  links.Add("bg", bg);
 }

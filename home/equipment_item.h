@@ -19,6 +19,7 @@ class Text;
 class EquipmentItem : public engine::Component {
  public:
   static engine::Template MakeTemplate();
+  void RequiredLinks(engine::LinkList& links) override;
   // The tint of a gear tier counted from 1; outside 1..6 transparent black.
   static engine::Color TierColor(int tier);
   // The same table indexed by rarity (0..5).

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "battle/units/animation_controller.h"
+#include "engine/core/links.h"
 #include "engine/math/mathf.h"
 #include "engine/render/particle_burst.h"
 #include "engine/core/engine.h"
@@ -62,7 +63,7 @@ const Gear* EquippedGear(const std::vector<Gear>& gears, int id) {
 UserData& HomeSceneManager::Record() { return Singleton<UserDataManager>::Instance().GetUserData(); }
 
 void HomeSceneManager::OnEnable() {
-  if (HomeUI) HomeUI->SetActive(false);
+  HomeUI->SetActive(false);
 }
 
 void HomeSceneManager::Start() {
@@ -71,7 +72,7 @@ void HomeSceneManager::Start() {
   data.OnDataLoaded.Subscribe(this, &HomeSceneManager::SetUserData);
   data.OnExpChange.Subscribe(this, &HomeSceneManager::SetUserLevelData);
   data.OnUserNameChange.Subscribe(this, &HomeSceneManager::SetUserLevelData);
-  if (dummy) dummy->OnAnimationEnd.Subscribe(this, &HomeSceneManager::SetAnim);
+  dummy->OnAnimationEnd.Subscribe(this, &HomeSceneManager::SetAnim);
   startAutoToken_ = AutoManager::StartAutoction.Subscribe(this, &HomeSceneManager::StartAuto);
   // The record may have been announced before this first frame.
   if (data.IsLoaded() && !bound_) {
@@ -115,7 +116,7 @@ void HomeSceneManager::SaveTimeLogin() {
 }
 
 void HomeSceneManager::SetUserData() {
-  if (HomeUI) HomeUI->SetActive(true);
+  HomeUI->SetActive(true);
   SetUserGear();
   SetUserLevelData();
   UpdateLevelDummy();
@@ -137,7 +138,6 @@ void HomeSceneManager::SetUserData() {
 }
 
 void HomeSceneManager::SetUserGear() {
-  if (!content) return;
   scene().DestroyChildren(content->transform());
   UserData& userData = Record();
   userData.statSelect = IAttributeItem(IAttribute::CRIT_DMG, 1.5f);
@@ -154,33 +154,29 @@ void HomeSceneManager::SetUserGear() {
 void HomeSceneManager::SetUserLevelData() {
   UserData& userData = Record();
   const UserCharacterData& hero = userData.Character;
-  if (userNameTxt) userNameTxt->SetText(userData.userName.value_or(""));
-  if (levelTxt) levelTxt->SetText(std::to_string(hero.level));
+  userNameTxt->SetText(userData.userName.value_or(""));
+  levelTxt->SetText(std::to_string(hero.level));
   const int nextLevel = engine::mathf::ClampCast<int>(static_cast<int64_t>(hero.level) + 1);  // no overflow at the top
   levelTarget = Singleton<GameConfigManager>::Instance().CharacterConfig().RequiredExp(nextLevel);
-  if (expBar) {
-    expBar->SetMaxValue(static_cast<float>(levelTarget));
-    expBar->SetValue(static_cast<float>(hero.exp));
-  }
-  if (levelProcessTxt) levelProcessTxt->SetText(std::to_string(hero.exp) + " / " + std::to_string(levelTarget));
+  expBar->SetMaxValue(static_cast<float>(levelTarget));
+  expBar->SetValue(static_cast<float>(hero.exp));
+  levelProcessTxt->SetText(std::to_string(hero.exp) + " / " + std::to_string(levelTarget));
 }
 
 void HomeSceneManager::UpdateLevelDummy() {
   // Stored from 0, shown from 1; a stored 2147483647 still shows one more.
-  if (levelDummy) levelDummy->SetText("Lv. " + std::to_string(static_cast<int64_t>(Record().dummyLevel) + 1));
+  levelDummy->SetText("Lv. " + std::to_string(static_cast<int64_t>(Record().dummyLevel) + 1));
 }
 
 void HomeSceneManager::UpdateUserStat() {
   UserCharacterData& hero = Record().Character;
-  if (powerCombatTxt) powerCombatTxt->SetText("<color=red>power:</color> " + std::to_string(hero.CombatPower()));
-  if (!statGroup) return;
+  powerCombatTxt->SetText("<color=red>power:</color> " + std::to_string(hero.CombatPower()));
   const Attribute& current = hero.CurrentAttribute();
   for (engine::Transform* child : statGroup->transform().children())
     if (auto* row = child->gameObject().GetComponent<StatItem>()) row->SetData(current.GetAttribute(row->itemAttribute));
 }
 
 void HomeSceneManager::UpdateUserGear() {
-  if (!content) return;
   const std::vector<Gear>& gears = Record().Character.gears;
   for (engine::Transform* child : content->transform().children()) {
     auto* view = child->gameObject().GetComponent<EquipmentItem>();
@@ -304,23 +300,23 @@ void HomeSceneManager::AutoAttack() {
 void HomeSceneManager::BeginHit() {
   hitInProgress_ = true;
   hitIsAuto_ = isAuto;
-  if (attackBtn && !isAuto) attackBtn->SetInteractable(false);
+  if (!isAuto) attackBtn->SetInteractable(false);
   StartRoutine(AttackDummy());
 }
 
 engine::Routine HomeSceneManager::AttackDummy() {
-  if (mainCharacter) mainCharacter->PlayAnimation("attack", false);
+  mainCharacter->PlayAnimation("attack", false);
   co_await engine::WaitForSeconds(kHitDelay);
-  if (impact) impact->Play();
-  if (dummy) dummy->PlayAnimation("get_hit", false);
+  impact->Play();
+  dummy->PlayAnimation("get_hit", false);
   co_await engine::WaitForSeconds(isAuto ? kAutoSettle : kManualSettle);
   RandomNewGear();
 }
 
 void HomeSceneManager::SetAnim(const std::string& animEnd) {
   if (animEnd != "get_hit") return;
-  if (dummy) dummy->PlayAnimation("idle", true);
-  if (mainCharacter) mainCharacter->PlayAnimation("idle", true);
+  dummy->PlayAnimation("idle", true);
+  mainCharacter->PlayAnimation("idle", true);
 }
 
 int HomeSceneManager::RandomTier() {
@@ -378,10 +374,27 @@ void HomeSceneManager::RandomNewGear() {
 }
 
 void HomeSceneManager::FinishHit() {
-  if (attackBtn) attackBtn->SetInteractable(true);
+  attackBtn->SetInteractable(true);
   hitInProgress_ = false;
   if (hitIsAuto_) --foodAmount;
   if (!isAuto) return;
   if (foodAmount > 0) AutoAttack();
   else isAuto = false;  // the run is over: the next press attacks
+}
+
+void HomeSceneManager::RequiredLinks(engine::LinkList& links) {
+  links.Add("attackBtn", attackBtn);
+  links.Add("HomeUI", HomeUI);
+  links.Add("content", content);
+  links.Add("gearItem", gearItem);
+  links.Add("userNameTxt", userNameTxt);
+  links.Add("powerCombatTxt", powerCombatTxt);
+  links.Add("levelTxt", levelTxt);
+  links.Add("expBar", expBar);
+  links.Add("levelProcessTxt", levelProcessTxt);
+  links.Add("levelDummy", levelDummy);
+  links.Add("statGroup", statGroup);
+  links.Add("mainCharacter", mainCharacter);
+  links.Add("dummy", dummy);
+  links.Add("impact", impact);
 }

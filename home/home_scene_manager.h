@@ -26,6 +26,7 @@ class UserData;
 // windows and runs the training-dummy loop.
 class HomeSceneManager : public engine::Component {
  public:
+  void RequiredLinks(engine::LinkList& links) override;
   static constexpr const char* kNotEnoughFood = "Not enough Food!";
   static constexpr float kHitDelay = 0.56f;
   static constexpr float kAutoSettle = 1.2f;

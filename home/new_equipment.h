@@ -14,6 +14,7 @@ class EquipmentItem;
 // The new-piece half of the comparison window, with the keep and change buttons.
 class NewEquipment : public Popup {
  public:
+  void RequiredLinks(engine::LinkList& links) override;
   std::vector<engine::Ref<engine::ui::Text>> newEquip;
   std::vector<engine::Ref<engine::ui::Text>> newEquipNumber;
   engine::Ref<engine::ui::Text> weaponName;
