@@ -12,8 +12,6 @@
 BattleController& AddHomeBattle(engine::Scene& scene, engine::render::Camera& homeCamera,
                                 std::vector<engine::Ref<engine::GameObject>> objectsToHide) {
   BattleArena arena = BuildBattleArena(scene, BattleAssets::Make(), scene.engine().config().dataRoot, "knight", &homeCamera);
-  auto& hide = scene.CreateObject("HideObjectController").AddComponent<HideObjectController>();
-  hide.objectsToHide = std::move(objectsToHide);
-  arena.controller.hideObjectController = hide.RefAs<HideObjectController>();
+  arena.controller.hideObjectController->objectsToHide = std::move(objectsToHide);
   return arena.controller;
 }

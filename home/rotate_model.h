@@ -1,7 +1,7 @@
 #pragma once
-// Turns a display model about its vertical axis at 100 degrees a second of game time.
-// The home screen's hero is a flat skeleton, not a model, so nothing turns yet; it stays for a
-// display model (a gear piece or a character on show) that the home windows may add.
+// Not reached by the game, but part of the reward views as designed (built and tested): turns a
+// display model about its vertical axis at 100 degrees a second of game time. The home screen's
+// hero is a flat skeleton, not a model, so nothing turns.
 #include "engine/core/component.h"
 #include "engine/math/vector3.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-// Keeps the first copy of an object alive across scene loads; any later copy removes itself.
-// Nothing places one yet: the bridge defines it for the objects a mini-game's own data marks to
-// outlive a scene load, and it stays for the mini-games being built on the bridge.
+// Not reached by the game, but part of the mini-game bridge as designed (built and tested): keeps
+// the first copy of an object alive across scene loads; any later copy removes itself. It is for
+// the objects a mini-game's own data marks to outlive a scene load; no game places one yet.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 

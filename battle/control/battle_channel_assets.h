@@ -5,9 +5,9 @@
 //   "Channels/HeroWeapon", "Channels/ChallengerWeapon"  WeaponEventChannel
 //   "BattleEventChannelSO"                              BattleEventChannel
 // Listed in data/catalog/battle_stage.json.
-// The game's arena makes and hands out its channels itself (BuildBattleArena), so only a battle
-// built from the catalogue alone loads these: the controller falls back to
-// "BattleEventChannelSO" when nothing gave it a channel, and the channel tests build one so.
+// The game's arena makes and hands out its movement and weapon channels itself; it registers
+// these builders so that the battle controller, given no start channel, loads
+// "BattleEventChannelSO" by name (BuildBattleArena).
 namespace engine {
 class AssetLoader;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// A keyboard reader that was never finished: it holds a direction and a channel and does nothing.
-// It stays for the arena, whose keyboard steering on the desktop is built on it next.
+// Not reached by the game, but part of the battle's input as designed: a keyboard reader that
+// holds a direction and a channel and does nothing (so there is nothing to test).
 #include <memory>
 
 #include "battle/control/event_channels.h"

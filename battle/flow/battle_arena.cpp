@@ -4,6 +4,7 @@
 #include "battle/ai/planning/factories/enemy_agent_type_factory.h"
 #include "battle/ai/planning/goap_dependency_injector.h"
 #include "battle/control/battle_camera.h"
+#include "battle/control/battle_channel_assets.h"
 #include "battle/control/event_channels.h"
 #include "battle/control/look_at_camera.h"
 #include "battle/flow/battle_controller.h"
@@ -11,6 +12,7 @@
 #include "battle/flow/battle_ui.h"
 #include "battle/flow/battle_ui_template.h"
 #include "battle/flow/battle_unit_templates.h"
+#include "battle/flow/hide_object_controller.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
@@ -70,9 +72,13 @@ BattleArena BuildBattleArena(engine::Scene& scene, const std::shared_ptr<BattleA
   runner.configInitializer = injector.RefAs<engine::planning::ConfigInitializer>();
   runner.agentTypeFactories.push_back(agentTypes.RefAs<engine::planning::AgentTypeFactory>());
 
+  // The battle start channel is left unset: the controller loads the one built-in channel by name.
+  RegisterBattleChannelAssets(scene.engine().Get<engine::AssetLoader>());
+  // What a battle hides: nothing until the home hands its objects over (AddHomeBattle).
+  auto& hide = scene.CreateObject("HideObjectController").AddComponent<HideObjectController>();
   auto& controller = scene.CreateObject("BattleController").AddComponent<BattleController>();
+  controller.hideObjectController = hide.RefAs<HideObjectController>();
   controller.difficultyRangeConfig = planning.difficultyRangeConfig;
-  controller.battleEventChannelSo = std::make_shared<BattleEventChannel>();
   controller.enemyMoveEventChannel = assets->challengerMove;
   controller.bulletHolder = bullets.ref();
   controller.battleUi = ui.GetComponent<BattleUI>()->RefAs<BattleUI>();

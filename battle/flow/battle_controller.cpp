@@ -18,6 +18,7 @@
 #include "engine/assets/asset_loader.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/links.h"
 #include "engine/log/log.h"
 #include "engine/physics3d/character_controller_3d.h"
 #include "foundation/data/attribute.h"
@@ -34,19 +35,19 @@ float ValueOr0(const Attribute& attribute, IAttribute kind) {
 }  // namespace
 
 void BattleController::Awake() {
-  engine::LogInfo(std::string("battleEventChannelSO state: ") + (battleEventChannelSo ? "BattleEventChannelSO" : ""));
-  if (!battleEventChannelSo) {
+  engine::LogInfo(std::string("battleEventChannelSO state: ") + (battleEventChannel ? "BattleEventChannelSO" : ""));
+  if (!battleEventChannel) {
     try {
-      battleEventChannelSo = engine().Get<engine::AssetLoader>().LoadResource<BattleEventChannel>("BattleEventChannelSO");
-      if (battleEventChannelSo) engine::LogInfo("Loaded channel: BattleEventChannel");
+      battleEventChannel = engine().Get<engine::AssetLoader>().LoadResource<BattleEventChannel>("BattleEventChannelSO");
+      if (battleEventChannel) engine::LogInfo("Loaded channel: BattleEventChannel");
     } catch (const std::exception& e) {
       engine::LogError(std::string("BattleController: loading BattleEventChannel threw: ") + e.what());
     }
   }
   // The channel's raise operations reach this controller through its starter.
-  if (battleEventChannelSo) {
+  if (battleEventChannel) {
     auto self = RefAs<BattleController>();
-    battleEventChannelSo->starter = [self]() -> BattleStarter* { return self.Get(); };
+    battleEventChannel->starter = [self]() -> BattleStarter* { return self.Get(); };
   }
   engine::LogInfo("Awake out");
 }
@@ -69,7 +70,7 @@ void BattleController::StartPve(UserCharacterData& newPlayer, UserCharacterData&
 void BattleController::BeginBattle(bool isPvP, const char* logText, UserCharacterData& newPlayer,
                                    UserCharacterData& challenger, std::function<void(bool)> handleResultAction) {
   engine::LogInfo(logText);
-  if (hideObjectController) hideObjectController->HideObjects();
+  hideObjectController->HideObjects();
   endGameAction = std::move(handleResultAction);
   running_ = true;
   SpawnMap();
@@ -80,10 +81,6 @@ void BattleController::BeginBattle(bool isPvP, const char* logText, UserCharacte
 
 void BattleController::SpawnMap() {
   if (mapInstance_) return;
-  if (!map.Valid()) {
-    engine::LogError("BattleController.SpawnMap: no map template; the units have no spawn points");
-    return;
-  }
   engine::GameObject& made = engine::Instantiate(scene(), map);
   MapPointsHolder* points = made.GetComponent<MapPointsHolder>();
   if (!points) engine::LogError("BattleController.SpawnMap: the map has no MapPointsHolder");
@@ -91,10 +88,6 @@ void BattleController::SpawnMap() {
 }
 
 void BattleController::SpawnUI(bool isPvP) {
-  if (!battleUi) {
-    engine::LogError("BattleController.SpawnUI: no battle interface is set");
-    return;
-  }
   battleUi->gameObject().SetActive(true);
   if (isPvP) battleUi->EnableJoystick();
   else battleUi->DisableJoystick();
@@ -102,10 +95,6 @@ void BattleController::SpawnUI(bool isPvP) {
 
 CharacterController* BattleController::SpawnUnit(const engine::Template& tmpl, engine::Transform* spawnPoint,
                                                  const char* what) {
-  if (!tmpl.Valid()) {
-    engine::LogError(std::string("BattleController: no ") + what + " template; no battle can be fought");
-    return nullptr;
-  }
   const engine::Vector3 at = spawnPoint ? spawnPoint->position() : engine::Vector3::Zero();
   engine::GameObject& made = engine::Instantiate(scene(), tmpl, at, engine::Quaternion::Identity());
   CharacterController* unit = made.GetComponent<CharacterController>();
@@ -139,7 +128,7 @@ void BattleController::CreateChallenger(UserCharacterData& challenger, bool isPv
   const Attribute& attribute = challenger.CurrentAttribute();
   unit->SetData(attribute, true);
   auto* shooter = unit->GetComponent<WeaponUser>();
-  if (shooter) shooter->SetBulletHolder(bulletHolder ? &bulletHolder->transform() : nullptr);
+  if (shooter) shooter->SetBulletHolder(&bulletHolder->transform());
   auto* mover = unit->GetComponent<EnemyMover>();
   const float m = ValueOr0(attribute, IAttribute::MSPEED);
   if (mover && m > 0.0f) mover->SetSpeed(m);
@@ -150,9 +139,9 @@ void BattleController::CreateChallenger(UserCharacterData& challenger, bool isPv
   unit->Dead.Unsubscribe(this, &BattleController::WinGame);
   unit->Dead.Subscribe(this, &BattleController::WinGame);
   if (auto* difficulty = unit->GetComponent<DifficultyBehavior>())
-    difficulty->SetDifficulty(difficultyRangeConfig ? difficultyRangeConfig->GetDifficulty(challenger.pvpRank) : 1);
+    difficulty->SetDifficulty(difficultyRangeConfig->GetDifficulty(challenger.pvpRank));
   if (mover) mover->SetEnabled(isPvP);
-  if (enemyMoveEventChannel && !enemyMoveEventChannel->Vector3Event.Empty())
+  if (!enemyMoveEventChannel->Vector3Event.Empty())  // raised only when it has subscribers
     enemyMoveEventChannel->RaiseEvent(engine::Vector3::Zero());
 }
 
@@ -166,24 +155,22 @@ void BattleController::CreatePlayer(UserCharacterData& newPlayer) {
   const Attribute& attribute = newPlayer.CurrentAttribute();
   unit->SetData(attribute, true);
   auto* shooter = unit->GetComponent<WeaponUser>();
-  if (shooter) shooter->SetBulletHolder(bulletHolder ? &bulletHolder->transform() : nullptr);
+  if (shooter) shooter->SetBulletHolder(&bulletHolder->transform());
   auto* mover = unit->GetComponent<PlayerMover>();
   const float m = ValueOr0(attribute, IAttribute::MSPEED);
   if (m > 0.0f) {
     if (mover) mover->movementSpeed = m;
-    if (battleCamera) battleCamera->movementSpeed = m;
-  } else if (battleCamera && mover) {
+    battleCamera->movementSpeed = m;
+  } else if (mover) {
     battleCamera->movementSpeed = mover->movementSpeed;
   }
   const float a = ValueOr0(attribute, IAttribute::ASPEED);
   playerWeaponUser = shooter ? shooter->RefAs<WeaponUser>() : engine::Ref<WeaponUser>();
   if (shooter) shooter->SetASpeed(a);
   if (auto* wrapper = unit->gameObject().GetComponentInChildren<AnimationControllerWrapper>()) wrapper->aSpeed = a;
-  if (battleCamera) {
-    battleCamera->Follow(unit->gameObject().ref());
-    if (challengerController_) battleCamera->KeepInView(challengerController_->gameObject().ref());
-    battleCamera->EnterPvp();
-  }
+  battleCamera->Follow(unit->gameObject().ref());
+  if (challengerController_) battleCamera->KeepInView(challengerController_->gameObject().ref());
+  battleCamera->EnterPvp();
   unit->Dead.Unsubscribe(this, &BattleController::LoseGame);
   unit->Dead.Subscribe(this, &BattleController::LoseGame);
 }
@@ -210,17 +197,16 @@ void BattleController::SendEndGameEvent(bool result, std::function<void(bool)> h
   if (playerWeaponUser) playerWeaponUser->UnsetASpeed();
   if (challengerWeaponUser) challengerWeaponUser->UnsetASpeed();
   ReturnBulletsInFlight();
-  if (hideObjectController) hideObjectController->ShowObject();
+  hideObjectController->ShowObject();
   if (playerController_) playerController_->gameObject().SetActive(false);
   if (challengerController_) challengerController_->gameObject().SetActive(false);
-  if (battleUi) battleUi->gameObject().SetActive(false);
-  if (battleCamera) battleCamera->ExitPvp();
+  battleUi->gameObject().SetActive(false);
+  battleCamera->ExitPvp();
   if (handleResultAction) handleResultAction(result);
 }
 
 void BattleController::ReturnBulletsInFlight() {
   // A bullet still flying would hit a unit of the next battle.
-  if (!bulletHolder) return;
   for (Bullet* bullet : bulletHolder->GetComponentsInChildren<Bullet>()) {
     if (bullet->gameObject().transform().parent() != &bulletHolder->transform()) continue;
     bullet->OnTakeHitEnd.Unsubscribe(bullet->shotReport);
@@ -228,4 +214,16 @@ void BattleController::ReturnBulletsInFlight() {
     bullet->StopFlight();
     SimplePool::Despawn(bullet->gameObject());
   }
+}
+
+void BattleController::RequiredLinks(engine::LinkList& links) {
+  links.Add("hideObjectController", hideObjectController);
+  links.Add("enemyMoveEventChannel", enemyMoveEventChannel);
+  links.Add("difficultyRangeConfig", difficultyRangeConfig);
+  links.Add("bulletHolder", bulletHolder);
+  links.Add("battleUi", battleUi);
+  links.Add("map", map);
+  links.Add("player", player);
+  links.Add("enemy", enemy);
+  links.Add("battleCamera", battleCamera);
 }

@@ -23,8 +23,9 @@ class UserCharacterData;
 
 class BattleController : public Singleton<BattleController>, public BattleStarter {
  public:
+  void RequiredLinks(engine::LinkList& links) override;
   engine::Ref<HideObjectController> hideObjectController;
-  std::shared_ptr<BattleEventChannel> battleEventChannelSo;
+  std::shared_ptr<BattleEventChannel> battleEventChannel;
   std::shared_ptr<Vector3EventChannel> enemyMoveEventChannel;
   std::shared_ptr<DifficultyRangeConfig> difficultyRangeConfig;
   engine::Ref<engine::GameObject> bulletHolder;

@@ -1,7 +1,6 @@
 #pragma once
-// A small wallet view: an item's icon and amount, with a button asking for more of it.
-// No screen of the game shows one; it is kept, with its test, as the wallet's own view for a
-// window that shows an amount with a button for more.
+// Not reached by the game, but part of the wallet's views as designed (built and tested): an
+// item's icon and amount, with a button asking for more of it. No screen of the game shows one.
 #include "engine/core/ref.h"
 #include "engine/events/event.h"
 #include "engine/ui/button.h"

@@ -1,7 +1,6 @@
 #pragma once
-// A price: the item's catalogue icon and an amount.
-// No screen of the game shows one; it is kept, with its test, as the wallet's own view for a
-// window that shows a cost with its icon.
+// Not reached by the game, but part of the wallet's views as designed (built and tested): a price,
+// the item's catalogue icon and an amount. No screen of the game shows one.
 #include <cstdint>
 
 #include "engine/core/ref.h"

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/control/battle_event_channel.h"
 #include "battle/flow/battle_controller.h"
+#include "engine/assets/asset_loader.h"
 #include "engine/log/log.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
@@ -97,6 +99,12 @@ class Campaign : public ::testing::Test {
 
   test_support::GameDriver driver;
 };
+
+TEST_F(Campaign, TheBattleControllerHoldsTheBuiltInStartChannelItLoadedByName) {
+  ASSERT_TRUE(Battle().battleEventChannel);
+  EXPECT_EQ(Battle().battleEventChannel,
+            driver.engine().Get<engine::AssetLoader>().LoadResource<BattleEventChannel>("BattleEventChannelSO"));
+}
 
 TEST_F(Campaign, StagesFallIntoChaptersOfTenAndPastTheLastOneTheLastChapterRepeats) {
   PopupPvE& window = OpenCampaign();

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/ai/planning/config/difficulty_config.h"
 #include "battle/control/battle_camera.h"
 #include "battle/control/enemy_mover.h"
+#include "battle/control/event_channels.h"
 #include "battle/control/player_mover.h"
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/battle_ui.h"
@@ -70,7 +72,9 @@ class BattleControllerTest : public ::testing::Test, protected battle_test::Comb
     GameObject& controllerObject = scene.CreateObject("BattleController");
     controller = &controllerObject.AddComponent<BattleController>();
     controller->hideObjectController = hide.RefAs<HideObjectController>();
-    controller->battleEventChannelSo = channel;
+    controller->battleEventChannel = channel;
+    controller->enemyMoveEventChannel = std::make_shared<Vector3EventChannel>();
+    controller->difficultyRangeConfig = std::make_shared<DifficultyRangeConfig>();
     controller->bulletHolder = bullets.ref();
     controller->battleUi = battleUi.RefAs<BattleUI>();
     controller->battleCamera = battleCamera.RefAs<BattleCamera>();

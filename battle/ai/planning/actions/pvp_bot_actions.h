@@ -1,5 +1,6 @@
 #pragma once
-// The actions of the fuller capability, which no agent type uses: timed melee and ranged attacks,
+// Not reached by the game, but part of the arena opponent as designed (built and tested): the
+// actions of the fuller capability, which no agent type uses: timed melee and ranged attacks,
 // a side step, a flight while the bot's health is below its threshold, and a short wander.
 #include <memory>
 

@@ -1,5 +1,6 @@
 #pragma once
-// The fuller capability of the arena opponent, which no agent type uses: wander, defeat the
+// Not reached by the game, but part of the arena opponent as designed (built and tested): the
+// fuller capability, which no agent type uses: wander, defeat the
 // player by melee or ranged attacks, and survive by dodging bullets or fleeing. Its costs and
 // stopping distances come from "Attack Config". Wandering and fleeing have no target sensor here
 // (they read the behaviour-tree enemy's wander points), so the planner never picks them.

@@ -1,5 +1,6 @@
 #pragma once
-// The sensors of the fuller capability (wandering, melee and ranged attacks, dodging, fleeing),
+// Not reached by the game, but part of the arena opponent as designed (built and tested): the
+// sensors of the fuller capability (wandering, melee and ranged attacks, dodging, fleeing),
 // which no agent type uses: the player's distance and place, a firing spot at range, a side
 // step, the danger of incoming bullets and lost health, the bot's own health, and a target that
 // follows the bot, and the wander and flee points that the behaviour-tree enemy's wander points give.
