@@ -6,6 +6,10 @@
 //
 //   path  kills  before  after  torn  half  double
 //
+// before: nothing of the reward paid yet; after: paid whole (for a run of hits, a whole number of
+// hits); torn: the store does not read; half: part of a reward, or its guard without it (or the
+// reverse); double: paid twice.
+//
 //   reward_kill [--kills N] [--seed N] [--only NAME]
 //
 // --kills: random kills per path (default 20), beside the two exact ones per save. The exit code
@@ -176,9 +180,19 @@ struct Tally {
 
 enum class Outcome { Before, After, Torn, Half, Twice };
 
-Outcome Classify(const std::vector<int64_t>& held, const std::vector<int64_t>& before, const std::vector<int64_t>& after) {
+// `units`: the path pays in that many equal whole parts; any whole number of them is whole.
+Outcome Classify(const std::vector<int64_t>& held, const std::vector<int64_t>& before, const std::vector<int64_t>& after,
+                 int units = 1) {
   if (held == before) return Outcome::Before;
   if (held == after) return Outcome::After;
+  for (int part = 1; part < units; ++part) {
+    bool whole = true;
+    for (size_t i = 0; i < held.size() && whole; ++i) {
+      const int64_t change = after[i] - before[i];
+      whole = change % units == 0 && held[i] == before[i] + change / units * part;
+    }
+    if (whole) return Outcome::After;
+  }
   // The wallet's change twice over (the first six values), the guard whatever it is.
   bool twice = true, changed = false;
   for (size_t k = 0; k < 6 && k < held.size(); ++k) {
@@ -259,7 +273,7 @@ int main(int argc, char** argv) {
         Count(tally, Outcome::Torn);
         continue;
       }
-      Outcome outcome = Classify(path.watched(*held), before, after);
+      Outcome outcome = Classify(path.watched(*held), before, after, path.units);
       if (outcome == Outcome::Half && std::getenv("REWARD_KILL_EXPLAIN")) {
         const auto show = [](const char* what, const std::vector<int64_t>& values) {
           std::fprintf(stderr, "  %s", what);

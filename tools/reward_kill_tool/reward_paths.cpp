@@ -165,18 +165,24 @@ std::vector<RewardPath> RewardPaths() {
                    },
                    [](const UserData& r) { return With(r, {r.Character.exp, GearCount(r)}); }});
 
-  paths.push_back({"auto run",
-                   [](GameDriver&, UserData& record) {
-                     Morning(record);
-                     record.userDataSaveAuto.foodAmount = 3;
-                   },
+  {
+    // Three hits typed into the window; each hit is paid (food for experience) in its own save.
+    constexpr int kHits = 3;
+    RewardPath run{"auto run", morning,
                    [](GameDriver& driver) {
                      if (!OpenWindow<AutoManager>(driver, "HomeCanvas/HomeUI/BtnAuto")) return false;
+                     const std::string field = "AutoManager/Content/Panel/InputAmount";
+                     driver.Click(field);
+                     for (int i = 0; i < 6; ++i) driver.PressKey(engine::Key::Backspace);
+                     driver.Type(field, std::to_string(kHits));
                      if (!driver.Click("AutoManager/Content/Panel/BtnStart")) return false;
-                     driver.AdvanceSeconds(8.0f);
+                     driver.AdvanceSeconds(10.0f);
                      return true;
                    },
-                   [](const UserData& r) { return With(r, {r.Character.exp, GearCount(r)}); }});
+                   [](const UserData& r) { return With(r, {r.Character.exp}); }};
+    run.units = kHits;
+    paths.push_back(run);
+  }
 
   {
     RewardPath login{"daily login",

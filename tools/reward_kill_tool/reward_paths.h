@@ -25,6 +25,9 @@ struct RewardPath {
   bool oneTime = false;
   // The path plays during the start itself (the daily login), so it needs no play step.
   bool atStart = false;
+  // A path that pays in equal whole parts, each in its own save (the hits of an automatic run):
+  // a kill may leave any whole number of them paid.
+  int units = 1;
 };
 
 // Every path: the home's rewards, then one per mini-game in the build.
