@@ -104,13 +104,15 @@ TEST(WaterSortDeal, AWinnableFirstDealIsKeptAndAnUnwinnableOneIsDealtAgain) {
 
 // The kept deal of every level small enough for a breadth-first search is winnable by it, over
 // many seeds; every level is proved winnable by the game's solver. HT_DEAL_SEEDS sets the seeds
-// (default 6, to keep the sanitizer build quick; the closing figures used 1000).
+// (by default 6, and 1 past ten colours, to keep the sanitizer build quick; the closing figures
+// used 1000).
 TEST(WaterSortDeal, EveryShippedLevelIsDealtWinnable) {
   const char* env = std::getenv("HT_DEAL_SEEDS");
-  const int seeds = env ? std::max(1, std::atoi(env)) : 6;
   const LevelList levels = ShippedLevels();
   ASSERT_GT(levels.Count(), 0);
   for (const LevelData& data : levels.listLevels) {
+    // By default a few seeds where the search is quick, one where it takes longest.
+    const int seeds = env ? std::max(1, std::atoi(env)) : data.colorAmount <= 10 ? 6 : 1;
     int redealt = 0, checked = 0, undecided = 0;
     std::vector<double> millis;
     for (int seed = 1; seed <= seeds; ++seed) {
