@@ -54,10 +54,10 @@ void PopupBattleResult::Result(bool isWin, const std::vector<GameItem>& rewards)
   popupWin->SetActive(isWin);
   popupLose->SetActive(!isWin);
   ClearData();
-  if (isWin) ShowRewards(rewards);
+  if (isWin) ClaimReward(rewards);
 }
 
-void PopupBattleResult::ShowRewards(const std::vector<GameItem>& rewards) {
+void PopupBattleResult::ClaimReward(const std::vector<GameItem>& rewards) {
   AddRewardCells(scene(), reward, *rewardGroup, rewards);
 }
 

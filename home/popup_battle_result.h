@@ -21,7 +21,8 @@ class PopupBattleResult : public Popup {
 
   // Shows the panel of the result; a win lists the rewards it paid.
   void Result(bool isWin, const std::vector<GameItem>& rewards);
-  void ShowRewards(const std::vector<GameItem>& rewards);
+  // One cell per reward. The credit is RecordBattleOutcome's, before the window opens.
+  void ClaimReward(const std::vector<GameItem>& rewards);
   void ClearData();
   void InitUI() {}
 };

@@ -37,6 +37,10 @@ engine::Template PopupReceiveReward::MakeTemplate() {
 void PopupReceiveReward::SetRewardData(const std::vector<GameItem>& rewards) {
   Singleton<SoundManager>::Instance().PlaySound(SoundName::UI_Collect_Item, GameConstants::CLAIM_REWARD_VOLUME);
   ClearData();
+  ClaimReward(rewards);
+}
+
+void PopupReceiveReward::ClaimReward(const std::vector<GameItem>& rewards) {
   AddRewardCells(scene(), reward, *rewardGroup, rewards);
 }
 

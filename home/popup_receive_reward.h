@@ -19,5 +19,7 @@ class PopupReceiveReward : public Popup {
 
   // Plays the claim sound and rebuilds the cells.
   void SetRewardData(const std::vector<GameItem>& rewards);
+  // One cell per reward. The credit is ClaimOnce's, before the window opens.
+  void ClaimReward(const std::vector<GameItem>& rewards);
   void ClearData();
 };

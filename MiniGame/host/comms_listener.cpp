@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/assets/asset_loader.h"
+#include "engine/core/links.h"
 #include "engine/core/scene.h"
 #include "engine/log/log.h"
 #include "engine/math/mathf.h"
@@ -29,8 +30,8 @@ void CommsListener::OnEnable() {
 
 void CommsListener::SetUp() {
   setUp_ = true;
-  if (inputComms) inputComms->loadLevel.Subscribe(this, &CommsListener::LoadLevel);
-  if (outputComms) outputComms->endGame.Subscribe(this, &CommsListener::OutputResult);
+  inputComms->loadLevel.Subscribe(this, &CommsListener::LoadLevel);
+  outputComms->endGame.Subscribe(this, &CommsListener::OutputResult);
   if (auto* own = GetComponent<engine::ui::Button>()) {
     button = own->RefAs<engine::ui::Button>();
     own->onClick.Subscribe(this, &CommsListener::LoadCoroutine);
@@ -41,8 +42,8 @@ void CommsListener::SetUp() {
 }
 
 void CommsListener::OnDestroy() {
-  if (inputComms) inputComms->loadLevel.Unsubscribe(this, &CommsListener::LoadLevel);
-  if (outputComms) outputComms->endGame.Unsubscribe(this, &CommsListener::OutputResult);
+  inputComms->loadLevel.Unsubscribe(this, &CommsListener::LoadLevel);
+  outputComms->endGame.Unsubscribe(this, &CommsListener::OutputResult);
 }
 
 void CommsListener::OnDisable() {
@@ -79,22 +80,15 @@ engine::Routine CommsListener::LoadManager() {
 void CommsListener::Update() { FillProgressBar(); }
 
 void CommsListener::FillProgressBar() {
-  engine::ui::Image* bar = loadingBar.Get();
-  engine::GameObject* shown = loadingObject.Get();
-  if (!bar || !shown) return;
-  if (handle.IsDone() && engine::mathf::Approximately(bar->fillAmount(), 1.0f)) {
-    shown->SetActive(false);
+  if (handle.IsDone() && engine::mathf::Approximately(loadingBar->fillAmount(), 1.0f)) {
+    loadingObject->SetActive(false);
     return;
   }
-  if (handle.IsValid()) bar->SetFillAmount(handle.PercentComplete());
+  if (handle.IsValid()) loadingBar->SetFillAmount(handle.PercentComplete());
 }
 
 void CommsListener::TriggerInput() {
-  if (APIInput* api = inputObject.Get()) {
-    api->LoadLevel(static_cast<int32_t>(type));
-    return;
-  }
-  engine::LogError(Who() + ": no APIInput linked");
+  inputObject->LoadLevel(static_cast<int32_t>(type));
 }
 
 void CommsListener::LoadLevel(int32_t level) {
@@ -146,12 +140,19 @@ void CommsListener::OutputResult(bool result) {
 }
 
 void CommsListener::SetLevelText() {
-  engine::ui::Text* text = levelText.Get();
-  if (!text) return;
   const int32_t* level = Singleton<UserDataManager>::Instance().GetUserData().minigameData.LevelOf(type);
-  text->SetText("<color=#86B0FF>Current Level: " + std::to_string(level ? *level : 0));
+  levelText->SetText("<color=#86B0FF>Current Level: " + std::to_string(level ? *level : 0));
 }
 
 std::string CommsListener::Who() const { return "CommsListener of " + MiniGameTypeName(type); }
+
+void CommsListener::RequiredLinks(engine::LinkList& links) {
+  links.Add("inputComms", inputComms);
+  links.Add("outputComms", outputComms);
+  links.Add("levelText", levelText);
+  links.Add("loadingObject", loadingObject);
+  links.Add("loadingBar", loadingBar);
+  links.Add("inputObject", inputObject);
+}
 
 }  // namespace Communication

@@ -32,7 +32,8 @@ namespace Communication {
 
 class CommsListener : public engine::Component {
  public:
-  // Editor links.
+  void RequiredLinks(engine::LinkList& links) override;
+  // Set by the Games window's row builder; checked when the build ends.
   std::shared_ptr<InputComms> inputComms;
   std::shared_ptr<OutputComms> outputComms;
   engine::Ref<engine::ui::Text> levelText;

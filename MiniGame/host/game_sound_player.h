@@ -20,7 +20,7 @@ namespace Communication {
 
 class GameSoundPlayer : public engine::Component {
  public:
-  // Editor links.
+  // Filled by SetUp in the game's template.
   std::vector<engine::AudioClipPtr> audioClips;
   engine::Ref<engine::AudioSource> sfxSound;
 

@@ -34,7 +34,7 @@ class SoundManager : public Singleton<SoundManager> {
   // Editor value: run the preload path when first enabled.
   bool preLoad = false;
 
-  // Editor links.
+  // The two sources the manager's object carries.
   void SetSources(engine::AudioSource& sfx, engine::AudioSource& bgm);
 
   // Once on the effects source, over whatever plays; nothing while effects are off.

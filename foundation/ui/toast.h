@@ -43,7 +43,7 @@ class Toast : public Popup {
 
   bool ClosesOnBack() const override { return false; }  // a banner, not a window
 
-  // Editor links.
+  // The template's widgets.
   void Bind(engine::ui::Text& noti, engine::ui::RectTransform& banner, engine::ui::CanvasGroup& group);
 
   bool isShow = false;  // set on show; read by nothing

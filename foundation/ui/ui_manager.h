@@ -52,8 +52,8 @@ class UIManager : public Singleton<UIManager> {
   // Editor value: run the preload path when first enabled.
   bool preLoad = false;
 
-  // Editor links. Without a catalogue set, the manager lists every asset labelled "Popup" under
-  // its own address.
+  // Without a catalogue set, the manager lists every asset labelled "Popup" under its own
+  // address.
   void SetPopupRoot(engine::ui::RectTransform& root);
   void SetCatalogue(UIPopupData catalogue);
 
