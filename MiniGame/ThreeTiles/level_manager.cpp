@@ -104,6 +104,7 @@ void LevelManager::ShowLevelProblem(const std::string& why) {
 
 void LevelManager::InitData() {
   ClearLevel();
+  SlideTray(0.0f);  // seven places again
   winUI->SetActive(false);
   LooseUI->SetActive(false);
   messageText->gameObject().SetActive(false);
@@ -156,7 +157,6 @@ void LevelManager::InitData() {
     tiles_.push_back(tile.RefAs<Tile>());
   }
   RefreshTiles();
-  SlideTray(0.0f);
 }
 
 void LevelManager::RefreshTiles() {
