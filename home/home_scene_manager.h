@@ -79,7 +79,6 @@ class HomeSceneManager : public engine::Component {
   void OnClickUpgradeDummy();
   void OnClickAscend();
   void OnClickNpcReward();
-  void OnClickUnavailable() {}  // windows that are not in the game yet
   void OnClickAttack();
 
   // The dummy loop.

@@ -52,7 +52,6 @@ class CommsListener : public engine::Component {
   bool IsTemplateLoaded() const { return miniGameManager.Valid(); }
   bool IsLoading() const { return loading_; }
   // The live instance's attempt is under way.
-  bool IsAttemptOpen() const { return attempt_ && attempt_->IsOpen(); }
 
  protected:
   void OnEnable() override;

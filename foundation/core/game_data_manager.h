@@ -51,7 +51,6 @@ class GameDataManager : public Singleton<GameDataManager> {
   const std::vector<::GearAsset>& GearAsset() const { return gearAsset; }
   const std::vector<::PvpBuild>& PvpBuild() const { return pvpBuilds; }
   const std::vector<::PvpBuild>& PveBuilds() const { return pveBuilds; }
-  const std::vector<CharacterAssetRef>& CharacterReferences() const { return characterAssetRef; }
 
   // The first catalogue entry with the id, or none.
   const ::GearAsset* GetGearAsset(int id) const;

@@ -40,8 +40,6 @@ class Yielders {
   static const FixedUpdateWait& FixedUpdate() { return fixedUpdate_; }
   // The cached wait for exactly that many seconds, made on first request. Main thread only.
   static const SecondsWait& Get(float seconds);
-  // How many different waits are cached.
-  static size_t CachedCount() { return TimeInterval().size(); }
 
  private:
   static std::unordered_map<float, SecondsWait>& TimeInterval();

@@ -41,7 +41,6 @@ class SimplePool {
 
     const engine::Template& source() const { return template_; }
     int32_t nextId() const { return nextId_; }
-    size_t InactiveCount() const { return inactive_.size(); }
 
    private:
     engine::Scene& scene_;
