@@ -143,6 +143,9 @@ int main(int argc, char** argv) {
     window->Run(options.frames, hooks);
   } else {
     engine::HeadlessHost host(engine);
+    // Headless frames do not wait for the clock: the advertising network's worker is let settle
+    // each frame, so that a script plays the same whatever else the machine is doing.
+    host.SetSettleBackgroundWork(true);
     host.Run(options.frames, hooks);
   }
 
