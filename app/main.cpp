@@ -121,6 +121,7 @@ int main(int argc, char** argv) {
   // silent unless a driver is asked for by name (SDL_AUDIODRIVER=disk writes the sound to a file).
   const char* audioDriver = std::getenv("SDL_AUDIODRIVER");
   if (window || (audioDriver && *audioDriver)) engine.Get<engine::AudioSystem>().OpenDevice();
+  if (window) engine.Get<engine::AudioSystem>().MakeClipsInBackground();
 
   app::BuildGameScene(engine);
   std::optional<engine::ScriptPlayer> player;
@@ -161,6 +162,7 @@ int main(int argc, char** argv) {
   }
   // Reaching the frame limit quits as closing the window does: what the player has is saved.
   engine.NotifyQuit();
+  engine.Get<engine::AudioSystem>().PrepareForExit();
   if (engine.prefs().LastSaveFailed()) {
     std::fprintf(stderr, "hero-trainer: the last save failed (see the log); %s/prefs.json holds the record before it\n",
                  config.saveDir.c_str());

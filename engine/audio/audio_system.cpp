@@ -4,7 +4,6 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_recipe.h"
-#include "engine/audio/clip_synth.h"
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/audio/sdl_mixer_backend.h"
 #include "engine/core/data_files.h"
@@ -22,7 +21,15 @@ AudioSystem::AudioSystem(Engine& engine) : engine_(engine) {
   LoadClipFolder(engine_.config().dataRoot + "/audio");
 }
 
-AudioSystem::~AudioSystem() = default;
+AudioSystem::~AudioSystem() {
+  stopMaking_ = true;
+  if (maker_.joinable()) maker_.join();
+}
+
+void AudioSystem::PrepareForExit() {
+  stopMaking_ = true;
+  if (auto* device = dynamic_cast<SdlMixerBackend*>(backend_.get())) device->LeaveOpenAtExit();
+}
 
 bool AudioSystem::OpenDevice() {
   if (!recording_) return true;
@@ -40,6 +47,18 @@ bool AudioSystem::OpenDevice() {
   backend_ = std::move(device);
   recording_ = nullptr;
   return true;
+}
+
+void AudioSystem::MakeClipsInBackground() {
+  if (maker_.joinable()) return;
+  std::vector<AudioClipPtr> clips;
+  for (const auto& [name, clip] : clips_) clips.push_back(clip);
+  maker_ = std::thread([this, clips = std::move(clips)] {
+    for (const AudioClipPtr& clip : clips) {
+      if (stopMaking_) return;
+      clip->samples();
+    }
+  });
 }
 
 int AudioSystem::LoadClipFolder(const std::string& folder) {
@@ -64,7 +83,7 @@ int AudioSystem::LoadClipText(std::string_view text, std::string_view sourceName
       LogError("Audio clip '" + recipe.name + "' in " + std::string(sourceName) + ": already defined; skipped");
       continue;
     }
-    if (AddClip(SynthesizeClip(recipe))) ++added;
+    if (AddClip(AudioClip(recipe))) ++added;
   }
   return added;
 }

@@ -7,13 +7,17 @@
 // OpenDevice() once at start, before anything plays; when the device does not open, one line
 // is logged and the game runs on, silent, with the recording backend.
 //
-// Clips: made at first use of the module from every data/audio/*.json (file name order) under
-// the engine's data root; see clip_recipe.h for the format.
+// Clips: listed at first use of the module from every data/audio/*.json (file name order) under
+// the engine's data root (see clip_recipe.h for the format); their samples are made when a clip
+// first plays (the silent backend never asks), or all of them once in the background after
+// MakeClipsInBackground (the window does, so that a first play does not wait).
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <atomic>
 #include <vector>
 
 #include "engine/audio/audio_backend.h"
@@ -36,6 +40,12 @@ class AudioSystem : public EngineSystem {
   // sounds are already playing on the recording backend (logged as an error).
   bool OpenDevice();
   AudioBackend& backend() { return *backend_; }
+  // Starts a thread that makes every clip's samples, one after the other, so that none is made
+  // while the game waits for it; at most once.
+  void MakeClipsInBackground();
+  // The process is about to end: every voice stops and the device is left for the process's end
+  // to close, so that quitting does not wait for the sound thread to finish sleeping out a buffer.
+  void PrepareForExit();
   // The recording backend while it is the one in use, else null.
   RecordingAudioBackend* recording() { return recording_; }
 
@@ -66,6 +76,8 @@ class AudioSystem : public EngineSystem {
   std::map<std::string, AudioClipPtr, std::less<>> clips_;
   std::set<std::string, std::less<>> reportedMissing_;
   std::vector<AudioSource*> sources_;
+  std::atomic<bool> stopMaking_{false};
+  std::thread maker_;  // makes every clip's samples in the background once a device is open
 };
 
 }  // namespace engine

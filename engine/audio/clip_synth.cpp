@@ -63,18 +63,29 @@ void MixTrack(const ToneTrack& track, size_t trackIndex, int sampleRate, std::ve
 
 }  // namespace
 
-AudioClip SynthesizeClip(const ClipRecipe& recipe, int sampleRate) {
+size_t SynthesizedSampleCount(const ClipRecipe& recipe, int sampleRate) {
   if (sampleRate <= 0) sampleRate = AudioClip::kSampleRate;
   size_t count = 0;
   for (const ToneTrack& track : recipe.tracks)
     count = std::max(count, static_cast<size_t>(std::llround(track.Seconds() * sampleRate)));
+  return count;
+}
+
+std::vector<int16_t> SynthesizeSamples(const ClipRecipe& recipe, int sampleRate) {
+  if (sampleRate <= 0) sampleRate = AudioClip::kSampleRate;
+  const size_t count = SynthesizedSampleCount(recipe, sampleRate);
   std::vector<double> mix(count, 0.0);
   for (size_t i = 0; i < recipe.tracks.size(); ++i) MixTrack(recipe.tracks[i], i, sampleRate, mix);
 
   std::vector<int16_t> samples(count);
   for (size_t i = 0; i < count; ++i)
     samples[i] = static_cast<int16_t>(std::lround(std::clamp(mix[i], -1.0, 1.0) * 32767.0));
-  return AudioClip(recipe.name, std::move(samples), sampleRate);
+  return samples;
+}
+
+AudioClip SynthesizeClip(const ClipRecipe& recipe, int sampleRate) {
+  if (sampleRate <= 0) sampleRate = AudioClip::kSampleRate;
+  return AudioClip(recipe.name, SynthesizeSamples(recipe, sampleRate), sampleRate);
 }
 
 }  // namespace engine

@@ -7,5 +7,8 @@
 namespace engine {
 
 AudioClip SynthesizeClip(const ClipRecipe& recipe, int sampleRate = AudioClip::kSampleRate);
+std::vector<int16_t> SynthesizeSamples(const ClipRecipe& recipe, int sampleRate = AudioClip::kSampleRate);
+// How many samples SynthesizeSamples makes, without making them.
+size_t SynthesizedSampleCount(const ClipRecipe& recipe, int sampleRate = AudioClip::kSampleRate);
 
 }  // namespace engine

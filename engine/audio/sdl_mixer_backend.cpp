@@ -68,8 +68,18 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string* error) {
 SdlMixerBackend::~SdlMixerBackend() {
   Mix_HaltChannel(-1);
   for (auto& [key, cached] : chunks_) Mix_FreeChunk(cached.chunk);
+  if (leaveOpen_) return;
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlMixerBackend::LeaveOpenAtExit() {
+  Mix_HaltChannel(-1);  // nothing the mixer plays refers to a chunk after this
+  for (auto& [key, cached] : chunks_) Mix_FreeChunk(cached.chunk);
+  chunks_.clear();
+  channelOfVoice_.clear();
+  std::fill(voiceOnChannel_.begin(), voiceOnChannel_.end(), 0);
+  leaveOpen_ = true;
 }
 
 Mix_Chunk* SdlMixerBackend::ChunkFor(const AudioClipPtr& clip) {

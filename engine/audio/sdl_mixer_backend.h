@@ -32,6 +32,10 @@ class SdlMixerBackend : public AudioBackend {
   void Finish(VoiceId voice) override;
   bool IsVoiceLive(VoiceId voice) const override;
 
+  // Stops every voice and frees the chunks now; the destructor then leaves the device open for the
+  // process's end to close (closing joins SDL's sound thread, which may be asleep for a buffer).
+  void LeaveOpenAtExit();
+
   // For tests: the mixer channel of a live voice (-1 when none) and whether it is paused there.
   int ChannelOf(VoiceId voice) const;
   bool IsChannelPaused(VoiceId voice) const;
@@ -52,6 +56,7 @@ class SdlMixerBackend : public AudioBackend {
   std::vector<VoiceId> voiceOnChannel_;
   VoiceId nextVoice_ = 1;
   std::string driverName_;
+  bool leaveOpen_ = false;
 };
 
 }  // namespace engine

@@ -196,3 +196,32 @@ TEST(AudioSystem, DeviceIsNotTakenOnceSoundsHaveStarted) {
 }
 
 }  // namespace
+
+namespace {
+
+// A start makes no sound's samples, a silent run never does, and a clip's length is known before
+// its samples are made and is their length once they are.
+TEST(AudioSystem, ClipsAreMadeWhenFirstAskedForAndKnowTheirLengthBefore) {
+  Engine engine;
+  engine::HeadlessHost host(engine);
+  AudioSystem& audio = engine.Get<AudioSystem>();
+  const std::vector<std::string> names = audio.ClipNames();
+  ASSERT_FALSE(names.empty());
+  auto& source = engine.scene().CreateObject("speaker").AddComponent<AudioSource>();
+  source.PlayOneShot(audio.GetClip(names.front()));
+  host.Step(3);
+  std::vector<float> lengths;
+  for (const std::string& name : names) {
+    AudioClipPtr clip = audio.FindClip(name);
+    EXPECT_FALSE(clip->samplesMade()) << name << " was made on the silent backend";
+    lengths.push_back(clip->length());
+  }
+  AudioClipPtr first = audio.FindClip(names.front());
+  const std::vector<int16_t>& samples = first->samples();
+  EXPECT_TRUE(first->samplesMade());
+  EXPECT_EQ(samples.size(), first->sampleCount());
+  EXPECT_FLOAT_EQ(lengths.front(), static_cast<float>(static_cast<double>(samples.size()) / first->sampleRate()));
+  EXPECT_FALSE(audio.FindClip(names.back())->samplesMade()) << "asking for one clip makes only that one";
+}
+
+}  // namespace

@@ -61,6 +61,23 @@ TEST_F(AudioSdlMixerTest, VoicesDriveTheirChannels) {
   EXPECT_EQ(Mix_Playing(channel), 0);
 }
 
+// A clip from a recipe is made when it first plays, and plays its whole length.
+TEST_F(AudioSdlMixerTest, AClipFromARecipeIsMadeWhenItFirstPlays) {
+  engine::ClipRecipe recipe;
+  recipe.name = "Beep";
+  engine::ToneTrack track;
+  track.notes.push_back({440.0f, 440.0f, 0.25f});
+  recipe.tracks.push_back(track);
+  const auto clip = std::make_shared<const AudioClip>(recipe);
+  EXPECT_FALSE(clip->samplesMade());
+  const VoiceId voice = mixer->Play(clip, 1.0f, false);
+  ASSERT_NE(voice, 0u);
+  EXPECT_TRUE(clip->samplesMade());
+  EXPECT_EQ(clip->samples().size(), clip->sampleCount());
+  EXPECT_NEAR(clip->length(), 0.25f, 1e-4f);
+  EXPECT_TRUE(mixer->IsVoiceLive(voice));
+}
+
 TEST_F(AudioSdlMixerTest, AnEndedVoiceCannotTouchTheSoundThatTookItsChannel) {
   const AudioClipPtr clip = Tone("Blip", 1.0f);
   const VoiceId old = mixer->Play(clip, 1.0f, false);
