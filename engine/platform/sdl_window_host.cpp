@@ -177,6 +177,12 @@ void SdlWindowHost::HandleEvent(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) engine_.RequestQuit();
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateCanvasArea();
+      // The screen may have lost the picture or show it anew: the next frame is painted whatever
+      // it shows.
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+          e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+        if (backend_) backend_->Invalidate();
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -282,8 +288,10 @@ int SdlWindowHost::Run(int frames, const FrameHooks& hooks) {
     Step(dt);
     if (hooks.afterFrame) hooks.afterFrame(ran);
     ++ran;
-    // A hidden window is not synced to the screen: wait as without vsync.
-    if (options_.pace && (!vsync_ || IsHidden())) {
+    // A hidden window is not synced to the screen, and a frame that showed nothing new was not
+    // presented: wait as without vsync.
+    const bool presented = engine_.Get<render::Renderer>().lastFramePresented();
+    if (options_.pace && (!vsync_ || IsHidden() || !presented)) {
       const int fps = engine_.time().targetFrameRate() > 0 ? engine_.time().targetFrameRate() : 60;
       const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
       const double wait = 1.0 / fps - spent;

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the game in a window titled "Hero Trainer" painted by SDL, at 60 frames per second (vsync,
-// or a wait between frames when the renderer cannot sync).
+// or a wait between frames when the renderer cannot sync, or when a frame showed nothing new and
+// was not presented).
 //
 // The window opens at the canvas's portrait size (540 x 960), or the largest window of that shape
 // that fits the display's usable area, in the middle of it. It can be resized: the canvas keeps

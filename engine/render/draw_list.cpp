@@ -5,6 +5,8 @@
 #include <tuple>
 
 #include "engine/math/mathf.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/text_layout.h"
 
 namespace engine::render {
 
@@ -31,6 +33,60 @@ std::vector<const DrawItem*> DrawList::Sorted() const {
            std::tie(b->overlay, b->sortingLayer, b->orderInLayer, b->sequence);
   });
   return out;
+}
+
+bool CoversScreen(const DrawItem& item, Vector2 screen) {
+  if (item.kind != DrawKind::Sprite || item.texture || item.rotationDeg != 0.0f || item.clipped) return false;
+  if (item.color.a < 1.0f || (item.fill != FillMethod::None && item.fillAmount < 1.0f)) return false;
+  if (const Sprite* s = item.sprite) {
+    const bool solidRect = s->shape == SpriteShape::Rect && s->cornerRadius <= 0.0f && s->fill.a >= 1.0f &&
+                           s->picture == PictureKind::None && s->label.empty() && (!s->outline || s->outline->a >= 1.0f);
+    if (!solidRect) return false;
+  }
+  return item.rect.x <= 0.0f && item.rect.y <= 0.0f && item.rect.XMax() >= screen.x && item.rect.YMax() >= screen.y;
+}
+
+namespace {
+
+bool SameRuns(const TextLayout& a, const TextLayout& b) {
+  if (a.runs.size() != b.runs.size()) return false;
+  for (size_t i = 0; i < a.runs.size(); ++i) {
+    const TextRun& x = a.runs[i];
+    const TextRun& y = b.runs[i];
+    if (x.text != y.text || x.sprite != y.sprite || x.color != y.color || x.offset != y.offset ||
+        x.fontSize != y.fontSize || x.bold != y.bold)
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool SamePicture(const DrawItem& a, const DrawItem& b) {
+  if (a.kind != b.kind || a.overlay != b.overlay || a.sortingLayer != b.sortingLayer || a.orderInLayer != b.orderInLayer ||
+      a.rect != b.rect || a.rotationDeg != b.rotationDeg || a.pivot != b.pivot || a.clipped != b.clipped ||
+      (a.clipped && a.clip != b.clip) || a.color != b.color || a.sprite != b.sprite || a.flipX != b.flipX ||
+      a.flipY != b.flipY || a.fill != b.fill || a.fillAmount != b.fillAmount || a.fillOrigin != b.fillOrigin ||
+      a.fillClockwise != b.fillClockwise || a.texture != b.texture || a.loop != b.loop || a.points != b.points ||
+      a.widths != b.widths || a.colors != b.colors)
+    return false;
+  if (a.text == b.text) return true;
+  return a.text && b.text && SameRuns(*a.text, *b.text);
+}
+
+size_t DrawList::DropCovered(Vector2 screen) {
+  const std::vector<const DrawItem*> sorted = Sorted();
+  size_t cover = 0;
+  for (size_t i = sorted.size(); i-- > 0;) {
+    if (CoversScreen(*sorted[i], screen)) {
+      cover = i;
+      break;
+    }
+  }
+  if (cover == 0) return 0;
+  std::vector<bool> hidden(next_, false);
+  for (size_t i = 0; i < cover; ++i) hidden[sorted[i]->sequence] = true;
+  return std::erase_if(items_, [&hidden](const DrawItem& item) { return hidden[item.sequence]; });
 }
 
 }  // namespace engine::render

@@ -80,6 +80,16 @@ struct DrawItem {
 // quad has any area.
 bool PlaceTurnedQuad(Vector2 centre, Vector2 halfX, Vector2 halfY, DrawItem& item);
 
+// Whether the item paints every pixel of a screen of `screen` pixels in solid colour: an unturned,
+// unclipped, whole rectangle at full alpha that contains the screen, plain or a sprite drawn as a
+// solid square-cornered rectangle. Nothing painted before it can be seen.
+bool CoversScreen(const DrawItem& item, Vector2 screen);
+
+// Whether two items paint the same pixels: every field that reaches the screen is equal, labels
+// by their runs (a layout made again with the same runs is the same picture). A render texture
+// is compared by identity here; its own list is its painter's to compare.
+bool SamePicture(const DrawItem& a, const DrawItem& b);
+
 class DrawList {
  public:
   void Clear() {
@@ -90,9 +100,17 @@ class DrawList {
     item.sequence = next_++;
     items_.push_back(std::move(item));
   }
+  // Moves every item to the end of `target`, in the order they were added; this list is left empty.
+  void MoveInto(DrawList& target) {
+    for (DrawItem& item : items_) target.Add(std::move(item));
+    Clear();
+  }
   // Items in paint order.
   std::vector<const DrawItem*> Sorted() const;
   const std::vector<DrawItem>& Items() const { return items_; }
+  // Drops every item painted before the last one that covers the screen (CoversScreen); returns
+  // how many were dropped. The rest keep their order.
+  size_t DropCovered(Vector2 screen);
 
  private:
   std::vector<DrawItem> items_;

@@ -119,6 +119,7 @@ void Renderer::DrawWorld(const CameraView& view, uint32_t cullingMask, DrawList&
 }
 
 void Renderer::OnDraw() {
+  presented_ = false;
   if (drawingPaused_) return;
   list_.Clear();
   Prune(drawables_);
@@ -144,7 +145,8 @@ void Renderer::OnDraw() {
       LogError(std::string("Renderer: a draw source failed: ") + ex.what());
     }
   }
-  if (backend_) backend_->Present(list_, ClearColor());
+  list_.DropCovered(ScreenSize());
+  presented_ = backend_ && backend_->Present(list_, ClearColor());
 }
 
 }  // namespace engine::render

@@ -5,7 +5,8 @@
 // headless default of 540 x 960.
 //
 // World drawables come first, seen through the main camera; cameras with a target texture fill
-// that texture's own list. Then the draw sources run, in the order they were added.
+// that texture's own list. Then the draw sources run, in the order they were added. What an item
+// that covers the whole screen hides is dropped before the list reaches the backend.
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,7 +27,9 @@ class WorldDrawable;
 class Backend {
  public:
   virtual ~Backend() = default;
-  virtual void Present(const DrawList& list, Color clearColor) = 0;
+  // Shows the list; false when it would show exactly what is on screen already, and so was not
+  // painted (the last frame stays).
+  virtual bool Present(const DrawList& list, Color clearColor) = 0;
   virtual Vector2 DrawableSize() const = 0;
 };
 
@@ -44,7 +47,11 @@ class Renderer : public EngineSystem {
   void SetBackend(Backend* backend) { backend_ = backend; }  // not owned; null = headless
   Backend* backend() const { return backend_; }
 
+  // The frame as built, every item the screen shows (what a fully covering item hides is left out).
   const DrawList& lastFrame() const { return list_; }
+  // Whether the last draw phase put a new picture on the screen (a window's backend skips a frame
+  // that would show what it shows already; headless presents nothing).
+  bool lastFramePresented() const { return presented_; }
 
   // While paused (a hidden or minimised window) the draw phase does nothing at all; the last
   // frame stays as it was.
@@ -84,6 +91,7 @@ class Renderer : public EngineSystem {
   int nextToken_ = 1;
   Backend* backend_ = nullptr;
   bool drawingPaused_ = false;
+  bool presented_ = false;
   Vector2 headlessSize_{540.0f, 960.0f};
   std::vector<std::string> sortingLayers_{"Default"};
   std::vector<Ref<Camera>> cameras_;

@@ -70,14 +70,62 @@ Vector2 SdlBackend::DrawableSize() const {
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-void SdlBackend::Present(const DrawList& list, Color clearColor) {
+bool SdlBackend::Present(const DrawList& list, Color clearColor) {
+  const std::vector<const DrawItem*> sorted = list.Sorted();
+  if (shownValid_ && SameAsShown(sorted, clearColor)) return false;
   Paint(list, clearColor);
   SDL_RenderPresent(renderer_);
+  ++presents_;
+  RememberShown(sorted, clearColor);
+  return true;
+}
+
+namespace {
+
+bool SameItems(const std::vector<const DrawItem*>& now, const std::vector<DrawItem>& shown) {
+  if (now.size() != shown.size()) return false;
+  for (size_t i = 0; i < now.size(); ++i)
+    if (!SamePicture(*now[i], shown[i])) return false;
+  return true;
+}
+
+}  // namespace
+
+bool SdlBackend::SameAsShown(const std::vector<const DrawItem*>& sorted, Color clearColor) const {
+  if (clearColor != shownClear_ || !SameItems(sorted, shown_)) return false;
+  // A render texture shown again must hold what it held.
+  for (const ShownTexture& t : shownTextures_) {
+    const std::shared_ptr<const RenderTexture> rt = t.owner.lock();
+    if (!rt || rt->clearColor != t.clearColor || rt->width() != t.width || rt->height() != t.height) return false;
+    if (!SameItems(rt->list().Sorted(), t.items)) return false;
+  }
+  return true;
+}
+
+void SdlBackend::RememberShown(const std::vector<const DrawItem*>& sorted, Color clearColor) {
+  shown_.clear();
+  shownTextures_.clear();
+  for (const DrawItem* item : sorted) {
+    shown_.push_back(*item);
+    if (!item->texture) continue;
+    const RenderTexture& rt = *item->texture;
+    const bool known = std::any_of(shownTextures_.begin(), shownTextures_.end(),
+                                   [&](const ShownTexture& t) { return t.owner.lock() == item->texture; });
+    if (known) continue;
+    ShownTexture t{item->texture, {}, rt.clearColor, rt.width(), rt.height()};
+    for (const DrawItem* inner : rt.list().Sorted()) t.items.push_back(*inner);
+    shownTextures_.push_back(std::move(t));
+  }
+  shownClear_ = clearColor;
+  shownValid_ = true;
 }
 
 void SdlBackend::SetCanvasArea(const SDL_Rect* area) {
+  const bool had = hasArea_;
+  const SDL_Rect old = area_;
   hasArea_ = area != nullptr;
   area_ = area ? *area : SDL_Rect{};
+  if (had != hasArea_ || old.x != area_.x || old.y != area_.y || old.w != area_.w || old.h != area_.h) Invalidate();
 }
 
 void SdlBackend::Paint(const DrawList& list, Color clearColor) {

@@ -24,8 +24,12 @@ class SdlBackend : public Backend {
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
 
-  // Paints, then shows the frame.
-  void Present(const DrawList& list, Color clearColor) override;
+  // Paints, then shows the frame, unless it is the very picture shown last (then false: nothing is
+  // painted and the screen keeps it).
+  bool Present(const DrawList& list, Color clearColor) override;
+  // The screen lost its picture or shows it elsewhere (exposed, resized): the next Present paints.
+  void Invalidate() { shownValid_ = false; }
+  int64_t presents() const { return presents_; }
   // The canvas area's size (the whole output unless an area is set).
   Vector2 DrawableSize() const override;
   // Where in the output the game is painted, in output pixels; the rest is painted as bars. Null:
@@ -61,6 +65,8 @@ class SdlBackend : public Backend {
   // Painting into a texture drops the clip; puts the item's back.
   void RestoreClip(const DrawItem& item);
   SDL_Texture* TextureFor(const std::shared_ptr<const RenderTexture>& rt, int depth);
+  bool SameAsShown(const std::vector<const DrawItem*>& sorted, Color clearColor) const;
+  void RememberShown(const std::vector<const DrawItem*>& sorted, Color clearColor);
 
   SDL_Renderer* renderer_;
   FontLibrary& fonts_;
@@ -100,6 +106,20 @@ class SdlBackend : public Backend {
   SDL_Rect clip_{};
   bool hasArea_ = false;
   SDL_Rect area_{};
+  // What the screen shows: the last presented list in paint order, its clear colour, and the lists
+  // of the render textures it showed, as they were.
+  struct ShownTexture {
+    std::weak_ptr<const RenderTexture> owner;
+    std::vector<DrawItem> items;
+    Color clearColor;
+    int width = 0;
+    int height = 0;
+  };
+  bool shownValid_ = false;
+  std::vector<DrawItem> shown_;
+  std::vector<ShownTexture> shownTextures_;
+  Color shownClear_;
+  int64_t presents_ = 0;
 };
 
 }  // namespace engine::render

@@ -33,6 +33,14 @@ Rect Intersect(const Rect& a, const Rect& b) {
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// The outermost canvas above `t` (itself included), or null.
+Canvas* RootCanvasOf(Transform& t) {
+  Canvas* root = nullptr;
+  for (Transform* p = &t; p; p = p->parent())
+    if (auto* c = p->gameObject().GetComponent<Canvas>(); c && c->IsActiveAndEnabled()) root = c;
+  return root;
+}
+
 template <typename T>
 void AddUnique(std::vector<T*>& list, T* item) {
   if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
@@ -236,12 +244,54 @@ std::vector<UiHit> UiSystem::RaycastAll(Vector2 screen) {
   return out;
 }
 
+void UiSystem::LayOut(Canvas& canvas) {
+  canvas.Refresh();
+  auto ofCanvas = [&canvas](auto& list, bool deepestFirst) {
+    using T = std::remove_pointer_t<typename std::decay_t<decltype(list)>::value_type>;
+    std::vector<std::pair<int, T*>> order;
+    for (T* item : list)
+      if (!item->IsDestroyed() && item->IsActiveAndEnabled() && RootCanvasOf(item->transform()) == &canvas)
+        order.emplace_back(Depth(item->transform()), item);
+    std::stable_sort(order.begin(), order.end(), [deepestFirst](const auto& a, const auto& b) {
+      return deepestFirst ? a.first > b.first : a.first < b.first;
+    });
+    return order;
+  };
+  for (auto& [depth, fitter] : ofCanvas(fitters_, true)) fitter->SetLayoutSize();
+  for (auto& [depth, group] : ofCanvas(groups_, false)) group->SetLayout();
+}
+
 void UiSystem::Draw(render::DrawList& list) {
-  UpdateLayout();
-  for (Canvas* canvas : RootCanvases()) {
+  const std::vector<Canvas*> roots = RootCanvases();
+  auto& renderer = engine_.Get<render::Renderer>();
+  const Vector2 screen = renderer.ScreenSize();
+  // From the top down, so that what a full-screen canvas hides is never laid out or walked.
+  std::vector<size_t> top(roots.size());
+  for (size_t i = 0; i < top.size(); ++i) top[i] = i;
+  auto key = [&](size_t i) {
+    const Canvas& c = *roots[i];
+    const bool overlay = c.IsOverlay();
+    return std::make_tuple(overlay, overlay ? 0 : renderer.SortingLayerIndex(c.sortingLayerName()), c.sortingOrder(), i);
+  };
+  std::sort(top.begin(), top.end(), [&](size_t a, size_t b) { return key(a) > key(b); });
+  std::vector<render::DrawList> lists(roots.size());
+  std::vector<bool> walked(roots.size(), false);
+  for (size_t i : top) {
+    LayOut(*roots[i]);
     WalkContext context;
-    context.list = &list;
-    Walk(*canvas, Purpose::Draw, context);
+    context.list = &lists[i];
+    Walk(*roots[i], Purpose::Draw, context);
+    walked[i] = true;
+    const auto& items = lists[i].Items();
+    if (std::any_of(items.begin(), items.end(), [&](const render::DrawItem& item) { return render::CoversScreen(item, screen); }))
+      break;
+  }
+  // Added in the canvases' own order, so that canvases with equal keys keep theirs.
+  drawn_.clear();
+  for (size_t i = 0; i < roots.size(); ++i) {
+    if (!walked[i]) continue;
+    drawn_.push_back(roots[i]);
+    lists[i].MoveInto(list);
   }
 }
 

@@ -50,8 +50,12 @@ class UiSystem : public EngineSystem {
   // not block raycasts, and canvases with raycasts off, are skipped.
   std::vector<UiHit> RaycastAll(Vector2 screen);
 
-  // The draw source: every root canvas's widgets.
+  // The draw source: every root canvas's widgets, from the one drawn on top down. A canvas below
+  // one that covers the whole screen (render::CoversScreen) is neither laid out nor drawn; its
+  // objects' updates, timers and routines go on, and it shows as it is once uncovered.
   void Draw(render::DrawList& list);
+  // The root canvases the last draw phase laid out and drew.
+  const std::vector<Canvas*>& drawnCanvases() const { return drawn_; }
 
   // The root canvases in the order they draw among equal sort keys.
   std::vector<Canvas*> RootCanvases() const;
@@ -62,12 +66,15 @@ class UiSystem : public EngineSystem {
   struct WalkContext;
   void Walk(Canvas& canvas, Purpose purpose, WalkContext& context);
   void Visit(Transform& t, const WalkState& parent, bool isRoot, WalkContext& context);
+  // Sizes the canvas and runs its own fitters and layout groups.
+  void LayOut(Canvas& canvas);
 
   Engine& engine_;
   std::vector<Canvas*> canvases_;
   std::vector<LayoutGroup*> groups_;
   std::vector<ContentSizeFitter*> fitters_;
   int drawSource_ = 0;
+  std::vector<Canvas*> drawn_;
 };
 
 // Point in a convex quad given by its corners in order (either winding).
