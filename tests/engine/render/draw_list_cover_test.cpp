@@ -54,7 +54,7 @@ TEST(CoversScreen, OnlyASolidUnturnedWholeRectangleOverTheScreen) {
       {"circle", [](DrawItem& i, Sprite& s) { i.sprite = &s; s.shape = SpriteShape::Circle; }, false},
       {"translucent fill", [](DrawItem& i, Sprite& s) { i.sprite = &s; s.fill.a = 0.5f; }, false},
       {"a picture", [](DrawItem& i, Sprite& s) { i.sprite = &s; s.picture = PictureKind::Emoji; }, false},
-      {"a label", [](DrawItem& i, Sprite& s) { i.sprite = &s; s.label = "A"; }, false},
+      {"a label", [](DrawItem& i, Sprite& s) { i.sprite = &s; s.label.push_back('A'); }, false},
       {"translucent outline", [](DrawItem& i, Sprite& s) { i.sprite = &s; s.outline = Color(1, 1, 1, 0.5f); }, false},
   };
   for (const CoverCase& c : cases) {
