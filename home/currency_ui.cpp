@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/links.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/core/game_data_manager.h"
@@ -21,15 +22,20 @@ void CurrencyUI::Start() {
 void CurrencyUI::Init(ItemKey key) {
   itemKey = key;
   const InventoryItem* entry = Singleton<GameDataManager>::Instance().Inventory().GetInventoryItem(key);
-  if (icon && entry) icon->SetSprite(entry->icon);
+  if (entry) icon->SetSprite(entry->icon);
 }
 
 void CurrencyUI::UpdateValue(int64_t value) {
-  if (amount) amount->SetText(std::to_string(value));
+  amount->SetText(std::to_string(value));
 }
 
 void CurrencyUI::UpdateValue(const GameItem& item) {
   if (item.key != itemKey) return;
   Init(item.key);
   UpdateValue(item.amount);
+}
+
+void CurrencyUI::RequiredLinks(engine::LinkList& links) {
+  links.Add("icon", icon);
+  links.Add("amount", amount);
 }

@@ -13,6 +13,7 @@ class Text;
 // One wallet counter of the top bar; follows the wallet's changes of its own key.
 class CurrencyUI : public engine::Component {
  public:
+  void RequiredLinks(engine::LinkList& links) override;
   ItemKey itemKey = ItemKey::Gold;
   engine::Ref<engine::ui::Image> icon;
   engine::Ref<engine::ui::Text> amount;

@@ -11,6 +11,7 @@ class Text;
 // One stat row of the home screen: shows the hero's entry of the row's attribute kind.
 class StatItem : public engine::Component {
  public:
+  void RequiredLinks(engine::LinkList& links) override;
   engine::Ref<engine::ui::Text> value;
   IAttribute itemAttribute = IAttribute::ATK;
 

@@ -2,6 +2,7 @@
 // The battle's interface root: the joystick (arena battles only) and the leave button.
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/links.h"
 #include "engine/core/ref.h"
 
 class BattleUI : public engine::Component {
@@ -11,8 +12,10 @@ class BattleUI : public engine::Component {
   void EnableJoystick() { SetJoystick(true); }
   void DisableJoystick() { SetJoystick(false); }
 
+  void RequiredLinks(engine::LinkList& links) override { links.Add("joyStick", joyStick); }
+
  private:
   void SetJoystick(bool active) {
-    if (joyStick) joyStick->SetActive(active);
+    joyStick->SetActive(active);
   }
 };

@@ -1,5 +1,6 @@
 #include "foundation/ui/popup_confirm_yes_no.h"
 
+#include "engine/core/links.h"
 #include "engine/log/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
@@ -30,8 +31,9 @@ engine::Template PopupConfirmYesNo::MakeTemplate() {
 void PopupConfirmYesNo::BindText(engine::ui::Text& text) { notiText = text.RefAs<engine::ui::Text>(); }
 
 void PopupConfirmYesNo::SetNoti(const std::string& text) {
-  if (engine::ui::Text* label = notiText.Get())
-    label->SetText(text);
-  else
-    engine::LogError("PopupConfirmYesNo: no text to write \"" + text + "\" into");
+  notiText->SetText(text);
+}
+
+void PopupConfirmYesNo::RequiredLinks(engine::LinkList& links) {
+  links.Add("notiText", notiText);
 }

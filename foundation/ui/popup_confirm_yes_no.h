@@ -17,6 +17,7 @@ class PopupConfirmYesNo : public Popup {
   // The template registered as "PopupConfirmYesNo": a panel with the question "NotiText" and a
   // close control.
   static engine::Template MakeTemplate();
+  void RequiredLinks(engine::LinkList& links) override;
 
   void SetNoti(const std::string& text);
   void InitUI() {}
