@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/links.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -46,6 +47,14 @@ void ClimbGame::Show() {
   // FIXME: what your game shows
   titleText->SetText("Level " + std::to_string(level_) + ": stop on rung " + std::to_string(climb_.top()));
   statusText->SetText("Rung " + std::to_string(climb_.rung()) + "   Moves left: " + std::to_string(climb_.movesLeft()));
+}
+
+void ClimbGame::RequiredLinks(engine::LinkList& links) {
+  links.Add("titleText", titleText);  // FIXME: your game's widgets
+  links.Add("statusText", statusText);
+  links.Add("btnOne", btnOne);
+  links.Add("btnTwo", btnTwo);
+  links.Add("btnBack", btnBack);
 }
 
 }  // namespace Example  // FIXME

@@ -20,7 +20,8 @@ namespace Example {  // FIXME: your game's namespace
 
 class ClimbGame : public engine::Component {  // FIXME: your game's main component
  public:
-  // Links its template sets, always: used as they are, without checks.
+  // The attempt is the host's, opened at the hand-over. The widgets are links its template sets,
+  // always: listed in RequiredLinks, checked once when the template is built, then used as they are.
   engine::Ref<Communication::GameAttempt> attempt;
   engine::Ref<engine::ui::Text> titleText;   // FIXME: your game's widgets
   engine::Ref<engine::ui::Text> statusText;  // FIXME
@@ -31,6 +32,8 @@ class ClimbGame : public engine::Component {  // FIXME: your game's main compone
   // The bridge's hand-over: a fresh instance starts at the stored level; a live one goes on
   // with the level it counts itself.
   void HandOver(const Communication::LevelHandOver& handOver);
+
+  void RequiredLinks(engine::LinkList& links) override;
 
   const Climb& climb() const { return climb_; }  // FIXME: your game's model
   int32_t level() const { return level_; }

@@ -14,7 +14,7 @@ class APIInput : public engine::Component {
  public:
   APIInput();
 
-  // Editor links: the input channel of each game.
+  // The input channel of each game, set by the Games window's builder.
   void SetInputComms(MiniGameType type, std::shared_ptr<InputComms> comms);
 
   // Raises the game's channel with its stored level, unchanged, when the channel has a listener.
