@@ -121,7 +121,6 @@ int main(int argc, char** argv) {
   // silent unless a driver is asked for by name (SDL_AUDIODRIVER=disk writes the sound to a file).
   const char* audioDriver = std::getenv("SDL_AUDIODRIVER");
   if (window || (audioDriver && *audioDriver)) engine.Get<engine::AudioSystem>().OpenDevice();
-  if (window) engine.Get<engine::AudioSystem>().MakeClipsInBackground();
 
   app::BuildGameScene(engine);
   std::optional<engine::ScriptPlayer> player;
@@ -131,7 +130,9 @@ int main(int argc, char** argv) {
     });
   engine::FrameHooks hooks = player ? player->Hooks() : engine::FrameHooks{};
   // How long the start took, to the first frame of the home (tools/idle_cpu reads it).
-  hooks.afterFrame = [after = std::move(hooks.afterFrame), started](int frame) {
+  hooks.afterFrame = [after = std::move(hooks.afterFrame), started, &engine, inWindow = window != nullptr](int frame) {
+    // Once the home shows, the sounds it has not played yet are made on a thread of their own.
+    if (frame == 0 && inWindow) engine.Get<engine::AudioSystem>().MakeClipsInBackground();
     if (frame == 0) {
       const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
       char text[96];

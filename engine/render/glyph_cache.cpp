@@ -13,8 +13,8 @@ constexpr size_t kTrimAbove = 4096;     // entries kept before unused ones are d
 constexpr int64_t kUnusedFrames = 120;  // two seconds at 60 frames per second
 }  // namespace
 
-size_t GlyphCache::KeyHash::operator()(const Key& k) const {
-  size_t h = std::hash<std::string>()(k.text);
+size_t GlyphCache::KeyHash::operator()(const KeyView& k) const {
+  size_t h = std::hash<std::string_view>()(k.text);
   h ^= (static_cast<size_t>(k.size) << 1) ^ (static_cast<size_t>(k.bold) << 11) ^ (static_cast<size_t>(k.rgba) * 0x9E3779B97F4A7C15ull);
   return h;
 }
@@ -30,13 +30,14 @@ void GlyphCache::Clear() {
 }
 
 const GlyphCache::Entry& GlyphCache::Get(std::string_view utf8, float sizePx, bool bold, ColorBytes color) {
-  Key key{std::string(utf8), FontLibrary::PixelSize(sizePx), bold,
-          (uint32_t{color.r} << 24) | (uint32_t{color.g} << 16) | (uint32_t{color.b} << 8) | color.a};
-  auto it = entries_.find(key);
+  const KeyView view{utf8, FontLibrary::PixelSize(sizePx), bold,
+                     (uint32_t{color.r} << 24) | (uint32_t{color.g} << 16) | (uint32_t{color.b} << 8) | color.a};
+  auto it = entries_.find(view);
   if (it != entries_.end()) {
     it->second.lastUsed = frame_;
     return it->second;
   }
+  Key key{std::string(utf8), view.size, bold, view.rgba};
   Entry e;
   e.lastUsed = frame_;
   TTF_Font* font = key.text.empty() ? nullptr : fonts_.Font(sizePx, bold);

@@ -44,14 +44,33 @@ class GlyphCache {
     int size;
     bool bold;
     uint32_t rgba;
-    bool operator==(const Key&) const = default;
+  };
+  // The key of a lookup, which copies no text (a label's runs are looked up every frame).
+  struct KeyView {
+    std::string_view text;
+    int size;
+    bool bold;
+    uint32_t rgba;
   };
   struct KeyHash {
-    size_t operator()(const Key& k) const;
+    using is_transparent = void;
+    size_t operator()(const Key& k) const { return (*this)(KeyView{k.text, k.size, k.bold, k.rgba}); }
+    size_t operator()(const KeyView& k) const;
+  };
+  struct KeyEqual {
+    using is_transparent = void;
+    static KeyView View(const Key& k) { return {k.text, k.size, k.bold, k.rgba}; }
+    static const KeyView& View(const KeyView& k) { return k; }
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+      const KeyView& x = View(a);
+      const KeyView& y = View(b);
+      return x.text == y.text && x.size == y.size && x.bold == y.bold && x.rgba == y.rgba;
+    }
   };
   SDL_Renderer* renderer_;
   FontLibrary& fonts_;
-  std::unordered_map<Key, Entry, KeyHash> entries_;
+  std::unordered_map<Key, Entry, KeyHash, KeyEqual> entries_;
   int64_t frame_ = 0;
   int64_t renders_ = 0;
 };

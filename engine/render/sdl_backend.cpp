@@ -73,7 +73,7 @@ Vector2 SdlBackend::DrawableSize() const {
 bool SdlBackend::Present(const DrawList& list, Color clearColor) {
   const std::vector<const DrawItem*> sorted = list.Sorted();
   if (shownValid_ && SameAsShown(sorted, clearColor)) return false;
-  Paint(list, clearColor);
+  PaintFrame(sorted, clearColor);
   SDL_RenderPresent(renderer_);
   ++presents_;
   RememberShown(sorted, clearColor);
@@ -128,7 +128,9 @@ void SdlBackend::SetCanvasArea(const SDL_Rect* area) {
   if (had != hasArea_ || old.x != area_.x || old.y != area_.y || old.w != area_.w || old.h != area_.h) Invalidate();
 }
 
-void SdlBackend::Paint(const DrawList& list, Color clearColor) {
+void SdlBackend::Paint(const DrawList& list, Color clearColor) { PaintFrame(list.Sorted(), clearColor); }
+
+void SdlBackend::PaintFrame(const std::vector<const DrawItem*>& sorted, Color clearColor) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderSetViewport(renderer_, nullptr);
   if (hasArea_) {
@@ -145,7 +147,7 @@ void SdlBackend::Paint(const DrawList& list, Color clearColor) {
     SDL_RenderClear(renderer_);
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  PaintItems(list, 0);
+  PaintItems(sorted, 0);
   glyphs_.EndFrame();
   pictures_.EndFrame();
   ++frame_;
@@ -311,10 +313,10 @@ void SdlBackend::RestoreClip(const DrawItem& item) {
   SetClip(item);
 }
 
-void SdlBackend::PaintItems(const DrawList& list, int depth) {
+void SdlBackend::PaintItems(const std::vector<const DrawItem*>& sorted, int depth) {
   clipOn_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
-  for (const DrawItem* item : list.Sorted()) {
+  for (const DrawItem* item : sorted) {
     // An empty clip would switch SDL's clipping off: such an item shows nothing at all.
     if (item->clipped && !(item->clip.width >= 0.5f && item->clip.height >= 0.5f)) continue;
     SetClip(*item);
@@ -419,7 +421,7 @@ SDL_Texture* SdlBackend::TextureFor(const std::shared_ptr<const RenderTexture>& 
     SDL_RenderSetClipRect(renderer_, nullptr);
     SetDrawColor(renderer_, rt->clearColor);
     SDL_RenderClear(renderer_);
-    PaintItems(rt->list(), depth + 1);
+    PaintItems(rt->list().Sorted(), depth + 1);
     SDL_SetRenderTarget(renderer_, previous);
   }
   return t.texture;

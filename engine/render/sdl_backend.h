@@ -49,7 +49,8 @@ class SdlBackend : public Backend {
   PictureRasterizer& pictures() { return pictures_; }
 
  private:
-  void PaintItems(const DrawList& list, int depth);
+  void PaintFrame(const std::vector<const DrawItem*>& sorted, Color clearColor);
+  void PaintItems(const std::vector<const DrawItem*>& sorted, int depth);
   void PaintText(const DrawItem& item);
   void PaintLabel(const DrawItem& item);
   void PaintTexture(const DrawItem& item, int depth);
