@@ -279,3 +279,35 @@ TEST_F(ArenaTickets, ATicketComesBackAfterTheRegenerationTimeAndTheCountGoesOnAf
 }
 
 }  // namespace
+
+namespace {
+
+// Tickets that reach the limit another way (a reward) while the countdown runs: the countdown
+// stops where it stands, and a countdown that ends at that moment adds nothing past the limit.
+TEST_F(ArenaTickets, TicketsThatReachTheLimitAnotherWayPauseTheCountdownAndNoneIsAddedPastIt) {
+  PvpTicket& ticket = Singleton<PvpTicket>::Instance();
+  const GameItem oneTicket(ItemKey::ArenaTicket, 1);
+  Record().Inventory.SpentItem(ItemKey::ArenaTicket, 1);
+  driver.AdvanceSeconds(100);
+  const int32_t left = ticket.countTime;
+  EXPECT_NEAR(left, 500, 1);
+  Record().Inventory.CollectItem(oneTicket);
+  ASSERT_TRUE(ticket.isTicketLimit);
+  driver.AdvanceSeconds(2);  // the second under way may still count
+  const int32_t paused = ticket.countTime;
+  EXPECT_NEAR(paused, left, 1);
+  driver.AdvanceSeconds(200);
+  EXPECT_EQ(ticket.countTime, paused) << "paused at the limit";
+  EXPECT_EQ(Tickets(), 5);
+
+  // Below the limit again, the countdown goes on; the limit comes back in its last second.
+  Record().Inventory.SpentItem(ItemKey::ArenaTicket, 1);
+  for (int frame = 0; frame < 4 * 700 && ticket.countTime > 1; ++frame) driver.AdvanceSeconds(0.25f);
+  ASSERT_EQ(ticket.countTime, 1);
+  Record().Inventory.CollectItem(oneTicket);
+  driver.AdvanceSeconds(3);
+  EXPECT_EQ(Tickets(), 5) << "no ticket past the limit";
+  EXPECT_EQ(Saved().Inventory.GetValue(ItemKey::ArenaTicket), 5);
+}
+
+}  // namespace
