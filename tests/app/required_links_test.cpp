@@ -13,6 +13,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
 #include "engine/log/log.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/support/game_boot.h"
 #include "tests/support/game_driver.h"
 
@@ -68,7 +69,10 @@ TEST(RequiredLinks, EveryRegisteredTemplateSetsItsLinksAndEachEmptiedOneIsNamed)
   int checked = 0;
   for (const engine::Template& tmpl : templates) {
     SCOPED_TRACE(tmpl.name);
-    engine::GameObject& copy = engine::Instantiate(driver.scene(), tmpl);
+    // Some templates are parts of a larger one and are built under a parent.
+    engine::GameObject& scratch = driver.scene().CreateObject("Scratch");
+    scratch.AddComponent<engine::ui::RectTransform>();
+    engine::GameObject& copy = engine::Instantiate(driver.scene(), tmpl, &scratch.transform());
     std::vector<engine::RequiredLink> links = engine::RequiredLinksUnder(copy);
     EXPECT_TRUE(engine::MissingLinks(links).empty()) << engine::MissingLinks(links).front();
     for (engine::RequiredLink& link : links) {
@@ -80,7 +84,7 @@ TEST(RequiredLinks, EveryRegisteredTemplateSetsItsLinksAndEachEmptiedOneIsNamed)
       putBack();
       ++checked;
     }
-    driver.scene().Destroy(copy);
+    driver.scene().Destroy(scratch);
     driver.Step();
   }
   EXPECT_GT(checked, 0);
