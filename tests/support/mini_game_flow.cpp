@@ -42,4 +42,18 @@ void MiniGameFlow::CloseAd() {
   }
 }
 
+int MiniGameFlow::Logged(engine::LogLevel level, const std::string& part) const {
+  int count = 0;
+  for (const engine::LogRecord& record : log.Records())
+    if (record.level == level && record.message.find(part) != std::string::npos) ++count;
+  return count;
+}
+
+int MiniGameFlow::DroppedReports() const {
+  int dropped = 0;
+  for (const engine::LogRecord& record : log.Records())
+    if (record.message.find("no attempt under way is dropped") != std::string::npos) ++dropped;
+  return dropped;
+}
+
 }  // namespace test_support

@@ -48,12 +48,6 @@ nlohmann::json Solution(int level) {
 class BlockPuzzleFlow : public test_support::MiniGameFlow {
  protected:
   int32_t StoredLevel() { return Record().minigameData.blockPuzzleCurrentLevel; }
-  int Logged(engine::LogLevel level, const std::string& part) const {
-    int count = 0;
-    for (const engine::LogRecord& record : log.Records())
-      if (record.level == level && record.message.find(part) != std::string::npos) ++count;
-    return count;
-  }
   // Interstitial offers: each one is refused (no ad), counted, or shown.
   struct Offers {
     int said = 0;

@@ -31,19 +31,11 @@
 namespace OneLine {
 namespace {
 
-constexpr const char* kLaunch = "MiniGamePopup/Content/Panel/Games/BtnOneLine";
-constexpr const char* kBoard = "OneLineGame/Board";
 
-class OneLineFlow : public test_support::MiniGameFlow {
+class OneLineFlow : public test_support::GameFlow<LevelCtrl1> {
  protected:
+  OneLineFlow() : GameFlow("OneLine") {}
   int32_t StoredLevel() { return Record().minigameData.oneLineCurrentLevel; }
-  std::vector<LevelCtrl1*> Games() { return driver.scene().FindObjectsOfType<LevelCtrl1>(true); }
-  LevelCtrl1& Game() {
-    auto games = Games();
-    if (games.size() != 1u) throw std::runtime_error("expected one OneLine game, found " + std::to_string(games.size()));
-    return *games[0];
-  }
-  std::string Path(const std::string& rest) { return std::string(kBoard) + "/" + rest; }
   DragLineCtrl1& Stroke() { return driver.GetComponent<DragLineCtrl1>(Path("Stroke")); }
   PathCtrl1& Paths() { return driver.GetComponent<PathCtrl1>(Path("Paths")); }
   engine::Vector2 At(int dot) { return Stroke().DotScreenPoint(dot); }
@@ -55,12 +47,7 @@ class OneLineFlow : public test_support::MiniGameFlow {
   }
 
   void Launch(bool loadFirst) {
-    if (loadFirst) {
-      LoadTemplate(kLaunch);
-      ASSERT_TRUE(Games().empty());
-    }
-    ASSERT_TRUE(driver.Click(kLaunch));
-    ASSERT_EQ(Games().size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(ClickLaunch(loadFirst));
   }
   void WaitReady() { ASSERT_TRUE(driver.StepUntil([this] { return Stroke().ready(); }, 30)); }
   // A stroke that draws the launched level, found by the search over its record.
@@ -90,9 +77,6 @@ class OneLineFlow : public test_support::MiniGameFlow {
     DragThrough(dots);
     ASSERT_TRUE(Stroke().board().cleared());
     driver.Release(driver.input().mousePosition());
-  }
-  void ExpectPicture(const std::string& name) {
-    EXPECT_TRUE(test_support::FrameMatchesReference(driver, "tests/MiniGame/OneLine/golden/" + name + ".png"));
   }
   // The colour on a path, off its dots (a grown one reaches further) and off its middle (where
   // an arrow or a crossing may be).
@@ -148,7 +132,7 @@ TEST_F(OneLineFlow, Level0IsDrawnInTwoDragsAndItsClearIsPaidTwoSecondsLaterAndTh
   EXPECT_NEAR(LooseEnd().y, At(first.back()).y, 0.5f);
   for (int dot = 0; Game().Dot(dot); ++dot) EXPECT_FLOAT_EQ(ScaleOf(dot), dot == first.back() ? kEndDotScale : kDotScale) << dot;
   driver.Step(1);
-  ExpectPicture("stroke_half");
+  EXPECT_TRUE(MatchesReference("stroke_half"));
   // Drawn paths show in the stroke's colour, the others in the path colour.
   EXPECT_TRUE(test_support::NearColour(ColourBetween(first[0], first[1]), kStrokeColour, 0.03f));
   const auto undrawn = std::find_if(paths.begin(), paths.end(), [&](const OneLine::Path& p) {
@@ -175,7 +159,7 @@ TEST_F(OneLineFlow, Level0IsDrawnInTwoDragsAndItsClearIsPaidTwoSecondsLaterAndTh
   EXPECT_EQ(driver.LabelText(Path("GameClear/View/Reward")), "+40 Gems");
   EXPECT_EQ(Game().Dot(0), nullptr) << "the board empties with the last path";
   driver.Step(1);
-  ExpectPicture("clear");
+  EXPECT_TRUE(MatchesReference("clear"));
 
   // The clear view is over everything: neither home nor Esc can take the win away.
   EXPECT_FALSE(driver.Click(Path("BtnHome")));
@@ -196,7 +180,7 @@ TEST_F(OneLineFlow, Level0IsDrawnInTwoDragsAndItsClearIsPaidTwoSecondsLaterAndTh
   EXPECT_TRUE(Games().empty()) << "one launch plays one level";
   CloseAd();
   ASSERT_TRUE(Singleton<UIManager>::Instance().GetOpened<MiniGamePopup>()->IsShown()) << "back in the Games window";
-  EXPECT_EQ(driver.LabelText(std::string(kLaunch) + "/LevelText"), "Current Level: 1");
+  EXPECT_EQ(driver.LabelText(LaunchButton() + "/LevelText"), "Current Level: 1");
 
   Launch(/*loadFirst=*/false);
   WaitReady();

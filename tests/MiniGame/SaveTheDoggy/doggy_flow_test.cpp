@@ -28,12 +28,6 @@ class StrikeCounter : public engine::Component, public engine::physics2d::Collis
 
 class DoggyGameFlow : public DoggyFlow {
  protected:
-  int DroppedReports() const {
-    int dropped = 0;
-    for (const engine::LogRecord& record : log.Records())
-      if (record.message.find("no attempt under way is dropped") != std::string::npos) ++dropped;
-    return dropped;
-  }
   std::string Clip(const char* source) {
     auto& s = driver.GetComponent<engine::AudioSource>(Path(source));
     return s.clip() ? s.clip()->name() : "";

@@ -26,32 +26,15 @@
 namespace TapMaster {
 namespace {
 
-constexpr const char* kLaunch = "MiniGamePopup/Content/Panel/Games/BtnTapMaster";
-constexpr const char* kBoard = "TapMasterGame/Board";
 
-class TapMasterFlow : public test_support::MiniGameFlow {
+class TapMasterFlow : public test_support::GameFlow<LevelManager> {
  protected:
+  TapMasterFlow() : GameFlow("TapMaster") {}
   int32_t StoredLevel() { return Record().minigameData.tapMasterCurrentLevel; }
-  std::vector<LevelManager*> Games() { return driver.scene().FindObjectsOfType<LevelManager>(true); }
-  LevelManager& Game() {
-    auto games = Games();
-    if (games.size() != 1u) throw std::runtime_error("expected one TapMaster game, found " + std::to_string(games.size()));
-    return *games[0];
-  }
   CubeCtrl& Cubes() { return *Game().cubeCtrl.Get(); }
   CubeView& View() { return driver.GetComponent<CubeView>(Path("Cubes")); }
-  std::string Path(const std::string& rest) { return std::string(kBoard) + "/" + rest; }
-  // The frame as drawn, compared with its reference (tools/update_golden writes it anew).
-  void Picture(const std::string& name) {
-    EXPECT_TRUE(test_support::FrameMatchesReference(driver, "tests/MiniGame/TapMaster/golden/" + name + ".png"));
-  }
   void Launch(bool loadFirst) {
-    if (loadFirst) {
-      LoadTemplate(kLaunch);
-      ASSERT_TRUE(Games().empty());
-    }
-    ASSERT_TRUE(driver.Click(kLaunch));
-    ASSERT_EQ(Games().size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(ClickLaunch(loadFirst));
     driver.Step(2);
     ASSERT_FALSE(Cubes().block().cubes().empty());
   }
@@ -88,7 +71,7 @@ TEST_F(TapMasterFlow, TwoLevelsClearedByTapsInOneSittingArePaidOnceEachAndTheNex
   EXPECT_EQ(driver.LabelText(Path("LevelText")), "Level : 0");
   EXPECT_EQ(driver.LabelText(Path("SpellAmountText")), "Remaining: 1");
   EXPECT_EQ(Cubes().block().cubes().size(), 4u);  // level 0: 2 x 1 x 2
-  Picture("level_0");
+  EXPECT_TRUE(MatchesReference("level_0"));
 
   // The cube under the pointer shows red, and white again once the pointer leaves it.
   const int shown = VisibleCube({0, 1, 2, 3});
@@ -113,7 +96,7 @@ TEST_F(TapMasterFlow, TwoLevelsClearedByTapsInOneSittingArePaidOnceEachAndTheNex
   ClearByTapping();
   driver.AdvanceSeconds(0.5f);
   ASSERT_TRUE(driver.IsVisible(Path("Win")));
-  Picture("win");
+  EXPECT_TRUE(MatchesReference("win"));
   EXPECT_EQ(driver.LabelText(Path("Win/Box/WinReward/Amount")), "+40") << "the panel says what the win pays";
   EXPECT_EQ(Game().currentLevel, 1) << "the game's own counter moves at the win";
   EXPECT_EQ(StoredLevel(), 0) << "the win is reported by the next level button";
@@ -149,7 +132,7 @@ TEST_F(TapMasterFlow, TwoLevelsClearedByTapsInOneSittingArePaidOnceEachAndTheNex
   EXPECT_TRUE(Games().empty());
   EXPECT_EQ(StoredLevel(), 2);
   EXPECT_EQ(Gems(), paid);
-  EXPECT_EQ(driver.LabelText(std::string(kLaunch) + "/LevelText"), "Current Level: 2");
+  EXPECT_EQ(driver.LabelText(LaunchButton() + "/LevelText"), "Current Level: 2");
   Launch(/*loadFirst=*/false);
   EXPECT_EQ(Game().currentLevel, 2);
   EXPECT_EQ(driver.LabelText(Path("LevelText")), "Level : 2");
@@ -162,14 +145,14 @@ TEST_F(TapMasterFlow, DraggingOrbitsTheCameraAndTheSpellReachesOnlyTheLiveBlock)
   ASSERT_EQ(Cubes().block().cubes().size(), 125u);
   auto& camera = *Cubes().cameraController.Get();
   const float yaw = camera.yRotation;
-  Picture("angle_1");
+  EXPECT_TRUE(MatchesReference("angle_1"));
   TurnCamera();
   driver.Drag({60.0f, 700.0f}, {60.0f, 200.0f}, 20);  // far up: the pitch stops at 90
   EXPECT_NE(camera.yRotation, yaw);
   EXPECT_FLOAT_EQ(camera.xRotation, 90.0f);
   driver.Drag({60.0f, 200.0f}, {60.0f, 600.0f}, 20);
   driver.Step(1);
-  Picture("angle_2");
+  EXPECT_TRUE(MatchesReference("angle_2"));
 
   // Leave and come back: the first block is gone with its subscriptions.
   ASSERT_TRUE(driver.Click(Path("BtnBack")));
@@ -202,7 +185,7 @@ TEST_F(TapMasterFlow, DraggingOrbitsTheCameraAndTheSpellReachesOnlyTheLiveBlock)
   EXPECT_FALSE(driver.IsInteractable(Path("BtnDelete")));
   EXPECT_FALSE(driver.IsVisible(Path("SelectUI")));
   EXPECT_EQ(Cubes().hideFx().size(), 1u);  // its burst
-  Picture("spell");
+  EXPECT_TRUE(MatchesReference("spell"));
   driver.AdvanceSeconds(Cubes().hideFxSeconds + 0.1f);
   EXPECT_TRUE(Cubes().hideFx().empty());
 

@@ -30,27 +30,14 @@
 namespace ThreeTiles {
 namespace {
 
-constexpr const char* kLaunch = "MiniGamePopup/Content/Panel/Games/BtnThreeTiles";
-constexpr const char* kBoard = "ThreeTilesGame/Board";
 
-class ThreeTilesFlow : public test_support::MiniGameFlow {
+class ThreeTilesFlow : public test_support::GameFlow<LevelManager> {
  protected:
+  ThreeTilesFlow() : GameFlow("ThreeTiles") {}
   int32_t StoredLevel() { return Record().minigameData.threeTilesCurrentLevel; }
-  std::vector<LevelManager*> Games() { return driver.scene().FindObjectsOfType<LevelManager>(true); }
-  LevelManager& Game() {
-    auto games = Games();
-    if (games.size() != 1u) throw std::runtime_error("expected one ThreeTiles game, found " + std::to_string(games.size()));
-    return *games[0];
-  }
   const TileBoard& Board() { return *Game().board(); }
-  std::string Path(const std::string& rest) { return std::string(kBoard) + "/" + rest; }
   void Launch(bool loadFirst) {
-    if (loadFirst) {
-      LoadTemplate(kLaunch);
-      ASSERT_TRUE(Games().empty());
-    }
-    ASSERT_TRUE(driver.Click(kLaunch));
-    ASSERT_EQ(Games().size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(ClickLaunch(loadFirst));
     driver.Step(2);
     ASSERT_NE(Game().board(), nullptr);
   }
@@ -62,15 +49,6 @@ class ThreeTilesFlow : public test_support::MiniGameFlow {
   void Tap(int tile) {
     driver.ClickAt(Centre(tile));
     driver.AdvanceSeconds(0.4f);
-  }
-  ::testing::AssertionResult Matches(const std::string& name) {
-    return test_support::FrameMatchesReference(driver, "tests/MiniGame/ThreeTiles/golden/" + name + ".png");
-  }
-  int Logged(engine::LogLevel level, const std::string& part) const {
-    int count = 0;
-    for (const engine::LogRecord& record : log.Records())
-      if (record.level == level && record.message.find(part) != std::string::npos) ++count;
-    return count;
   }
   engine::AdNetwork& Network() { return driver.engine().Get<engine::AdNetwork>(); }
   std::vector<int32_t> TrayIds() {
@@ -161,7 +139,7 @@ TEST_F(ThreeTilesFlow, ALevelOfThreeLayersClearedByTapsIsPaidOnceOnNextAndTheNex
   ASSERT_EQ(Game().board()->TileCount(), 18);
   for (const char* grid : {"Layers/Grid1", "Layers/Grid2", "Layers/Grid3"}) EXPECT_TRUE(driver.IsVisible(Path(grid))) << grid;
   EXPECT_EQ(VisibleSlots(), 7);
-  EXPECT_TRUE(Matches("level_5"));
+  EXPECT_TRUE(MatchesReference("level_5"));
 
   // What the frame shows of the covering rule: free tiles in cream, covered ones greyed.
   int covered = -1, free = -1;
@@ -190,7 +168,7 @@ TEST_F(ThreeTilesFlow, ALevelOfThreeLayersClearedByTapsIsPaidOnceOnNextAndTheNex
   ASSERT_EQ(line.result, SolveResult::Clearable);
   for (size_t i = 0; i < 2; ++i) Tap(line.moves[i]);
   ASSERT_FALSE(Board().tray().empty());
-  EXPECT_TRUE(Matches("tray"));
+  EXPECT_TRUE(MatchesReference("tray"));
   // The tray's first place shows a tile, the last one is empty.
   EXPECT_TRUE(test_support::NearColour(Around(SlotMargin(0)), kTileFill, 0.06f));
   EXPECT_TRUE(test_support::NearColour(Around(SlotMargin(6)), kEmptySlot, 0.04f));
@@ -204,7 +182,7 @@ TEST_F(ThreeTilesFlow, ALevelOfThreeLayersClearedByTapsIsPaidOnceOnNextAndTheNex
   driver.Step(2);
   EXPECT_TRUE(driver.IsVisible(Path("Win")));
   EXPECT_EQ(StoredLevel(), 5);
-  EXPECT_TRUE(Matches("win"));
+  EXPECT_TRUE(MatchesReference("win"));
   EXPECT_EQ(StoredLevel(), 5) << "the win is reported by Next";
   EXPECT_EQ(Gems(), gems);
   // The win panel takes the taps meant for the board.
@@ -217,7 +195,7 @@ TEST_F(ThreeTilesFlow, ALevelOfThreeLayersClearedByTapsIsPaidOnceOnNextAndTheNex
   EXPECT_FALSE(driver.IsVisible(Path("Win")));
   EXPECT_TRUE(Board().tray().empty()) << "the next level is built before the report";
   CloseAd();
-  EXPECT_EQ(driver.LabelText(std::string(kLaunch) + "/LevelText"), "Current Level: 6");
+  EXPECT_EQ(driver.LabelText(LaunchButton() + "/LevelText"), "Current Level: 6");
 
   // The second win of the sitting, in the same instance, is paid once too.
   driver.Step(2);
@@ -250,7 +228,7 @@ TEST_F(ThreeTilesFlow, AFullTrayLosesAndTryAgainReportsTheLossAndDealsTheLevelAg
   ASSERT_TRUE(driver.IsVisible(Path("Lose")));
   EXPECT_EQ(Board().tray().size(), 7u);
   EXPECT_EQ(driver.LabelText(Path("Lose/Box/Line")), "The tray is full. A cleared board pays +40 gems.");
-  EXPECT_TRUE(Matches("lose"));
+  EXPECT_TRUE(MatchesReference("lose"));
   // Modal: the aids under it take no tap.
   EXPECT_FALSE(driver.Click(Path("BtnUndo")));
   EXPECT_EQ(Board().tray().size(), 7u);
@@ -263,7 +241,7 @@ TEST_F(ThreeTilesFlow, AFullTrayLosesAndTryAgainReportsTheLossAndDealsTheLevelAg
   EXPECT_EQ(StoredLevel(), 11);
   EXPECT_EQ(Gems(), gems);
   CloseAd();
-  EXPECT_EQ(driver.LabelText(std::string(kLaunch) + "/LevelText"), "Current Level: 11");
+  EXPECT_EQ(driver.LabelText(LaunchButton() + "/LevelText"), "Current Level: 11");
 }
 
 TEST_F(ThreeTilesFlow, UndoAfterASelectionAndAfterATripleShuffleAndTheExtraSlot) {
@@ -509,7 +487,7 @@ TEST_F(ThreeTilesFlow, AStoredLevelPastTheLastPlaysTheLevelsAgainAndABrokenLevel
         return std::make_shared<LevelData>(ReadLevel(R"({"layers": [["###"], ["##)", path));
       });
   Record().minigameData.threeTilesCurrentLevel = 3;
-  ASSERT_TRUE(driver.Click(kLaunch));
+  ASSERT_TRUE(driver.Click(LaunchButton()));
   driver.Step(2);
   EXPECT_EQ(Game().board(), nullptr);
   EXPECT_TRUE(driver.IsVisible(Path("Message")));

@@ -30,35 +30,21 @@
 namespace TwoDots {
 namespace {
 
-constexpr const char* kLaunch = "MiniGamePopup/Content/Panel/Games/BtnTwoDots";
-constexpr const char* kBoard = "TwoDotsGame/Board";
-constexpr const char* kGolden = "tests/MiniGame/TwoDots/golden/";
 
 engine::Color TintOf(DotType type) {
   const DotTint tint = DotTypeColor(type);
   return {tint.r, tint.g, tint.b, 1.0f};
 }
 
-class TwoDotsFlow : public test_support::MiniGameFlow {
+class TwoDotsFlow : public test_support::GameFlow<GridManager> {
  protected:
+  TwoDotsFlow() : GameFlow("TwoDots") {}
   int32_t StoredLevel() { return Record().minigameData.twoDotsCurrentLevel; }
-  std::vector<GridManager*> Games() { return driver.scene().FindObjectsOfType<GridManager>(true); }
-  GridManager& Game() {
-    auto games = Games();
-    if (games.size() != 1u) throw std::runtime_error("expected one TwoDots game, found " + std::to_string(games.size()));
-    return *games[0];
-  }
   const DotsRound& Round() { return *Game().round(); }
-  std::string Path(const std::string& rest) { return std::string(kBoard) + "/" + rest; }
   bool MultiTouch() { return driver.engine().Get<engine::Input>().multiTouchEnabled(); }
 
   void Launch(bool loadFirst) {
-    if (loadFirst) {
-      LoadTemplate(kLaunch);
-      ASSERT_TRUE(Games().empty());
-    }
-    ASSERT_TRUE(driver.Click(kLaunch));
-    ASSERT_EQ(Games().size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(ClickLaunch(loadFirst));
     ASSERT_TRUE(driver.StepUntil([&] { return Game().round() != nullptr; }, 120)) << "the level list loads";
     Settle();
   }
@@ -161,7 +147,7 @@ TEST_F(TwoDotsFlow, ChainsAndALoopDraggedThroughTheScreenWinTwoLevelsPaidOnceEac
   EXPECT_EQ(Plays("SELECTDOT"), static_cast<int>(first.dots.size()) - 1) << "one per link drawn";
   EXPECT_EQ(Game().lineCount(), static_cast<int>(first.dots.size()));
   driver.MoveTo(ScreenOf(first.dots.back()) + engine::Vector2{45.0f, 40.0f});
-  EXPECT_TRUE(test_support::FrameMatchesReference(driver, std::string(kGolden) + "chain_drawn.png"));
+  EXPECT_TRUE(MatchesReference("chain_drawn"));
   EXPECT_TRUE(test_support::NearColour(ColourAt(Midpoint(first.dots[0], first.dots[1])), TintOf(chainType)))
       << "the link between the first two dots is drawn in their colour";
   for (DotId dot : first.dots)
@@ -186,7 +172,7 @@ TEST_F(TwoDotsFlow, ChainsAndALoopDraggedThroughTheScreenWinTwoLevelsPaidOnceEac
     const int before = Collected(type);
     DrawHeld(plan);
     EXPECT_TRUE(Round().chain().IsClosedLoop());
-    EXPECT_TRUE(test_support::FrameMatchesReference(driver, std::string(kGolden) + "closed_loop.png"));
+    EXPECT_TRUE(MatchesReference("closed_loop"));
     EXPECT_TRUE(test_support::NearColour(ColourAt(Midpoint(plan.dots[plan.dots.size() - 2], plan.dots.back())), TintOf(type)))
         << "the closing link is drawn";
     driver.Release(ScreenOf(plan.dots.back()));
@@ -204,7 +190,7 @@ TEST_F(TwoDotsFlow, ChainsAndALoopDraggedThroughTheScreenWinTwoLevelsPaidOnceEac
   EXPECT_EQ(driver.LabelText(Path("Win/Box/Reward")), "+40 gems");
   EXPECT_EQ(Plays("WIN"), 1);
   EXPECT_EQ(Plays("LOOSE"), 0);
-  EXPECT_TRUE(test_support::FrameMatchesReference(driver, std::string(kGolden) + "win.png"));
+  EXPECT_TRUE(MatchesReference("win"));
   for (size_t i = 0; i < Round().quotas().size(); ++i) {
     const Quota& quota = Round().quotas()[i];
     EXPECT_EQ(driver.LabelText(Path("Requirements/DotItem" + std::to_string(i) + "/Count")),
@@ -253,8 +239,8 @@ TEST_F(TwoDotsFlow, ChainsAndALoopDraggedThroughTheScreenWinTwoLevelsPaidOnceEac
   EXPECT_EQ(MultiTouch(), multiTouchBefore);
   EXPECT_EQ(StoredLevel(), 2);
   EXPECT_EQ(Gems(), gems + 80);
-  EXPECT_EQ(driver.LabelText(std::string(kLaunch) + "/LevelText"), "Current Level: 2");
-  if (!driver.IsVisible(kLaunch)) OpenGamesWindow();  // Esc above closed the window under the game
+  EXPECT_EQ(driver.LabelText(LaunchButton() + "/LevelText"), "Current Level: 2");
+  if (!driver.IsVisible(LaunchButton())) OpenGamesWindow();  // Esc above closed the window under the game
   Launch(/*loadFirst=*/false);
   EXPECT_EQ(Game().levelIndex, 2);
   EXPECT_EQ(driver.LabelText(Path("LevelText")), "3");
@@ -270,7 +256,7 @@ TEST_F(TwoDotsFlow, OutOfMovesTheLosePopupStartsTheLevelAgainWithFullMovesAndRep
   EXPECT_EQ(driver.LabelText(Path("MovesLeft")), "0");
   EXPECT_EQ(Plays("LOOSE"), 1);
   EXPECT_EQ(Plays("WIN"), 0);
-  EXPECT_TRUE(test_support::FrameMatchesReference(driver, std::string(kGolden) + "lose.png"));
+  EXPECT_TRUE(MatchesReference("lose"));
   const engine::Color dimmed = test_support::RegionColour(driver, {10.0f, 880.0f, 40.0f, 40.0f});
   EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, 0.3f) << "the board is dimmed under the popup";
 
@@ -332,8 +318,8 @@ TEST_F(TwoDotsFlow, ATruncatedLevelListEndsTheLevelCleanly) {
       });
   Record().minigameData.twoDotsCurrentLevel = 3;
   OpenGamesWindow();
-  LoadTemplate(kLaunch);
-  ASSERT_TRUE(driver.Click(kLaunch));
+  LoadTemplate(LaunchButton());
+  ASSERT_TRUE(driver.Click(LaunchButton()));
   driver.Step(5);
   EXPECT_EQ(Game().round(), nullptr);
   EXPECT_TRUE(driver.IsVisible(Path("Message")));
@@ -343,7 +329,7 @@ TEST_F(TwoDotsFlow, ATruncatedLevelListEndsTheLevelCleanly) {
   CloseAd();
   EXPECT_TRUE(Games().empty());
   EXPECT_EQ(StoredLevel(), 3);
-  EXPECT_TRUE(driver.IsVisible(kLaunch));
+  EXPECT_TRUE(driver.IsVisible(LaunchButton()));
 }
 
 }  // namespace

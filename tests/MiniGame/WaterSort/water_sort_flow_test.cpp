@@ -32,8 +32,6 @@
 namespace WaterSort {
 namespace {
 
-constexpr const char* kLaunch = "MiniGamePopup/Content/Panel/Games/BtnWaterSort";
-constexpr const char* kBoard = "WaterSortGame/Board";
 
 // Pours from the position until the game calls it lost: the moves, or nothing.
 bool FindLosingLine(const WaterBoard& board, std::vector<std::pair<int, int>>& line, std::unordered_set<std::string>& seen,
@@ -59,40 +57,19 @@ bool FindLosingLine(const WaterBoard& board, std::vector<std::pair<int, int>>& l
   return false;
 }
 
-class WaterSortFlow : public test_support::MiniGameFlow {
+class WaterSortFlow : public test_support::GameFlow<Field> {
  protected:
+  WaterSortFlow() : GameFlow("WaterSort") {}
   int32_t StoredLevel() { return Record().minigameData.waterSortCurrentLevel; }
   // Reports the bridge dropped because they were not the first of an attempt it started.
-  int DroppedReports() const {
-    int dropped = 0;
-    for (const engine::LogRecord& record : log.Records())
-      if (record.message.find("no attempt under way is dropped") != std::string::npos) ++dropped;
-    return dropped;
-  }
-  std::vector<Field*> Games() { return driver.scene().FindObjectsOfType<Field>(true); }
-  Field& Game() {
-    auto games = Games();
-    if (games.size() != 1u) throw std::runtime_error("expected one WaterSort game, found " + std::to_string(games.size()));
-    return *games[0];
-  }
-  std::string Path(const std::string& rest) { return std::string(kBoard) + "/" + rest; }
   std::string BottlePath(int i) { return Path("Bottles/Bottle" + std::to_string(i)); }
   bool UnderLose(engine::GameObject* object) {
     return object && object->transform().IsChildOf(driver.Get(Path("Lose")).transform());
   }
-  // The frame as drawn, compared with its reference (tools/update_golden writes it anew).
-  void Picture(const std::string& name) {
-    EXPECT_TRUE(test_support::FrameMatchesReference(driver, "tests/MiniGame/WaterSort/golden/" + name + ".png"));
-  }
 
   // The first click loads the template with the bar; the next one starts the game.
   void Launch(bool loadFirst) {
-    if (loadFirst) {
-      LoadTemplate(kLaunch);
-      ASSERT_TRUE(Games().empty());
-    }
-    ASSERT_TRUE(driver.Click(kLaunch));
-    ASSERT_EQ(Games().size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(ClickLaunch(loadFirst));
     ASSERT_TRUE(driver.StepUntil([&] { return Game().BottleCount() > 0; }, 30)) << "the level list loads";
     driver.Step(1);
   }
@@ -139,7 +116,7 @@ TEST_F(WaterSortFlow, AWinThroughTheScreenIsPaidOnceAndTheNextLaunchPlaysOn) {
   EXPECT_TRUE(driver.IsVisible(Path("Bottles/Line")));
   EXPECT_TRUE(Game().frozen());
   EXPECT_FALSE(driver.IsInteractable(BottlePath(to)));
-  Picture("mid_pour");
+  EXPECT_TRUE(MatchesReference("mid_pour"));
   driver.AdvanceSeconds(Field::kMoveComplete);
   EXPECT_FALSE(Game().frozen());
   EXPECT_FALSE(sfx.isPlaying()) << "the sound stops with the stream";
@@ -151,7 +128,7 @@ TEST_F(WaterSortFlow, AWinThroughTheScreenIsPaidOnceAndTheNextLaunchPlaysOn) {
   ASSERT_EQ(Game().board().outcome(), Outcome::Won);
   ASSERT_TRUE(driver.IsVisible(Path("Win")));
   EXPECT_FALSE(driver.IsVisible(Path("Lose")));
-  Picture("win");
+  EXPECT_TRUE(MatchesReference("win"));
   EXPECT_EQ(driver.LabelText(Path("Win/Box/WinReward/Amount")), "+40") << "the panel says what the win pays";
   EXPECT_EQ(StoredLevel(), 0) << "the win is reported by the next level button";
 
@@ -178,8 +155,8 @@ TEST_F(WaterSortFlow, AWinThroughTheScreenIsPaidOnceAndTheNextLaunchPlaysOn) {
   EXPECT_TRUE(Games().empty());
   EXPECT_EQ(StoredLevel(), 2);
   EXPECT_EQ(Gems(), gems + 80);
-  EXPECT_EQ(driver.LabelText(std::string(kLaunch) + "/LevelText"), "Current Level: 2");
-  EXPECT_TRUE(driver.IsVisible(kLaunch));
+  EXPECT_EQ(driver.LabelText(LaunchButton() + "/LevelText"), "Current Level: 2");
+  EXPECT_TRUE(driver.IsVisible(LaunchButton()));
   Launch(/*loadFirst=*/false);
   EXPECT_EQ(driver.LabelText(Path("LevelText")), "Level: 2");
   EXPECT_EQ(Game().BottleCount(), 5);
@@ -211,7 +188,7 @@ TEST_F(WaterSortFlow, ADeadEndLosesAndTryAgainReportsTheLossAndDealsAgain) {
   EXPECT_TRUE(driver.IsVisible(Path("Lose")));
   EXPECT_FALSE(driver.IsVisible(Path("Win")));
   EXPECT_TRUE(UnderLose(driver.TopObjectAt(driver.ScreenCenter(BottlePath(0))))) << "the panel takes the taps";
-  Picture("lose");
+  EXPECT_TRUE(MatchesReference("lose"));
 
   ASSERT_TRUE(driver.Click(Path("Lose/Box/BtnTryAgain")));
   CloseAd();
@@ -238,7 +215,7 @@ TEST_F(WaterSortFlow, ASelectedBottleShowsRaisedAndResetDealsWithNoneSelected) {
   driver.AdvanceSeconds(Field::kSelectTime + 0.05f);
   EXPECT_EQ(Game().bottleSelected1(), 0);
   EXPECT_NEAR(rect.ScreenRect().height, height * Field::kSelectScale, 1.0f) << "the selected bottle stands larger";
-  Picture("selected");
+  EXPECT_TRUE(MatchesReference("selected"));
 
   ASSERT_TRUE(driver.Click(Path("BtnSetting")));
   ASSERT_TRUE(driver.Click(Path("Menu/BtnReset")));
@@ -246,7 +223,7 @@ TEST_F(WaterSortFlow, ASelectedBottleShowsRaisedAndResetDealsWithNoneSelected) {
   EXPECT_EQ(Game().bottleSelected1(), -1);
   for (int i = 0; i < Game().BottleCount(); ++i)
     EXPECT_NEAR(driver.GetComponent<engine::ui::RectTransform>(BottlePath(i)).ScreenRect().height, height, 1.0f) << i;
-  Picture("after_reset");
+  EXPECT_TRUE(MatchesReference("after_reset"));
 
   // The next tap selects; it pours nothing.
   std::vector<std::array<WaterColor, kMaxWater>> before;
@@ -278,7 +255,7 @@ TEST_F(WaterSortFlow, ThePickerListsEveryLevelAndPlaysThePickInPlace) {
   const int count = Game().levels()->Count();
   for (int i = 0; i < count; ++i)
     EXPECT_EQ(driver.LabelText(Path("SelectLevel/Content/Level" + std::to_string(i) + "/Text")), std::to_string(i));
-  Picture("picker");
+  EXPECT_TRUE(MatchesReference("picker"));
 
   ASSERT_TRUE(driver.Click(Path("SelectLevel/Content/Level28")));
   EXPECT_FALSE(driver.IsVisible(Path("SelectLevel")));
@@ -287,7 +264,7 @@ TEST_F(WaterSortFlow, ThePickerListsEveryLevelAndPlaysThePickInPlace) {
   EXPECT_EQ(Game().board().levelColors().size(), 16u);
   EXPECT_EQ(Game().BottleCount(), 18);
   EXPECT_EQ(StoredLevel(), 0) << "a pick reports nothing";
-  Picture("level28");
+  EXPECT_TRUE(MatchesReference("level28"));
 }
 
 TEST_F(WaterSortFlow, EveryShippedLevelIsDealtAsItsEntrySays) {
@@ -322,7 +299,7 @@ TEST_F(WaterSortFlow, ACompletedBottleSparklesAndTakesNoTaps) {
       EXPECT_TRUE(driver.IsVisible(Path("Bottles/Sparkle")));
       EXPECT_FALSE(driver.IsInteractable(BottlePath(to)));
       driver.AdvanceSeconds(0.2f);
-      Picture("completed_bottle");
+      EXPECT_TRUE(MatchesReference("completed_bottle"));
       return;
     }
   }
@@ -359,7 +336,7 @@ TEST_F(WaterSortFlow, ALevelListWithGapsAndABadEntryPlaysByPosition) {
       R"({"levels": [{"level": 3, "colorAmount": 4, "bottleAmount": 7}, {"level": 1, "colorAmount": 2, "bottleAmount": 4},
                      {"level": 9, "colorAmount": 40, "bottleAmount": 41}, {"level": 2, "colorAmount": 3, "bottleAmount": 6}]})";
   OpenGamesWindow();
-  LoadTemplate(kLaunch);
+  LoadTemplate(LaunchButton());
   driver.engine().Get<engine::AssetLoader>().RegisterDecoder<LevelList>(
       "WaterSortLevels", [levels](const std::string&, const std::string& path) -> std::shared_ptr<LevelList> {
         std::string error;
@@ -393,21 +370,21 @@ TEST_F(WaterSortFlow, ATruncatedLevelListEndsTheLevelCleanly) {
       });
   Record().minigameData.waterSortCurrentLevel = 3;
   OpenGamesWindow();
-  ASSERT_TRUE(driver.Click(kLaunch));
-  auto& listener = driver.GetComponent<Communication::CommsListener>(kLaunch);
+  ASSERT_TRUE(driver.Click(LaunchButton()));
+  auto& listener = driver.GetComponent<Communication::CommsListener>(LaunchButton());
   ASSERT_TRUE(driver.StepUntil([&] { return !listener.IsLoading(); }, 120));
-  ASSERT_TRUE(driver.Click(kLaunch));
+  ASSERT_TRUE(driver.Click(LaunchButton()));
   driver.Step(5);
   EXPECT_EQ(Game().BottleCount(), 0);
   EXPECT_TRUE(driver.IsVisible(Path("Message")));
   EXPECT_NE(driver.LabelText(Path("Message")).find("could not be loaded"), std::string::npos);
   EXPECT_TRUE(log.Contains("water_sort/levels.json: not readable JSON"));
-  Picture("levels_refused");
+  EXPECT_TRUE(MatchesReference("levels_refused"));
   ASSERT_TRUE(driver.Click(Path("BtnHome")));
   CloseAd();
   EXPECT_TRUE(Games().empty());
   EXPECT_EQ(StoredLevel(), 3);
-  EXPECT_TRUE(driver.IsVisible(kLaunch));
+  EXPECT_TRUE(driver.IsVisible(LaunchButton()));
 }
 
 }  // namespace

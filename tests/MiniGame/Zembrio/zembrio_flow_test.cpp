@@ -31,19 +31,11 @@
 namespace ZembrioGame {
 namespace {
 
-constexpr const char* kLaunch = "MiniGamePopup/Content/Panel/Games/BtnZembrio";
-constexpr const char* kBoard = "ZembrioGame/Board";
 
-class ZembrioFlow : public test_support::MiniGameFlow {
+class ZembrioFlow : public test_support::GameFlow<GridManager> {
  protected:
+  ZembrioFlow() : GameFlow("Zembrio") {}
   int32_t StoredLevel() { return Record().minigameData.zembrioCurrentLevel; }
-  std::vector<GridManager*> Games() { return driver.scene().FindObjectsOfType<GridManager>(true); }
-  GridManager& Game() {
-    auto games = Games();
-    if (games.size() != 1u) throw std::runtime_error("expected one tile-pair game, found " + std::to_string(games.size()));
-    return *games[0];
-  }
-  std::string Path(const std::string& rest) { return std::string(kBoard) + "/" + rest; }
   std::string TilePath(Cell c) {
     return Path("Content/Block" + std::to_string(Game().round().board().Index(c)));
   }
@@ -62,12 +54,7 @@ class ZembrioFlow : public test_support::MiniGameFlow {
   }
 
   void Launch(bool loadFirst) {
-    if (loadFirst) {
-      LoadTemplate(kLaunch);
-      ASSERT_TRUE(Games().empty());
-    }
-    ASSERT_TRUE(driver.Click(kLaunch));
-    ASSERT_EQ(Games().size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(ClickLaunch(loadFirst));
     ASSERT_TRUE(driver.StepUntil([&] { return Game().levelReady(); }, 60)) << "the level loads";
     driver.Step(1);
   }
@@ -80,12 +67,6 @@ class ZembrioFlow : public test_support::MiniGameFlow {
   }
   void TearDown() override {
     if (channel_) channel_->endGame.Unsubscribe(token_);
-  }
-  int DroppedReports() const {
-    int dropped = 0;
-    for (const engine::LogRecord& record : log.Records())
-      if (record.message.find("no attempt under way is dropped") != std::string::npos) ++dropped;
-    return dropped;
   }
   void TapPair(Cell a, Cell b) {
     ASSERT_TRUE(driver.Click(TilePath(a)));
@@ -115,7 +96,7 @@ TEST_F(ZembrioFlow, ClearingLevelZeroThroughTheScreenIsPaidOnceOnNextAndTheNextL
   Watch();
   EXPECT_EQ(driver.LabelText(Path("LevelText")), "Level: 0");
   EXPECT_EQ(Game().round().board().tilesLeft(), 12);
-  EXPECT_TRUE(test_support::FrameMatchesReference(driver, "tests/MiniGame/Zembrio/golden/level.png"));
+  EXPECT_TRUE(MatchesReference("level"));
   // Every cell of the board, ring included, lies inside the screen.
   for (Cell corner : {Cell{0, 0}, Cell{5, 4}}) {
     const engine::Vector2 at = driver.ScreenCenter(TilePath(corner));
@@ -159,7 +140,7 @@ TEST_F(ZembrioFlow, ClearingLevelZeroThroughTheScreenIsPaidOnceOnNextAndTheNextL
   }
   EXPECT_TRUE(test_support::NearColour(test_support::WidgetColour(driver, Path("Content/Line/Segment0")),
                                        *engine::Color::FromHex("#FF3D7F"), 0.05f));
-  EXPECT_TRUE(test_support::FrameMatchesReference(driver, "tests/MiniGame/Zembrio/golden/path.png"));
+  EXPECT_TRUE(MatchesReference("path"));
   // 0.2 s later the pair is gone and, once its sparkle has passed, its cells show the background.
   driver.AdvanceSeconds(0.25f);
   EXPECT_FALSE(driver.IsVisible(Path("Content/Line")));
@@ -179,7 +160,7 @@ TEST_F(ZembrioFlow, ClearingLevelZeroThroughTheScreenIsPaidOnceOnNextAndTheNextL
   EXPECT_EQ(driver.LabelText(Path("Win/Box/Reward/Text")), "+40 gems");
   EXPECT_TRUE(reports.empty()) << "the win is reported by its button";
   EXPECT_EQ(StoredLevel(), 0);
-  EXPECT_TRUE(test_support::FrameMatchesReference(driver, "tests/MiniGame/Zembrio/golden/win.png"));
+  EXPECT_TRUE(MatchesReference("win"));
   // Modal: the home button under it takes no tap.
   EXPECT_FALSE(driver.Click(Path("BtnHome")));
 
@@ -256,7 +237,7 @@ TEST_F(ZembrioFlow, PauseFreezesTheClockAndTheTimeOutLosesWithOneReport) {
   driver.AdvanceSeconds(left + 0.1f);
   ASSERT_TRUE(driver.IsVisible(Path("Lose")));
   EXPECT_TRUE(reports.empty());
-  EXPECT_TRUE(test_support::FrameMatchesReference(driver, "tests/MiniGame/Zembrio/golden/lose.png"));
+  EXPECT_TRUE(MatchesReference("lose"));
   ASSERT_TRUE(driver.Click(Path("Lose/Box/BtnRetry")));
   EXPECT_EQ(reports, std::vector<bool>{false});
   EXPECT_FALSE(driver.IsVisible(Path("Lose")));
@@ -367,8 +348,8 @@ TEST_F(ZembrioFlow, AnUnreadableLevelEndsCleanlyWithAMessage) {
       });
   Record().minigameData.zembrioCurrentLevel = 3;
   OpenGamesWindow();
-  LoadTemplate(kLaunch);
-  ASSERT_TRUE(driver.Click(kLaunch));
+  LoadTemplate(LaunchButton());
+  ASSERT_TRUE(driver.Click(LaunchButton()));
   Watch();
   driver.Step(30);
   EXPECT_FALSE(Game().levelReady());
