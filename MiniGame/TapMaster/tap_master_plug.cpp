@@ -9,6 +9,7 @@
 #include "MiniGame/TapMaster/level_manager.h"
 #include "MiniGame/TapMaster/sound_manager.h"
 #include "MiniGame/host/game_panel.h"
+#include "MiniGame/host/modal_panel.h"
 #include "MiniGame/host/win_reward.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/core/engine.h"
@@ -101,16 +102,12 @@ void Build(Scene& scene, GameObject& root, const Communication::MiniGameRow&) {
   backKey.AddClosable(select, [&panels] { panels.OnClickCancel(); });
 
   // The win panel, over everything.
-  GameObject& win = widgets::Stretched(scene, board.transform(), "Win");
-  widgets::AddImage(win, "ui_blocker");
-  GameObject& box = widgets::Element(scene, win.transform(), "Box", kCentre, {0.0f, 0.0f}, {420.0f, 300.0f});
-  widgets::AddImage(box, "ui_panel");
-  widgets::Label(scene, box.transform(), "Title", {0.5f, 1.0f}, {0.0f, -50.0f}, {380.0f, 60.0f}, "Level cleared!", 36.0f, true);
-  Bound(widgets::TextButton(scene, box.transform(), "BtnNextLevel", kCentre, {0.0f, -50.0f}, {240.0f, 80.0f},
-                            "ui_button_green", "Next Level", 30.0f),
+  GameObject& win =
+      Communication::AddModalPanel(scene, board.transform(), "Win", {420.0f, 300.0f}, "Level cleared!", 50.0f, 36.0f);
+  Bound(widgets::TextButton(scene, Communication::PanelBox(win), "BtnNextLevel", kCentre, {0.0f, -50.0f},
+                            {240.0f, 80.0f}, "ui_button_green", "Next Level", 30.0f),
         panels, &GameSceneManager::OnClickNextLevel);
-  Communication::AddWinReward(scene, box.transform(), {0.0f, 14.0f});
-  win.SetActive(false);
+  Communication::AddWinReward(scene, Communication::PanelBox(win), {0.0f, 14.0f});
   panels.popupWin = win.ref();
   backKey.AddModal(win);  // a win shown is paid by its button
 

@@ -9,6 +9,7 @@
 #include "MiniGame/TwoDots/sound_manager.h"
 #include "MiniGame/TwoDots/ui_manager.h"
 #include "MiniGame/host/game_panel.h"
+#include "MiniGame/host/modal_panel.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
@@ -22,23 +23,14 @@ namespace TwoDots {
 
 namespace {
 
+using Communication::AddModalPanel;
 using Communication::Bound;
+using Communication::PanelBox;
 using engine::GameObject;
 using engine::Scene;
 using engine::Vector2;
 
 constexpr Vector2 kCentre{0.5f, 0.5f};
-
-// A popup over the whole board: a blocker that takes every touch, a box with a title.
-GameObject& Popup(Scene& scene, engine::Transform& parent, const std::string& name, const std::string& title) {
-  GameObject& cover = widgets::Stretched(scene, parent, name);
-  widgets::AddImage(cover, "ui_blocker");
-  GameObject& box = widgets::Element(scene, cover.transform(), "Box", kCentre, {0.0f, 0.0f}, {420.0f, 320.0f});
-  widgets::AddImage(box, "ui_panel");
-  widgets::Label(scene, box.transform(), "Title", {0.5f, 1.0f}, {0.0f, -44.0f}, {380.0f, 60.0f}, title, 36.0f, true);
-  cover.SetActive(false);
-  return cover;
-}
 
 void Build(Scene& scene, GameObject& panel, const Communication::MiniGameRow&) {
   GameObject& board = widgets::Stretched(scene, panel.transform(), "Board");
@@ -83,16 +75,16 @@ void Build(Scene& scene, GameObject& panel, const Communication::MiniGameRow&) {
       widgets::Label(scene, board.transform(), "Message", kCentre, {0.0f, 0.0f}, {480.0f, 160.0f}, "", 30.0f, true)
           .RefAs<engine::ui::Text>();
 
-  GameObject& win = Popup(scene, board.transform(), "Win", "Level complete!");
-  engine::Transform& winBox = *win.transform().Find("Box");
+  GameObject& win = AddModalPanel(scene, board.transform(), "Win", {420.0f, 320.0f}, "Level complete!", 44.0f, 36.0f);
+  engine::Transform& winBox = PanelBox(win);
   popups.winReward = widgets::Label(scene, winBox, "Reward", kCentre, {0.0f, 20.0f}, {360.0f, 56.0f}, "", 32.0f, true)
                          .RefAs<engine::ui::Text>();
   Bound(widgets::TextButton(scene, winBox, "BtnNext", kCentre, {0.0f, -90.0f}, {240.0f, 80.0f}, "ui_button_green",
                             "Next Level", 30.0f),
         gridManager, &GridManager::OnWinClick);
   popups.WinUI = win.ref();
-  GameObject& lose = Popup(scene, board.transform(), "Lose", "Out of moves");
-  engine::Transform& loseBox = *lose.transform().Find("Box");
+  GameObject& lose = AddModalPanel(scene, board.transform(), "Lose", {420.0f, 320.0f}, "Out of moves", 44.0f, 36.0f);
+  engine::Transform& loseBox = PanelBox(lose);
   widgets::Label(scene, loseBox, "Hint", kCentre, {0.0f, 20.0f}, {360.0f, 56.0f}, "Try the level again", 26.0f);
   Bound(widgets::TextButton(scene, loseBox, "BtnRetry", kCentre, {0.0f, -90.0f}, {240.0f, 80.0f}, "ui_button_yellow",
                             "Try Again", 30.0f),

@@ -9,6 +9,7 @@
 #include "MiniGame/WaterSort/select_level.h"
 #include "MiniGame/WaterSort/sound_manager.h"
 #include "MiniGame/host/game_panel.h"
+#include "MiniGame/host/modal_panel.h"
 #include "MiniGame/host/win_reward.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/core/engine.h"
@@ -27,23 +28,15 @@ namespace WaterSort {
 
 namespace {
 
+using Communication::AddModalPanel;
 using Communication::Bound;
+using Communication::PanelBox;
 
 using engine::GameObject;
 using engine::Scene;
 using engine::Vector2;
 
 constexpr Vector2 kCentre{0.5f, 0.5f};
-
-GameObject& Panel(Scene& scene, engine::Transform& parent, const std::string& name, Vector2 size, const std::string& title) {
-  GameObject& cover = widgets::Stretched(scene, parent, name);
-  widgets::AddImage(cover, "ui_blocker");  // takes the taps meant for the board below
-  GameObject& box = widgets::Element(scene, cover.transform(), "Box", kCentre, {0.0f, 0.0f}, size);
-  widgets::AddImage(box, "ui_panel");
-  widgets::Label(scene, box.transform(), "Title", {0.5f, 1.0f}, {0.0f, -30.0f}, {size.x - 40.0f, 60.0f}, title, 34.0f, true);
-  cover.SetActive(false);
-  return cover;
-}
 
 void Build(Scene& scene, GameObject& root, const Communication::MiniGameRow&) {
 
@@ -103,15 +96,15 @@ void Build(Scene& scene, GameObject& root, const Communication::MiniGameRow&) {
   panels.popupMenu = menu.ref();
   backKey.AddClosable(menu, [&menu] { menu.SetActive(false); });
 
-  GameObject& win = Panel(scene, board.transform(), "Win", {420.0f, 300.0f}, "You Win!");
-  Bound(widgets::TextButton(scene, *win.transform().Find("Box"), "BtnNextLevel", kCentre, {0.0f, -50.0f},
+  GameObject& win = AddModalPanel(scene, board.transform(), "Win", {420.0f, 300.0f}, "You Win!", 30.0f, 34.0f);
+  Bound(widgets::TextButton(scene, PanelBox(win), "BtnNextLevel", kCentre, {0.0f, -50.0f},
                             {240.0f, 80.0f}, "ui_button_green", "Next Level", 30.0f),
         panels, &GameSceneManager::OnClickNextLevel);
-  Communication::AddWinReward(scene, *win.transform().Find("Box"), {0.0f, 25.0f});
+  Communication::AddWinReward(scene, PanelBox(win), {0.0f, 25.0f});
   panels.popupWin = win.ref();
   backKey.AddModal(win);  // a win shown is paid by its button
-  GameObject& lose = Panel(scene, board.transform(), "Lose", {420.0f, 300.0f}, "No moves left");
-  Bound(widgets::TextButton(scene, *lose.transform().Find("Box"), "BtnTryAgain", kCentre, {0.0f, -50.0f},
+  GameObject& lose = AddModalPanel(scene, board.transform(), "Lose", {420.0f, 300.0f}, "No moves left", 30.0f, 34.0f);
+  Bound(widgets::TextButton(scene, PanelBox(lose), "BtnTryAgain", kCentre, {0.0f, -50.0f},
                             {240.0f, 80.0f}, "ui_button_yellow", "Try Again", 30.0f),
         panels, &GameSceneManager::OnCLickTryAgian);
   panels.popupLose = lose.ref();

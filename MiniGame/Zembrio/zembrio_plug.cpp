@@ -10,6 +10,7 @@
 #include "MiniGame/Zembrio/levels.h"
 #include "MiniGame/Zembrio/sound_manager.h"
 #include "MiniGame/host/game_panel.h"
+#include "MiniGame/host/modal_panel.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
@@ -22,25 +23,14 @@ namespace ZembrioGame {
 
 namespace {
 
+using Communication::AddModalPanel;
 using Communication::Bound;
+using Communication::PanelBox;
 using engine::GameObject;
 using engine::Scene;
 using engine::Vector2;
 
 constexpr Vector2 kCentre{0.5f, 0.5f};
-
-// A modal panel: its cover takes every tap meant for what lies below.
-GameObject& Panel(Scene& scene, engine::Transform& parent, const std::string& name, Vector2 size, const std::string& title) {
-  GameObject& cover = widgets::Stretched(scene, parent, name);
-  widgets::AddImage(cover, "ui_blocker");
-  GameObject& box = widgets::Element(scene, cover.transform(), "Box", kCentre, {0.0f, 0.0f}, size);
-  widgets::AddImage(box, "ui_panel");
-  widgets::Label(scene, box.transform(), "Title", {0.5f, 1.0f}, {0.0f, -34.0f}, {size.x - 40.0f, 60.0f}, title, 36.0f, true);
-  cover.SetActive(false);
-  return cover;
-}
-
-engine::Transform& BoxOf(GameObject& panel) { return *panel.transform().Find("Box"); }
 
 void Build(Scene& scene, GameObject& panel, const Communication::MiniGameRow&) {
   GameObject& board = widgets::Stretched(scene, panel.transform(), "Board");
@@ -105,34 +95,34 @@ void Build(Scene& scene, GameObject& panel, const Communication::MiniGameRow&) {
   buttons.popupSelectLevel = picker.ref();
   backKey.AddClosable(picker, [&buttons] { buttons.ClosePicker(); });
 
-  GameObject& pause = Panel(scene, board.transform(), "Pause", {400.0f, 320.0f}, "Paused");
-  Bound(widgets::TextButton(scene, BoxOf(pause), "BtnResume", kCentre, {0.0f, 10.0f}, {240.0f, 76.0f}, "ui_button_green",
+  GameObject& pause = AddModalPanel(scene, board.transform(), "Pause", {400.0f, 320.0f}, "Paused", 34.0f, 36.0f);
+  Bound(widgets::TextButton(scene, PanelBox(pause), "BtnResume", kCentre, {0.0f, 10.0f}, {240.0f, 76.0f}, "ui_button_green",
                             "Resume", 30.0f),
         buttons, &GameSceneManager::ResumeGame);
-  Bound(widgets::TextButton(scene, BoxOf(pause), "BtnQuit", kCentre, {0.0f, -90.0f}, {240.0f, 76.0f}, "ui_button_red",
+  Bound(widgets::TextButton(scene, PanelBox(pause), "BtnQuit", kCentre, {0.0f, -90.0f}, {240.0f, 76.0f}, "ui_button_red",
                             "Home", 30.0f),
         buttons, &GameSceneManager::QuitGame);
   buttons.pausePopup = pause.ref();
   backKey.AddClosable(pause, [&buttons] { buttons.ResumeGame(); });
 
-  GameObject& win = Panel(scene, board.transform(), "Win", {420.0f, 340.0f}, "You Win!");
-  GameObject& reward = widgets::Element(scene, BoxOf(win), "Reward", kCentre, {0.0f, 40.0f}, {300.0f, 64.0f});
+  GameObject& win = AddModalPanel(scene, board.transform(), "Win", {420.0f, 340.0f}, "You Win!", 34.0f, 36.0f);
+  GameObject& reward = widgets::Element(scene, PanelBox(win), "Reward", kCentre, {0.0f, 40.0f}, {300.0f, 64.0f});
   widgets::AddImage(widgets::Element(scene, reward.transform(), "Icon", {0.0f, 0.5f}, {24.0f, 0.0f}, {52.0f, 52.0f}),
                     "icon_gem")
       .SetRaycastTarget(false);
   grid.winRewardTxt = widgets::Label(scene, reward.transform(), "Text", kCentre, {36.0f, 0.0f}, {220.0f, 60.0f}, "", 34.0f, true)
                           .RefAs<engine::ui::Text>();
-  Bound(widgets::TextButton(scene, BoxOf(win), "BtnNextLevel", kCentre, {0.0f, -80.0f}, {260.0f, 80.0f},
+  Bound(widgets::TextButton(scene, PanelBox(win), "BtnNextLevel", kCentre, {0.0f, -80.0f}, {260.0f, 80.0f},
                             "ui_button_green", "Next Level", 30.0f),
         buttons, &GameSceneManager::NextLevel);
   grid.popupWin = win.ref();
   backKey.AddModal(win);  // a win shown is paid by its button
 
-  GameObject& lose = Panel(scene, board.transform(), "Lose", {420.0f, 340.0f}, "Time's up!");
-  Bound(widgets::TextButton(scene, BoxOf(lose), "BtnRetry", kCentre, {0.0f, 20.0f}, {260.0f, 80.0f}, "ui_button_yellow",
+  GameObject& lose = AddModalPanel(scene, board.transform(), "Lose", {420.0f, 340.0f}, "Time's up!", 34.0f, 36.0f);
+  Bound(widgets::TextButton(scene, PanelBox(lose), "BtnRetry", kCentre, {0.0f, 20.0f}, {260.0f, 80.0f}, "ui_button_yellow",
                             "Try Again", 30.0f),
         buttons, &GameSceneManager::OnClickResetMAp);
-  Bound(widgets::TextButton(scene, BoxOf(lose), "BtnQuit", kCentre, {0.0f, -80.0f}, {260.0f, 80.0f}, "ui_button_red",
+  Bound(widgets::TextButton(scene, PanelBox(lose), "BtnQuit", kCentre, {0.0f, -80.0f}, {260.0f, 80.0f}, "ui_button_red",
                             "Home", 30.0f),
         buttons, &GameSceneManager::QuitGame);
   grid.popupLose = lose.ref();
