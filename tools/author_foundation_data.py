@@ -12,6 +12,8 @@ import math
 import os
 import sys
 
+import authored_files
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 
 KINDS = ["ATK", "ATK_INCREASED", "DEF", "DEF_INCREASED", "HP", "HP_INCREASED", "ASPEED", "MSPEED",
@@ -205,30 +207,8 @@ def files():
 
 
 def main(args):
-    if args not in ([], ["--check"]):
-        print("usage: author_foundation_data.py [--check]", file=sys.stderr)
-        return 2
-    if args == ["--check"]:
-        drifted = []
-        for relative, text in files():
-            try:
-                with open(os.path.join(ROOT, relative), encoding="utf-8", newline="") as f:
-                    same = f.read() == text
-            except OSError:
-                same = False
-            if not same:
-                drifted.append(relative)
-        for relative in drifted:
-            print("data/%s differs from what tools/author_foundation_data.py writes" % relative, file=sys.stderr)
-        if drifted:
-            print("Change the formulas in the script, not the file, and run it again.", file=sys.stderr)
-        return 1 if drifted else 0
-    for relative, text in files():
-        path = os.path.join(ROOT, relative)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8", newline="") as f:
-            f.write(text)
-    return 0
+    return authored_files.main(args, "author_foundation_data.py", ROOT, files,
+                               "Change the formulas in the script, not the file, and run it again.")
 
 
 if __name__ == "__main__":

@@ -18,6 +18,8 @@ import os
 import random
 import sys
 
+import authored_files
+
 REPO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 DATA = os.path.join(REPO, "data")
 FOLDER = "one_line"
@@ -144,35 +146,8 @@ def files():
 
 
 def main(args):
-    if args not in ([], ["--check"]):
-        print("usage: author_one_line_levels.py [--check]", file=sys.stderr)
-        return 2
-    written = files()
-    if args == ["--check"]:
-        drifted = []
-        for relative, text in written:
-            try:
-                with open(os.path.join(DATA, relative), encoding="utf-8", newline="") as f:
-                    same = f.read() == text
-            except OSError:
-                same = False
-            if not same:
-                drifted.append("data/%s differs from what tools/author_one_line_levels.py writes" % relative)
-        ours = {relative for relative, _ in written}
-        folder = os.path.join(DATA, FOLDER)
-        for name in sorted(os.listdir(folder)) if os.path.isdir(folder) else []:
-            if "%s/%s" % (FOLDER, name) not in ours:
-                drifted.append("data/%s/%s is not written by tools/author_one_line_levels.py" % (FOLDER, name))
-        for line in drifted:
-            print(line, file=sys.stderr)
-        if drifted:
-            print("Change the script, not the files, and run it again.", file=sys.stderr)
-        return 1 if drifted else 0
-    os.makedirs(os.path.join(DATA, FOLDER), exist_ok=True)
-    for relative, text in written:
-        with open(os.path.join(DATA, relative), "w", encoding="utf-8", newline="") as f:
-            f.write(text)
-    return 0
+    return authored_files.main(args, "author_one_line_levels.py", DATA, files,
+                               "Change the script, not the files, and run it again.", owned_folder=FOLDER)
 
 
 if __name__ == "__main__":

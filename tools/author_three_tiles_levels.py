@@ -16,6 +16,8 @@ import os
 import random
 import sys
 
+import authored_files
+
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 LEVELS_DIR = "three_tiles"
 MAX_ROWS, MAX_COLUMNS, MAX_LAYERS = 9, 8, 10
@@ -110,37 +112,8 @@ def files():
 
 
 def main(args):
-    if args not in ([], ["--check"]):
-        print("usage: author_three_tiles_levels.py [--check]", file=sys.stderr)
-        return 2
-    wanted = files()
-    if args == ["--check"]:
-        drifted = []
-        for relative, text in wanted:
-            try:
-                with open(os.path.join(DATA, relative), encoding="utf-8", newline="") as f:
-                    same = f.read() == text
-            except OSError:
-                same = False
-            if not same:
-                drifted.append(relative)
-        names = {os.path.basename(r) for r, _ in wanted}
-        folder = os.path.join(DATA, LEVELS_DIR)
-        extra = sorted(n for n in os.listdir(folder) if n not in names) if os.path.isdir(folder) else []
-        for relative in drifted:
-            print("data/%s differs from what tools/author_three_tiles_levels.py writes" % relative, file=sys.stderr)
-        for name in extra:
-            print("data/%s/%s is not written by tools/author_three_tiles_levels.py" % (LEVELS_DIR, name), file=sys.stderr)
-        if drifted or extra:
-            print("Change the plan in the script, not the files, and run it again.", file=sys.stderr)
-        return 1 if drifted or extra else 0
-    for relative, text in wanted:
-        path = os.path.join(DATA, relative)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8", newline="") as f:
-            f.write(text)
-    print("%d levels" % len(PLAN))
-    return 0
+    return authored_files.main(args, "author_three_tiles_levels.py", DATA, files,
+                               "Change the plan in the script, not the files, and run it again.", owned_folder=LEVELS_DIR)
 
 
 if __name__ == "__main__":

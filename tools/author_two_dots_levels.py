@@ -13,6 +13,8 @@ import json
 import os
 import sys
 
+import authored_files
+
 PATH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "two_dots", "levels.json")
 
 # DotType values, in the order new colours join the levels.
@@ -109,23 +111,8 @@ def render():
 
 
 def main(args):
-    if args not in ([], ["--check"]):
-        print("usage: author_two_dots_levels.py [--check]", file=sys.stderr)
-        return 2
-    text = render()
-    if args == ["--check"]:
-        try:
-            with open(PATH, encoding="utf-8") as f:
-                same = f.read() == text
-        except OSError:
-            same = False
-        if not same:
-            print("data/two_dots/levels.json differs from what tools/author_two_dots_levels.py writes", file=sys.stderr)
-            return 1
-        return 0
-    with open(PATH, "w", encoding="utf-8") as f:
-        f.write(text)
-    return 0
+    return authored_files.main(args, "author_two_dots_levels.py", os.path.dirname(PATH),
+                               lambda: [(os.path.basename(PATH), render())])
 
 
 if __name__ == "__main__":

@@ -16,6 +16,8 @@ import json
 import os
 import sys
 
+import authored_files
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 ADDRESS = "Assets/MiniGame/ZembrioGame/ScriptableObject/Levels/%d.asset"
 LABEL = "ZembrioLevels"
@@ -115,31 +117,8 @@ def files():
 
 
 def main(args):
-    if args not in ([], ["--check"]):
-        print("usage: author_zembrio_levels.py [--check]", file=sys.stderr)
-        return 2
-    written = files()
-    if args == ["--check"]:
-        drifted = []
-        for relative, text in written:
-            try:
-                with open(os.path.join(ROOT, relative), encoding="utf-8", newline="") as f:
-                    same = f.read() == text
-            except OSError:
-                same = False
-            if not same:
-                drifted.append(relative)
-        for relative in drifted:
-            print("data/%s differs from what tools/author_zembrio_levels.py writes" % relative, file=sys.stderr)
-        if drifted:
-            print("Change the script, not the file, and run it again.", file=sys.stderr)
-        return 1 if drifted else 0
-    for relative, text in written:
-        path = os.path.join(ROOT, relative)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8", newline="") as f:
-            f.write(text)
-    return 0
+    return authored_files.main(args, "author_zembrio_levels.py", ROOT, files,
+                               "Change the script, not the file, and run it again.")
 
 
 if __name__ == "__main__":
