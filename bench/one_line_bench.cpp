@@ -16,11 +16,10 @@
 #include "MiniGame/OneLine/level_ctrl.h"
 #include "MiniGame/OneLine/level_data.h"
 #include "MiniGame/OneLine/one_line_solver.h"
+#include "bench/frame_raster.h"
 #include "bench/mini_game_instance.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
-#include "engine/render/font_library.h"
-#include "engine/render/offscreen_canvas.h"
 #include "engine/render/renderer.h"
 
 namespace {
@@ -121,22 +120,14 @@ void BM_OneLineFrameWhileDrawing(benchmark::State& state) {
 BENCHMARK(BM_OneLineFrameWhileDrawing)->Unit(benchmark::kMicrosecond);
 
 void BM_OneLineRasterWhileDrawing(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 0);
+  UseOffscreenSoftwareRenderer();
   HalfDrawn game;
   if (!game.SetUp()) {
     state.SkipWithError("the largest level does not come up half drawn");
     return;
   }
   game.Frame(1);
-  std::string error;
-  auto canvas = engine::render::OffscreenCanvas::Create(540, 960, game.engine.Get<engine::render::FontLibrary>(), &error);
-  if (!canvas) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  const engine::render::DrawList list = game.engine.Get<engine::render::Renderer>().lastFrame();
-  for (auto _ : state) canvas->Paint(list, engine::Color::FromBytes(30, 40, 64));
+  PaintLastFrame(state, game.engine, engine::Color::FromBytes(30, 40, 64));
 }
 BENCHMARK(BM_OneLineRasterWhileDrawing)->Unit(benchmark::kMillisecond);
 

@@ -14,6 +14,7 @@
 #include "MiniGame/SaveTheDoggy/level_view.h"
 #include "MiniGame/host/mini_game_popup.h"
 #include "MiniGame/mini_game_table.h"
+#include "bench/frame_raster.h"
 #include "bench/mini_game_instance.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/core/template.h"
@@ -22,8 +23,6 @@
 #include "engine/log/log.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/platform/headless_host.h"
-#include "engine/render/font_library.h"
-#include "engine/render/offscreen_canvas.h"
 #include "engine/render/renderer.h"
 
 namespace {
@@ -103,21 +102,13 @@ void BM_DoggyFrame(benchmark::State& state) {
 BENCHMARK(BM_DoggyFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 void BM_DoggyRaster(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 0);
+  UseOffscreenSoftwareRenderer();
   BusiestLevel level;
   if (!level.ok()) {
     state.SkipWithError("the busiest level did not start");
     return;
   }
-  std::string error;
-  auto canvas = engine::render::OffscreenCanvas::Create(540, 960, level.engine.Get<engine::render::FontLibrary>(), &error);
-  if (!canvas) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  const engine::render::DrawList list = level.engine.Get<engine::render::Renderer>().lastFrame();
-  for (auto _ : state) canvas->Paint(list, engine::Color::FromBytes(30, 40, 64));
+  PaintLastFrame(state, level.engine, engine::Color::FromBytes(30, 40, 64));
 }
 BENCHMARK(BM_DoggyRaster)->Unit(benchmark::kMillisecond);
 

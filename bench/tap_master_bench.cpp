@@ -10,12 +10,11 @@
 #include "MiniGame/TapMaster/camera_controller.h"
 #include "MiniGame/TapMaster/cube_ctrl.h"
 #include "MiniGame/TapMaster/cube_view.h"
+#include "bench/frame_raster.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/platform/headless_host.h"
-#include "engine/render/font_library.h"
-#include "engine/render/offscreen_canvas.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -79,17 +78,9 @@ void BM_TapMasterTapPick(benchmark::State& state) {
 BENCHMARK(BM_TapMasterTapPick)->Unit(benchmark::kMicrosecond);
 
 void BM_TapMasterRaster(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 0);
+  UseOffscreenSoftwareRenderer();
   LargestBlock block;
-  std::string error;
-  auto canvas = engine::render::OffscreenCanvas::Create(540, 960, block.engine.Get<engine::render::FontLibrary>(), &error);
-  if (!canvas) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  const engine::render::DrawList list = block.engine.Get<engine::render::Renderer>().lastFrame();
-  for (auto _ : state) canvas->Paint(list, engine::Color::FromBytes(30, 40, 64));
+  PaintLastFrame(state, block.engine, engine::Color::FromBytes(30, 40, 64));
 }
 BENCHMARK(BM_TapMasterRaster)->Unit(benchmark::kMillisecond);
 

@@ -15,11 +15,10 @@
 
 #include "MiniGame/ThreeTiles/level_manager.h"
 #include "MiniGame/ThreeTiles/tile_solver.h"
+#include "bench/frame_raster.h"
 #include "bench/mini_game_instance.h"
 #include "engine/core/random.h"
 #include "engine/log/log.h"
-#include "engine/render/font_library.h"
-#include "engine/render/offscreen_canvas.h"
 #include "engine/render/renderer.h"
 
 namespace {
@@ -163,8 +162,7 @@ void BM_ThreeTilesFrameLargestLevel(benchmark::State& state) {
 BENCHMARK(BM_ThreeTilesFrameLargestLevel)->Unit(benchmark::kMicrosecond);
 
 void BM_ThreeTilesRasterLargestLevel(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 0);
+  UseOffscreenSoftwareRenderer();
   engine::Log::Get().SetMinimumEchoLevel(engine::LogLevel::Error);
   LargestLevelInPlay play;
   if (!play.game || !play.game->board()) {
@@ -172,15 +170,8 @@ void BM_ThreeTilesRasterLargestLevel(benchmark::State& state) {
     return;
   }
   for (int i = 0; i < 10; ++i) play.Frame();
-  std::string error;
-  auto canvas = engine::render::OffscreenCanvas::Create(540, 960, play.engine.Get<engine::render::FontLibrary>(), &error);
-  if (!canvas) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  const engine::render::DrawList list = play.engine.Get<engine::render::Renderer>().lastFrame();
-  for (auto _ : state) canvas->Paint(list, engine::Color::FromBytes(43, 94, 99));
-  state.counters["draw_items"] = static_cast<double>(list.Items().size());
+  PaintLastFrame(state, play.engine, engine::Color::FromBytes(43, 94, 99));
+  state.counters["draw_items"] = static_cast<double>(play.engine.Get<engine::render::Renderer>().lastFrame().Items().size());
 }
 BENCHMARK(BM_ThreeTilesRasterLargestLevel)->Unit(benchmark::kMillisecond);
 

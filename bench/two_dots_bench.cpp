@@ -5,14 +5,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/frame_raster.h"
 #include "bench/mini_game_instance.h"
 #include "MiniGame/TwoDots/dot.h"
 #include "MiniGame/TwoDots/dots_player.h"
 #include "MiniGame/TwoDots/grid_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
-#include "engine/render/font_library.h"
-#include "engine/render/offscreen_canvas.h"
 #include "engine/render/renderer.h"
 
 namespace {
@@ -67,22 +66,14 @@ void BM_TwoDotsFrameWhileDrawingAndFalling(benchmark::State& state) {
 BENCHMARK(BM_TwoDotsFrameWhileDrawingAndFalling)->Unit(benchmark::kMicrosecond);
 
 void BM_TwoDotsRaster(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 0);
+  UseOffscreenSoftwareRenderer();
   BusiestLevel level;
   if (!level.ok()) {
     state.SkipWithError("the template or the level list does not load");
     return;
   }
   for (int i = 0; i < 25; ++i) level.Frame();  // mid-fall, a chain held
-  std::string error;
-  auto canvas = engine::render::OffscreenCanvas::Create(540, 960, level.engine.Get<engine::render::FontLibrary>(), &error);
-  if (!canvas) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  const engine::render::DrawList list = level.engine.Get<engine::render::Renderer>().lastFrame();
-  for (auto _ : state) canvas->Paint(list, engine::Color::FromBytes(35, 35, 44));
+  PaintLastFrame(state, level.engine, engine::Color::FromBytes(35, 35, 44));
 }
 BENCHMARK(BM_TwoDotsRaster)->Unit(benchmark::kMillisecond);
 

@@ -12,6 +12,7 @@
 #include <utility>
 #include <string>
 
+#include "bench/frame_raster.h"
 #include "bench/mini_game_instance.h"
 #include "MiniGame/Zembrio/find_link.h"
 #include "MiniGame/Zembrio/grid_manager.h"
@@ -21,8 +22,6 @@
 #include "engine/core/random.h"
 #include "engine/log/log.h"
 #include "engine/platform/headless_host.h"
-#include "engine/render/font_library.h"
-#include "engine/render/offscreen_canvas.h"
 #include "engine/render/renderer.h"
 
 namespace {
@@ -120,22 +119,14 @@ void BM_ZembrioFrame(benchmark::State& state) {
 BENCHMARK(BM_ZembrioFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_ZembrioRaster(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 0);
+  UseOffscreenSoftwareRenderer();
   LargestInPlay game;
   if (!game.grid || !game.grid->levelReady()) {
     state.SkipWithError("the game does not start");
     return;
   }
   for (int i = 0; i < 3; ++i) game.Frame(game.NextTap());  // a pair linked: the line is drawn
-  std::string error;
-  auto canvas = engine::render::OffscreenCanvas::Create(540, 960, game.engine.Get<engine::render::FontLibrary>(), &error);
-  if (!canvas) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  const engine::render::DrawList list = game.engine.Get<engine::render::Renderer>().lastFrame();
-  for (auto _ : state) canvas->Paint(list, engine::Color::FromBytes(46, 64, 87));
+  PaintLastFrame(state, game.engine, engine::Color::FromBytes(46, 64, 87));
 }
 BENCHMARK(BM_ZembrioRaster)->Unit(benchmark::kMillisecond);
 
