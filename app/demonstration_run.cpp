@@ -6,26 +6,15 @@
 #include <optional>
 #include <string>
 
+#include "app/frame_run.h"
 #include "battle/ai/demonstration/demonstration_scenes.h"
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
-#include "engine/platform/headless_host.h"
 #include "engine/platform/input_script.h"
-#include "engine/platform/script_player.h"
 #include "engine/platform/sdl_window_host.h"
-#include "engine/render/font_library.h"
-#include "engine/render/offscreen_canvas.h"
-#include "engine/render/renderer.h"
+#include "engine/render/sdl_backend.h"  // complete for the window host, which owns one
 
 namespace app {
-
-namespace {
-bool WriteHeadlessScreenshot(engine::Engine& engine, const std::string& path, std::string* error) {
-  auto& renderer = engine.Get<engine::render::Renderer>();
-  return engine::render::SaveFramePng(renderer.lastFrame(), renderer.ClearColor(), renderer.ScreenSize(),
-                                      engine.Get<engine::render::FontLibrary>(), path, error);
-}
-}  // namespace
 
 int RunDemonstration(const Options& options) {
   const std::string& name = *options.scene;
@@ -67,29 +56,7 @@ int RunDemonstration(const Options& options) {
     }
   }
   demonstration::BuildScene(engine.scene(), name);
-  std::optional<engine::ScriptPlayer> player;
-  if (script)
-    player.emplace(engine, *script, [&](const std::string& path, std::string* error) {
-      return window ? window->SaveScreenshot(path, error) : WriteHeadlessScreenshot(engine, path, error);
-    });
-  const engine::FrameHooks hooks = player ? player->Hooks() : engine::FrameHooks{};
-  if (window) {
-    window->Run(options.frames, hooks);
-  } else {
-    engine::HeadlessHost host(engine);
-    host.Run(options.frames, hooks);
-  }
-  int status = player && player->pictureFailed() ? 1 : 0;
-  if (options.screenshot) {
-    std::string error;
-    const bool ok = window ? window->SaveScreenshot(*options.screenshot, &error)
-                           : WriteHeadlessScreenshot(engine, *options.screenshot, &error);
-    if (!ok) {
-      std::fprintf(stderr, "hero-trainer: screenshot failed: %s\n", error.c_str());
-      status = 1;
-    }
-  }
-  return status;
+  return RunFrames(engine, window.get(), options, script, FrameRunSetup{});
 }
 
 }  // namespace app

@@ -5,37 +5,24 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/demonstration_run.h"
+#include "app/frame_run.h"
 #include "app/game_scene.h"
 #include "app/options.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
 #include "engine/log/log_file.h"
-#include "engine/platform/headless_host.h"
 #include "engine/platform/input_script.h"
-#include "engine/platform/script_player.h"
 #include "engine/platform/sdl_window_host.h"
-#include "engine/render/font_library.h"
-#include "engine/render/offscreen_canvas.h"
-#include "engine/render/renderer.h"
+#include "engine/render/sdl_backend.h"  // complete for the window host, which owns one
 #include "engine/storage/data_dir.h"
 #include "engine/storage/data_dir_lock.h"
 #include "engine/storage/prefs_store.h"
 #include "engine/time/clock.h"
-
-namespace {
-
-// Headless frames are painted only here, once, by the software renderer.
-bool WriteHeadlessScreenshot(engine::Engine& engine, const std::string& path, std::string* error) {
-  auto& renderer = engine.Get<engine::render::Renderer>();
-  return engine::render::SaveFramePng(renderer.lastFrame(), renderer.ClearColor(), renderer.ScreenSize(),
-                                      engine.Get<engine::render::FontLibrary>(), path, error);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   const auto started = std::chrono::steady_clock::now();
@@ -123,44 +110,19 @@ int main(int argc, char** argv) {
   if (window || (audioDriver && *audioDriver)) engine.Get<engine::AudioSystem>().OpenDevice();
 
   app::BuildGameScene(engine);
-  std::optional<engine::ScriptPlayer> player;
-  if (script)
-    player.emplace(engine, *script, [&](const std::string& path, std::string* error) {
-      return window ? window->SaveScreenshot(path, error) : WriteHeadlessScreenshot(engine, path, error);
-    });
-  engine::FrameHooks hooks = player ? player->Hooks() : engine::FrameHooks{};
+  app::FrameRunSetup setup;
+  setup.settleBackgroundWork = true;
   // How long the start took, to the first frame of the home (tools/idle_cpu reads it).
-  hooks.afterFrame = [after = std::move(hooks.afterFrame), started, &engine, inWindow = window != nullptr](int frame) {
+  setup.afterFrame = [started, &engine, inWindow = window != nullptr](int frame) {
+    if (frame != 0) return;
     // Once the home shows, the sounds it has not played yet are made on a thread of their own.
-    if (frame == 0 && inWindow) engine.Get<engine::AudioSystem>().MakeClipsInBackground();
-    if (frame == 0) {
-      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-      char text[96];
-      std::snprintf(text, sizeof text, "Home: first frame after %.1f ms", ms);
-      engine::LogInfo(text);
-    }
-    if (after) after(frame);
+    if (inWindow) engine.Get<engine::AudioSystem>().MakeClipsInBackground();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    char text[96];
+    std::snprintf(text, sizeof text, "Home: first frame after %.1f ms", ms);
+    engine::LogInfo(text);
   };
-  if (window) {
-    window->Run(options.frames, hooks);
-  } else {
-    engine::HeadlessHost host(engine);
-    // Headless frames do not wait for the clock: the advertising network's worker is let settle
-    // each frame, so that a script plays the same whatever else the machine is doing.
-    host.SetSettleBackgroundWork(true);
-    host.Run(options.frames, hooks);
-  }
-
-  int status = player && player->pictureFailed() ? 1 : 0;
-  if (options.screenshot) {
-    std::string error;
-    const bool ok = window ? window->SaveScreenshot(*options.screenshot, &error)
-                           : WriteHeadlessScreenshot(engine, *options.screenshot, &error);
-    if (!ok) {
-      std::fprintf(stderr, "hero-trainer: screenshot failed: %s\n", error.c_str());
-      status = 1;
-    }
-  }
+  const int status = app::RunFrames(engine, window.get(), options, script, std::move(setup));
   // Reaching the frame limit quits as closing the window does: what the player has is saved.
   engine.NotifyQuit();
   engine.Get<engine::AudioSystem>().PrepareForExit();
