@@ -2,6 +2,7 @@
 
 #include "battle/weapons/i_target.h"
 #include "engine/core/game_object.h"
+#include "engine/core/links.h"
 #include "engine/core/transform.h"
 
 void AnimationControllerWrapper::OnEnable() {
@@ -44,8 +45,8 @@ void AnimationControllerWrapper::ApplyDirection(engine::Vector3 look) {
 
 void AnimationControllerWrapper::HandleWeaponStartShoot(WeaponEventChannel::Action action, ITarget* target) {
   if (!registeredWeaponEvent) RegisterWeaponEvent(action);
-  if (backAnimController) backAnimController->PlayAnimation(ATTACK, false, aSpeed);
-  if (frontAnimController) frontAnimController->PlayAnimation(ATTACK, false, aSpeed);
+  backAnimController->PlayAnimation(ATTACK, false, aSpeed);
+  frontAnimController->PlayAnimation(ATTACK, false, aSpeed);
   currentTarget = target;
   HandleShootDirection();
 }
@@ -66,8 +67,8 @@ void AnimationControllerWrapper::RegisterWeaponEvent(WeaponEventChannel::Action 
   auto fire = [action] {
     if (action) action();
   };
-  if (frontAnimController) frontAnimController->OnEventEnter.Subscribe(*this, fire);
-  if (backAnimController) backAnimController->OnEventEnter.Subscribe(*this, fire);
+  frontAnimController->OnEventEnter.Subscribe(*this, fire);
+  backAnimController->OnEventEnter.Subscribe(*this, fire);
   currentTarget = nullptr;
 }
 
@@ -84,18 +85,18 @@ void AnimationControllerWrapper::SetFacingSign(AnimationController* skeleton, fl
 }
 
 void AnimationControllerWrapper::SwitchToFront() {
-  if (backAnimController) CaptureAnimationState(*backAnimController);
+  CaptureAnimationState(*backAnimController);
   SetShown(backAnimController.Get(), false);
   SetShown(frontAnimController.Get(), true);
-  if (frontAnimController) RestoreAnimationState(*frontAnimController);
+  RestoreAnimationState(*frontAnimController);
   cachedFrontState = true;
 }
 
 void AnimationControllerWrapper::SwitchToBack() {
-  if (frontAnimController) CaptureAnimationState(*frontAnimController);
+  CaptureAnimationState(*frontAnimController);
   SetShown(frontAnimController.Get(), false);
   SetShown(backAnimController.Get(), true);
-  if (backAnimController) RestoreAnimationState(*backAnimController);
+  RestoreAnimationState(*backAnimController);
   cachedFrontState = false;
 }
 
@@ -127,11 +128,16 @@ void AnimationControllerWrapper::SwitchToRight() {
 }
 
 void AnimationControllerWrapper::SetRun() {
-  if (frontAnimController) frontAnimController->PlayAnimation(RUN, true);
-  if (backAnimController) backAnimController->PlayAnimation(RUN, true);
+  frontAnimController->PlayAnimation(RUN, true);
+  backAnimController->PlayAnimation(RUN, true);
 }
 
 void AnimationControllerWrapper::SetIdle() {
-  if (frontAnimController) frontAnimController->PlayAnimation(IDLE, true);
-  if (backAnimController) backAnimController->PlayAnimation(IDLE, true);
+  frontAnimController->PlayAnimation(IDLE, true);
+  backAnimController->PlayAnimation(IDLE, true);
+}
+
+void AnimationControllerWrapper::RequiredLinks(engine::LinkList& links) {
+  links.Add("frontAnimController", frontAnimController);
+  links.Add("backAnimController", backAnimController);
 }

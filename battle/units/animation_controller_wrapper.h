@@ -13,6 +13,7 @@
 
 class AnimationControllerWrapper : public engine::Component {
  public:
+  void RequiredLinks(engine::LinkList& links) override;
   std::shared_ptr<Vector3EventChannel> moveVectorChannel;
   std::shared_ptr<WeaponEventChannel> weaponShootEventChannel;
   engine::Vector3 moveVector;
