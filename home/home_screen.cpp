@@ -86,13 +86,13 @@ AnimationController& Figure(Scene& scene, const char* name, const char* skeleton
   return controller;
 }
 
-GameObject& CurrencyCounter(Scene& scene, Transform& bar, const char* name, ItemKey key, float x) {
+GameObject& CurrencyCounter(Scene& scene, Transform& bar, const char* name, ItemKey key, float x, float amountRight = -10.0f) {
   GameObject& counter = widgets::Element(scene, bar, name, {0.0f, 0.5f}, {x, 0.0f}, {140.0f, 52.0f});
   widgets::AddImage(counter, "home_counter").SetRaycastTarget(false);
   GameObject& iconObject = widgets::Element(scene, counter.transform(), "Icon", {0.0f, 0.5f}, {-6.0f, 0.0f}, {52.0f, 52.0f});
   auto& icon = widgets::AddImage(iconObject, "icon_gold");
   icon.SetRaycastTarget(false);
-  auto& amount = widgets::Label(scene, counter.transform(), "Amount", {1.0f, 0.5f}, {-10.0f, 0.0f}, {84.0f, 44.0f}, "0", 22.0f, true);
+  auto& amount = widgets::Label(scene, counter.transform(), "Amount", {1.0f, 0.5f}, {amountRight, 0.0f}, {84.0f, 44.0f}, "0", 22.0f, true);
   amount.SetAlignment(ui::TextAnchor::MiddleRight);
   auto& view = counter.AddComponent<CurrencyUI>();
   view.itemKey = key;
@@ -178,7 +178,8 @@ HomeSceneManager& AddHomeScreen(Scene& scene) {
   widgets::AddImage(topBar, "home_topbar").SetRaycastTarget(false);
   CurrencyCounter(scene, topBar.transform(), "Gold", ItemKey::Gold, 30.0f);
   CurrencyCounter(scene, topBar.transform(), "Gem", ItemKey::Gem, 184.0f);
-  GameObject& food = CurrencyCounter(scene, topBar.transform(), "Food", ItemKey::Food, 338.0f);
+  // The food amount ends left of its "+" badge, which would hide its last digits.
+  GameObject& food = CurrencyCounter(scene, topBar.transform(), "Food", ItemKey::Food, 338.0f, -26.0f);
   // More food: the daily gift.
   Shortcut(widgets::TextButton(scene, food.transform(), "BtnAdd", {1.0f, 0.0f}, {14.0f, -10.0f}, {36.0f, 36.0f},
                                "ui_button_green", "+", 26.0f),
@@ -193,7 +194,8 @@ HomeSceneManager& AddHomeScreen(Scene& scene) {
   widgets::AddImage(widgets::Element(scene, card.transform(), "HeroIcon", {0.0f, 0.5f}, {16.0f, 0.0f}, {100.0f, 100.0f}),
                     "hero_icon")
       .SetRaycastTarget(false);
-  auto& name = widgets::Label(scene, card.transform(), "UserName", kTopLeft, {130.0f, -14.0f}, {330.0f, 40.0f}, "", 30.0f, true);
+  // Up to the level caption, so a name of the full length stays on its one line.
+  auto& name = widgets::Label(scene, card.transform(), "UserName", kTopLeft, {130.0f, -14.0f}, {360.0f, 40.0f}, "", 23.0f, true);
   name.SetAlignment(ui::TextAnchor::MiddleLeft);
   name.SetRichText(false);  // a player's name is shown as typed, never as markup
   widgets::Label(scene, card.transform(), "LevelCaption", kTopRight, {-120.0f, -14.0f}, {80.0f, 40.0f}, "Lv", 26.0f)

@@ -55,7 +55,7 @@ engine::Template SettingManager::MakeTemplate() {
     engine::GameObject& nameRow = widgets::Element(scene, panel, "NameRow", kTop, {0.0f, -90.0f}, {440.0f, 70.0f});
     widgets::AddImage(nameRow, "settings_name_back").SetRaycastTarget(false);
     auto& nameLabel = widgets::Label(scene, nameRow.transform(), "Name", {0.0f, 0.5f}, {16.0f, 0.0f}, {260.0f, 56.0f},
-                                     "Player", 28.0f, true);
+                                     "Player", 22.0f, true);  // a name of the full length fits on two lines
     nameLabel.SetAlignment(ui::TextAnchor::MiddleLeft);
     nameLabel.SetRichText(false);  // a typed name is shown as typed, never as markup
     popup.name = nameLabel.RefAs<ui::Text>();

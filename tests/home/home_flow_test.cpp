@@ -245,6 +245,31 @@ TEST_F(HomeFlow, ACounterOfTheTopBarFollowsOnlyItsOwnItem) {
   EXPECT_EQ(driver.LabelText(bar + "Gem/Amount"), std::to_string(Record().Inventory.GetValue(ItemKey::Gem)));
 }
 
+// The food counter's "+" sits beside the amount, never over its digits, for the amounts a player
+// holds (the digits end at the label's right edge, the label being right-aligned).
+TEST_F(HomeFlow, TheFoodCountersPlusLeavesEveryDigitOfTheAmountVisible) {
+  const std::string food = "HomeCanvas/HomeUI/TopBar/Food/";
+  for (int64_t amount : {int64_t{0}, int64_t{100}, int64_t{9999}}) {
+    SCOPED_TRACE(amount);
+    Record().Inventory.CollectItem(GameItem(ItemKey::Food, amount - Food()));
+    driver.Step();
+    auto& label = driver.GetComponent<engine::ui::Text>(food + "Amount");
+    ASSERT_EQ(label.text(), std::to_string(amount));
+    engine::ui::RectTransform& box = label.rectTransform();
+    const engine::Rect onScreen = box.ScreenRect();
+    const float scale = onScreen.width / box.rect().width;
+    const float digitsWidth = label.preferredWidth() * scale, digitsHeight = label.preferredHeight() * scale;
+    const engine::Rect digits{onScreen.x + onScreen.width - digitsWidth, onScreen.y + (onScreen.height - digitsHeight) / 2.0f,
+                              digitsWidth, digitsHeight};
+    const engine::Rect plus = driver.GetComponent<engine::ui::RectTransform>(food + "BtnAdd").ScreenRect();
+    const bool apart = plus.x >= digits.x + digits.width || plus.x + plus.width <= digits.x ||
+                       plus.y >= digits.y + digits.height || plus.y + plus.height <= digits.y;
+    EXPECT_TRUE(apart) << "digits x " << digits.x << ".." << digits.x + digits.width << ", y " << digits.y << ".."
+                       << digits.y + digits.height << "; plus x " << plus.x << ".." << plus.x + plus.width << ", y "
+                       << plus.y << ".." << plus.y + plus.height;
+  }
+}
+
 // A quit right after the first login's stamp is saved must not lose the day's gifts or the
 // switched-on sound: the first stored record with the stamp already holds them.
 TEST(HomeFirstLogin, TheStoredRecordThatFirstHoldsTheStampHoldsTheGiftsAndTheSoundSwitches) {

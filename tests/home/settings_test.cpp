@@ -13,6 +13,8 @@
 #include "engine/render/sprite_library.h"
 #include "engine/storage/prefs_store.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/image.h"
 #include "foundation/audio/sound_manager.h"
 #include "foundation/core/game_constants.h"
@@ -135,6 +137,28 @@ TEST_F(Settings, AConfirmedNameIsStoredAndShownOnTheHomeAsTyped) {
   ASSERT_TRUE(driver.Click(At("PopupChangeName/Box/BtnClose")));
   EXPECT_FALSE(driver.IsVisible(At("PopupChangeName")));
   EXPECT_EQ(driver.LabelText(At("NameRow/Name")), typed);
+}
+
+// A name as long as the field takes is shown whole, here and on the home card: no line of it is
+// cut off below its label and no word runs past the label's width.
+TEST_F(Settings, ANameOfTheFullLengthIsShownWholeHereAndOnTheHome) {
+  for (const char* name : {"Sir Reginald Lon", "Mmmmmmm Wwwwwwww", "Maximilianwolfer", "Guest 1"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(driver.Click(At("NameRow/BtnChangeName")));
+    driver.GetComponent<engine::ui::InputField>(At("PopupChangeName/Box/InputField")).SetText("");
+    driver.Type(At("PopupChangeName/Box/InputField"), name);
+    ASSERT_TRUE(driver.Click(At("PopupChangeName/Box/BtnConfirm")));
+    for (const std::string& path : {At("NameRow/Name"), std::string("HomeCanvas/HomeUI/HeroCard/UserName")}) {
+      SCOPED_TRACE(path);
+      auto& label = driver.GetComponent<engine::ui::Text>(path);
+      ASSERT_EQ(label.text(), name);
+      const engine::Rect box = label.rectTransform().rect();
+      EXPECT_LE(label.preferredHeight(), box.height) << "a wrapped line falls below the label";
+      if (label.horizontalOverflow() == engine::ui::HorizontalWrapMode::Overflow || std::string(name).find(' ') == std::string::npos) {
+        EXPECT_LE(label.preferredWidth(), box.width) << "the name runs past its label";
+      }
+    }
+  }
 }
 
 TEST_F(Settings, EscClosesTheNamePanelBeforeTheWindow) {
