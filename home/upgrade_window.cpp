@@ -39,10 +39,12 @@ engine::Template UpgradeManager::MakeTemplate() {
     engine::GameObject& rates = widgets::Element(scene, panel, "Rates", kTop, {0.0f, -90.0f}, {500.0f, 320.0f});
     widgets::AddImage(rates, "ui_panel_dark").SetRaycastTarget(false);
     engine::Transform& table = rates.transform();
+    // Sized with room to spare: in a smaller window the glyphs measure wider, and a title that
+    // wrapped there would lose its number below the label.
     popup.curentDummyLevel =
-        widgets::Label(scene, table, "CurrentLevel", kTop, {-80.0f, -14.0f}, {220.0f, 40.0f}, "", 24.0f, true).RefAs<ui::Text>();
+        widgets::Label(scene, table, "CurrentLevel", kTop, {-80.0f, -14.0f}, {220.0f, 40.0f}, "", 22.0f, true).RefAs<ui::Text>();
     popup.nextDummyLevel =
-        widgets::Label(scene, table, "NextLevel", kTop, {150.0f, -14.0f}, {220.0f, 40.0f}, "", 24.0f, true).RefAs<ui::Text>();
+        widgets::Label(scene, table, "NextLevel", kTop, {150.0f, -14.0f}, {220.0f, 40.0f}, "", 22.0f, true).RefAs<ui::Text>();
     for (int i = 0; i < kTierCount; ++i) {
       const float y = -62.0f - 42.0f * static_cast<float>(i);
       widgets::Label(scene, table, std::string("Tier") + std::to_string(i + 1), kTop, {-180.0f, y}, {140.0f, 36.0f},

@@ -8,6 +8,8 @@
 #include "engine/services/ad_network.h"
 #include "engine/storage/prefs_store.h"
 #include "engine/time/clock.h"
+#include "engine/render/text_layout.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/core/game_config_manager.h"
 #include "foundation/data/user_data_json.h"
@@ -122,6 +124,33 @@ TEST(DummyUpgrade, TheWindowShowsBothLevelsTheDelayAndTheCostAndAStartPaysAndRun
   OpenUpgrade(driver);
   EXPECT_EQ(driver.LabelText(kCountdown), "00:03:03");
   EXPECT_TRUE(driver.IsVisible(kStart));
+}
+
+// The two level titles as drawn in windows of other sizes than the canvas: glyphs measured at
+// the window's own pixel size are wider or narrower, and a title that wraps there loses its number
+// (the second line falls below the label).
+TEST(DummyUpgrade, TheLevelTitlesShowTheirNumbersInEveryWindowSize) {
+  for (engine::Vector2 size : {engine::Vector2{540.0f, 960.0f}, engine::Vector2{417.0f, 743.0f},
+                               engine::Vector2{513.0f, 912.0f}, engine::Vector2{360.0f, 640.0f}}) {
+    SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
+    test_support::GameDriver::Options options;
+    options.screenSize = size;
+    test_support::GameDriver driver(options);
+    ASSERT_TRUE(test_support::BootGame(driver));
+    OpenUpgrade(driver);
+    for (const char* title : {"CurrentLevel", "NextLevel"}) {
+      auto& label = driver.GetComponent<engine::ui::Text>(std::string(kRates) + title);
+      engine::ui::RectTransform& box = label.rectTransform();
+      const engine::Rect onScreen = box.ScreenRect();
+      const auto layout = label.Layout({onScreen.width, onScreen.height}, onScreen.height / box.rect().height, 1.0f);
+      std::string drawn;
+      for (const engine::render::TextRun& run : layout->runs) drawn += run.text;
+      std::string whole = label.PlainText();
+      std::erase(drawn, ' ');
+      std::erase(whole, ' ');
+      EXPECT_EQ(drawn, whole) << title;
+    }
+  }
 }
 
 TEST(DummyUpgrade, AnUpgradeKilledRightAfterItsStartCompletesOnceWhenTheWindowOpensUnderALaterClock) {
