@@ -63,7 +63,8 @@ GameObject& BuildLaunchButton(Scene& scene, GameObject& parent, const MiniGameRo
   image.SetSprite("minigame_launch_button");
   auto& button = object.AddComponent<ui::Button>();
   button.SetTargetGraphic(&image);
-  widgets::Label(scene, object.transform(), "Title", {0.5f, 1.0f}, {0.0f, -16.0f}, {144.0f, 48.0f}, name, 19.0f, true);
+  // Sized for the longest title, one word ("SaveTheDoggy") that no wrap can shorten.
+  widgets::Label(scene, object.transform(), "Title", {0.5f, 1.0f}, {0.0f, -16.0f}, {144.0f, 48.0f}, name, 16.0f, true);
   // Each card shows its game's picture ("minigame_card_<title>" in the sprite data).
   auto& picture = widgets::AddImage(widgets::Element(scene, object.transform(), "Picture", {0.5f, 0.5f}, {0.0f, 4.0f}, {76.0f, 76.0f}),
                                     "minigame_card_" + name);

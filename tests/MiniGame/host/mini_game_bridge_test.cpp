@@ -24,8 +24,10 @@
 #include "engine/core/scene.h"
 #include "engine/storage/prefs_store.h"
 #include "engine/render/sprite_library.h"
+#include "engine/render/text_layout.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/data/user_data_manager.h"
 #include "foundation/ui/ui_manager.h"
@@ -148,6 +150,33 @@ TEST_F(MiniGameBridge, EveryCardShowsItsGamesPicture) {
     pictures.insert(sprite->name);
   }
   EXPECT_EQ(pictures.size(), Communication::MiniGameTable().size()) << "no two cards alike";
+}
+
+// Each card's title stays inside its card, as drawn in windows of other sizes too (the longest
+// title is one word, which no wrap can shorten).
+TEST(MiniGameCards, EveryTitleFitsItsCardInEveryWindowSize) {
+  for (engine::Vector2 size : {engine::Vector2{540.0f, 960.0f}, engine::Vector2{417.0f, 743.0f},
+                               engine::Vector2{360.0f, 640.0f}}) {
+    SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
+    test_support::GameDriver::Options options;
+    options.screenSize = size;
+    test_support::GameDriver driver(options);
+    ASSERT_TRUE(test_support::BootGame(driver));
+    ASSERT_TRUE(driver.Click("HomeCanvas/HomeUI/BtnMiniGame"));
+    ASSERT_TRUE(driver.StepUntil([] {
+      auto* popup = Singleton<UIManager>::Instance().GetOpened<MiniGamePopup>();
+      return popup && popup->IsShown();
+    }, 120));
+    driver.Step(1);
+    for (const Communication::MiniGameRow& row : Communication::MiniGameTable()) {
+      auto& title = driver.GetComponent<engine::ui::Text>(std::string(kGames) + "/Btn" + row.title + "/Title");
+      engine::ui::RectTransform& box = title.rectTransform();
+      const engine::Rect onScreen = box.ScreenRect();
+      const auto layout = title.Layout({onScreen.width, onScreen.height}, onScreen.height / box.rect().height, 1.0f);
+      ASSERT_EQ(layout->runs.size(), 1u) << row.title;
+      EXPECT_LE(layout->runs[0].width, onScreen.width) << row.title << " runs past its card";
+    }
+  }
 }
 
 TEST_F(MiniGameBridge, AGameTakesTheWholeRoad) {
