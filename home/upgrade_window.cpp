@@ -47,7 +47,7 @@ engine::Template UpgradeManager::MakeTemplate() {
         widgets::Label(scene, table, "NextLevel", kTop, {150.0f, -14.0f}, {220.0f, 40.0f}, "", 22.0f, true).RefAs<ui::Text>();
     for (int i = 0; i < kTierCount; ++i) {
       const float y = -62.0f - 42.0f * static_cast<float>(i);
-      widgets::Label(scene, table, std::string("Tier") + std::to_string(i + 1), kTop, {-180.0f, y}, {140.0f, 36.0f},
+      widgets::Label(scene, table, std::string("Tier") + std::to_string(i + 1), kTop, {-168.0f, y}, {140.0f, 36.0f},
                      kTierNames[i], 22.0f)
           .SetAlignment(ui::TextAnchor::MiddleLeft);
       popup.currentLevelRate.push_back(RateLabel(scene, table, "CurrentRate" + std::to_string(i), -20.0f, y).RefAs<ui::Text>());

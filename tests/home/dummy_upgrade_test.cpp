@@ -126,10 +126,10 @@ TEST(DummyUpgrade, TheWindowShowsBothLevelsTheDelayAndTheCostAndAStartPaysAndRun
   EXPECT_TRUE(driver.IsVisible(kStart));
 }
 
-// The two level titles as drawn in windows of other sizes than the canvas: glyphs measured at
-// the window's own pixel size are wider or narrower, and a title that wraps there loses its number
-// (the second line falls below the label).
-TEST(DummyUpgrade, TheLevelTitlesShowTheirNumbersInEveryWindowSize) {
+// The rates table as drawn in windows of other sizes than the canvas: glyphs measured at the
+// window's own pixel size are wider or narrower, and a title that wraps there loses its number
+// (the second line falls below the label). Every label keeps clear of the table's edges.
+TEST(DummyUpgrade, TheRatesTableShowsEveryLabelWholeAndInsideInEveryWindowSize) {
   for (engine::Vector2 size : {engine::Vector2{540.0f, 960.0f}, engine::Vector2{417.0f, 743.0f},
                                engine::Vector2{513.0f, 912.0f}, engine::Vector2{360.0f, 640.0f}}) {
     SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
@@ -138,17 +138,26 @@ TEST(DummyUpgrade, TheLevelTitlesShowTheirNumbersInEveryWindowSize) {
     test_support::GameDriver driver(options);
     ASSERT_TRUE(test_support::BootGame(driver));
     OpenUpgrade(driver);
-    for (const char* title : {"CurrentLevel", "NextLevel"}) {
-      auto& label = driver.GetComponent<engine::ui::Text>(std::string(kRates) + title);
-      engine::ui::RectTransform& box = label.rectTransform();
+    auto& table = driver.GetComponent<engine::ui::RectTransform>("UpgradeManager/Content/Panel/Rates");
+    const engine::Rect area = table.ScreenRect();
+    const float margin = 6.0f * area.width / table.rect().width;
+    for (engine::Transform* child : table.transform().children()) {
+      auto* label = child->gameObject().GetComponent<engine::ui::Text>();
+      if (!label) continue;
+      const std::string name = child->gameObject().name();
+      engine::ui::RectTransform& box = label->rectTransform();
       const engine::Rect onScreen = box.ScreenRect();
-      const auto layout = label.Layout({onScreen.width, onScreen.height}, onScreen.height / box.rect().height, 1.0f);
+      const auto layout = label->Layout({onScreen.width, onScreen.height}, onScreen.height / box.rect().height, 1.0f);
       std::string drawn;
-      for (const engine::render::TextRun& run : layout->runs) drawn += run.text;
-      std::string whole = label.PlainText();
+      for (const engine::render::TextRun& run : layout->runs) {
+        drawn += run.text;
+        EXPECT_GE(onScreen.x + run.offset.x, area.x + margin) << name << " touches the table's left edge";
+        EXPECT_LE(onScreen.x + run.offset.x + run.width, area.x + area.width - margin) << name << " touches the right edge";
+      }
+      std::string whole = label->PlainText();
       std::erase(drawn, ' ');
       std::erase(whole, ' ');
-      EXPECT_EQ(drawn, whole) << title;
+      EXPECT_EQ(drawn, whole) << name;
     }
   }
 }
