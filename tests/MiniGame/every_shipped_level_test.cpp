@@ -21,17 +21,11 @@
 #include "MiniGame/WaterSort/water_board.h"
 #include "MiniGame/WaterSort/water_solver.h"
 #include "MiniGame/host/puzzle_rules.h"
+#include "tests/support/shipped_file.h"
 
 namespace {
 
 using Communication::Outcome;
-
-std::string Shipped(const std::string& relative) {
-  std::ifstream in(std::string(HT_SOURCE_DIR) + "/data/" + relative, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The game's random source stand-in: the same deal for the same seed.
 struct Draw {
@@ -63,7 +57,7 @@ TEST(EveryShippedLevel, IsWonThroughItsGamesRules) {
   {
     SCOPED_TRACE("WaterSort: every entry of the level list, dealt, with the solver's line");
     std::string error;
-    const auto list = WaterSort::ReadLevelList(Shipped("water_sort/levels.json"), "levels.json", error);
+    const auto list = WaterSort::ReadLevelList(test_support::ShippedFile("water_sort/levels.json"), "levels.json", error);
     ASSERT_TRUE(list) << error;
     ASSERT_GE(list->Count(), 30);
     for (const WaterSort::LevelData& entry : list->listLevels) {
@@ -116,7 +110,7 @@ TEST(EveryShippedLevel, IsWonThroughItsGamesRules) {
     SCOPED_TRACE("ThreeTiles: every shipped level, dealt as a start deals it, with the solver's line");
     for (int n = 0;; ++n) {
       const std::string relative = "three_tiles/level_" + std::to_string(n) + ".json";
-      const std::string text = Shipped(relative);
+      const std::string text = test_support::ShippedFile(relative);
       if (text.empty()) {
         EXPECT_GE(n, 30);
         break;
@@ -135,10 +129,10 @@ TEST(EveryShippedLevel, IsWonThroughItsGamesRules) {
   }
   {
     SCOPED_TRACE("the block puzzle: every shipped level with its recorded winning play");
-    const BlockPuzzle::ShapeCatalogue shapes = BlockPuzzle::ReadShapes(Shipped("block_puzzle/shapes.json"), "shapes.json");
+    const BlockPuzzle::ShapeCatalogue shapes = BlockPuzzle::ReadShapes(test_support::ShippedFile("block_puzzle/shapes.json"), "shapes.json");
     const std::vector<BlockPuzzle::LevelDefinition> levels =
-        BlockPuzzle::ReadLevels(Shipped("block_puzzle/levels.json"), "levels.json", shapes);
-    const auto solutions = nlohmann::json::parse(Shipped("block_puzzle/solutions.json")).at("solutions");
+        BlockPuzzle::ReadLevels(test_support::ShippedFile("block_puzzle/levels.json"), "levels.json", shapes);
+    const auto solutions = nlohmann::json::parse(test_support::ShippedFile("block_puzzle/solutions.json")).at("solutions");
     ASSERT_GE(levels.size(), 30u);
     ASSERT_EQ(solutions.size(), levels.size());
     for (size_t i = 0; i < levels.size(); ++i) {

@@ -11,19 +11,14 @@
 
 #include "engine/core/engine.h"
 #include "foundation/data/attribute.h"
+#include "tests/support/shipped_file.h"
+
+using test_support::ShippedFile;
 
 inline Attribute Set(std::initializer_list<std::pair<IAttribute, float>> items) {
   Attribute out;
   for (const auto& [kind, value] : items) out.data.emplace_back(kind, value);
   return out;
-}
-
-// A file of the shipped data, by its path under data/.
-inline std::string ShippedFile(const std::string& relative) {
-  std::ifstream in(std::string(HT_SOURCE_DIR) + "/data/" + relative, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 // gtest's printer for attribute sets: "{ATK 15, HP 100}".

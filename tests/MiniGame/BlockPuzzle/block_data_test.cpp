@@ -10,23 +10,17 @@
 
 #include "MiniGame/BlockPuzzle/block_data.h"
 #include "MiniGame/BlockPuzzle/round.h"
+#include "tests/support/shipped_file.h"
 
 namespace {
 
 using namespace BlockPuzzle;
 
-std::string Shipped(const std::string& relative) {
-  std::ifstream in(std::string(HT_SOURCE_DIR) + "/data/block_puzzle/" + relative, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 TEST(BlockPuzzleData, EveryShippedLevelReadsAndItsRecordedPlayWinsIt) {
-  const ShapeCatalogue shapes = ReadShapes(Shipped("shapes.json"), "shapes.json");
-  const std::vector<LevelDefinition> levels = ReadLevels(Shipped("levels.json"), "levels.json", shapes);
+  const ShapeCatalogue shapes = ReadShapes(test_support::ShippedFile("block_puzzle/shapes.json"), "shapes.json");
+  const std::vector<LevelDefinition> levels = ReadLevels(test_support::ShippedFile("block_puzzle/levels.json"), "levels.json", shapes);
   ASSERT_GE(levels.size(), 30u);
-  const auto solutions = nlohmann::json::parse(Shipped("solutions.json")).at("solutions");
+  const auto solutions = nlohmann::json::parse(test_support::ShippedFile("block_puzzle/solutions.json")).at("solutions");
   ASSERT_EQ(solutions.size(), levels.size());
 
   // Squares to place, per level: a rough measure of difficulty.

@@ -16,16 +16,10 @@
 #include "engine/assets/asset_loader.h"
 #include "engine/log/log.h"
 #include "tests/engine/assets/asset_test_fixture.h"
+#include "tests/support/shipped_file.h"
 
 namespace OneLine {
 namespace {
-
-std::string Shipped(const std::string& relative) {
-  std::ifstream in(std::string(HT_SOURCE_DIR) + "/data/" + relative, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 const char kTwoDots[] = R"({"dots": [{"name": "Dot_0", "x": 0, "y": 0}, {"name": "Dot_1", "x": 1, "y": 0}]})";
 const char kTwoDotRecord[] = R"({"numRow": 2, "numCol": 2, "board": ["01", "00"]})";
@@ -135,8 +129,8 @@ TEST(OneLineLevelData, EveryShippedLevelReadsFitsItsDotsAndRisesInDifficulty) {
     SCOPED_TRACE("level " + std::to_string(number));
     const std::string dotsFile = "one_line/dots_" + std::to_string(number) + ".json";
     const std::string levelFile = "one_line/level_" + std::to_string(number) + ".json";
-    const DotLayout layout = ReadDotLayout(Shipped(dotsFile), dotsFile);
-    const LevelRecord level = ReadLevelRecord(Shipped(levelFile), levelFile);
+    const DotLayout layout = ReadDotLayout(test_support::ShippedFile(dotsFile), dotsFile);
+    const LevelRecord level = ReadLevelRecord(test_support::ShippedFile(levelFile), levelFile);
     const auto mismatch = CheckLevel(layout, level);
     ASSERT_FALSE(mismatch) << *mismatch;
     const std::vector<Path> paths = CountPaths(level);

@@ -12,6 +12,7 @@
 
 #include "MiniGame/OneLine/level_data.h"
 #include "tests/MiniGame/OneLine/one_line_fixtures.h"
+#include "tests/support/shipped_file.h"
 
 namespace OneLine {
 namespace {
@@ -66,10 +67,7 @@ TEST(OneLineSolver, EveryShippedLevelCanBeDrawnInOneStroke) {
   for (int number = 1; number <= 36; ++number) {
     SCOPED_TRACE("level " + std::to_string(number));
     const std::string file = "one_line/level_" + std::to_string(number) + ".json";
-    std::ifstream in(std::string(HT_SOURCE_DIR) + "/data/" + file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    const LevelRecord level = ReadLevelRecord(text.str(), file);
+    const LevelRecord level = ReadLevelRecord(test_support::ShippedFile(file), file);
     const StrokeSolution solution = SolveStroke(level);
     ASSERT_EQ(solution.verdict, StrokeVerdict::Drawable);
     EXPECT_TRUE(ClearsWhenDrawn(level, solution.dots));

@@ -13,6 +13,7 @@
 #include "engine/assets/asset_loader.h"
 #include "engine/core/engine.h"
 #include "engine/platform/headless_host.h"
+#include "tests/support/shipped_file.h"
 
 namespace SaveTheDoggy {
 namespace {
@@ -57,12 +58,7 @@ TEST(DoggyLevels, EveryShippedLevelLoadsWithDogsForItsHivesAndTheGamesTagsOnly) 
   }
 }
 
-std::string Shipped(int n) {
-  std::ifstream in(HT_SOURCE_DIR "/data/save_the_doggy/level" + std::to_string(n) + ".json");
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string Shipped(int n) { return test_support::ShippedFile("save_the_doggy/level" + std::to_string(n) + ".json"); }
 
 TEST(DoggyLevels, BadFilesAreRefusedWithWhatAndWhere) {
   const std::string good = Shipped(1);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "MiniGame/ThreeTiles/tile_level.h"
+#include "tests/support/shipped_file.h"
 
 namespace three_tiles_test {
 
@@ -24,19 +25,12 @@ inline ThreeTiles::LevelData Layers(const std::vector<std::vector<std::string>>&
   return level;
 }
 
-inline std::string ShippedText(const std::string& relative) {
-  std::ifstream in(std::string(HT_SOURCE_DIR) + "/data/" + relative, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // Every shipped level in order: level_0.json, level_1.json, ... up to the first that is missing.
 inline std::vector<ThreeTiles::LevelData> ShippedLevels() {
   std::vector<ThreeTiles::LevelData> levels;
   for (int n = 0;; ++n) {
     const std::string relative = "three_tiles/level_" + std::to_string(n) + ".json";
-    const std::string text = ShippedText(relative);
+    const std::string text = test_support::ShippedFile(relative);
     if (text.empty()) break;
     levels.push_back(ThreeTiles::ReadLevel(text, relative));
   }

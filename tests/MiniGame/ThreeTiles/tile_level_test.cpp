@@ -10,12 +10,13 @@
 #include "MiniGame/ThreeTiles/tile_board.h"
 #include "MiniGame/ThreeTiles/tile_level.h"
 #include "tests/MiniGame/ThreeTiles/three_tiles_fixtures.h"
+#include "tests/support/shipped_file.h"
 
 namespace {
 
 using namespace ThreeTiles;
 using three_tiles_test::ShippedLevels;
-using three_tiles_test::ShippedText;
+using test_support::ShippedFile;
 
 // The share of tiles that start covered: what stacking does to a level.
 double CoveredShare(const LevelData& level) {
@@ -29,7 +30,7 @@ TEST(ThreeTilesLevels, EveryShippedLevelReadsAndTheyGrowHarder) {
   const std::vector<LevelData> levels = ShippedLevels();
   ASSERT_GE(levels.size(), 30u);
   // The catalogue lists exactly these files as "Levels/Level N", in order.
-  const auto catalogue = nlohmann::json::parse(ShippedText("catalog/three_tiles.json")).at("resources");
+  const auto catalogue = nlohmann::json::parse(ShippedFile("catalog/three_tiles.json")).at("resources");
   ASSERT_EQ(catalogue.size(), levels.size());
   for (size_t n = 0; n < levels.size(); ++n) {
     EXPECT_EQ(catalogue[n].at("path"), LevelPath(static_cast<int32_t>(n)));

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "MiniGame/TwoDots/level_list.h"
+#include "tests/support/shipped_file.h"
 
 namespace TwoDots {
 namespace {
@@ -109,12 +110,10 @@ TEST(TwoDotsLevelList, RefusesABadFileSayingWhatAndWhere) {
 }
 
 TEST(TwoDotsLevelList, TheShippedListReadsAndRisesInDifficulty) {
-  std::ifstream file(std::string(HT_SOURCE_DIR) + "/data/two_dots/levels.json");
-  ASSERT_TRUE(file);
-  std::stringstream text;
-  text << file.rdbuf();
+  const std::string text = test_support::ShippedFile("two_dots/levels.json");
+  ASSERT_FALSE(text.empty());
   std::string error;
-  const auto list = ReadLevelList(text.str(), "levels.json", error);
+  const auto list = ReadLevelList(text, "levels.json", error);
   ASSERT_TRUE(list) << error;
   ASSERT_GE(list->Count(), 30);
   EXPECT_GE(list->levels[0].dotTypeRequirements.size(), 2u) << "the first level already asks for two colours";

@@ -11,6 +11,7 @@
 #include "MiniGame/TwoDots/dots_player.h"
 #include "MiniGame/TwoDots/level_list.h"
 #include "engine/core/random.h"
+#include "tests/support/shipped_file.h"
 
 namespace TwoDots {
 namespace {
@@ -18,11 +19,9 @@ namespace {
 constexpr int kSeeds = 100;
 
 LevelList Shipped() {
-  std::ifstream file(std::string(HT_SOURCE_DIR) + "/data/two_dots/levels.json");
-  std::stringstream text;
-  text << file.rdbuf();
+  const std::string text = test_support::ShippedFile("two_dots/levels.json");
   std::string error;
-  auto list = ReadLevelList(text.str(), "levels.json", error);
+  auto list = ReadLevelList(text, "levels.json", error);
   EXPECT_TRUE(list) << error;
   return list ? *list : LevelList{};
 }

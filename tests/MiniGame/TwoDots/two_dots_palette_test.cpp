@@ -12,17 +12,16 @@
 #include "MiniGame/TwoDots/requirement_bar.h"
 #include "MiniGame/host/piece_colours.h"
 #include "engine/render/sprite_library.h"
+#include "tests/support/shipped_file.h"
 
 namespace TwoDots {
 namespace {
 
 TEST(TwoDotsPalette, EveryLevelsDotsStandApartOnTheBoardAndWearTheirTint) {
   engine::render::SpriteLibrary sprites(std::string(HT_SOURCE_DIR) + "/data/sprites");
-  std::ifstream file(std::string(HT_SOURCE_DIR) + "/data/two_dots/levels.json");
-  std::stringstream text;
-  text << file.rdbuf();
+  const std::string text = test_support::ShippedFile("two_dots/levels.json");
   std::string error;
-  const auto list = ReadLevelList(text.str(), "levels.json", error);
+  const auto list = ReadLevelList(text, "levels.json", error);
   ASSERT_TRUE(list) << error;
   const engine::render::Sprite* board = sprites.Find("two_dots/background");
   ASSERT_TRUE(board);

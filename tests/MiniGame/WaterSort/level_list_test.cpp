@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "MiniGame/WaterSort/level_list.h"
+#include "tests/support/shipped_file.h"
 
 namespace WaterSort {
 namespace {
@@ -105,12 +106,10 @@ TEST(WaterSortLevelList, RefusesAFileWithNothingToPlay) {
 }
 
 TEST(WaterSortLevelList, TheShippedListRisesInDifficulty) {
-  std::ifstream file(std::string(HT_SOURCE_DIR) + "/data/water_sort/levels.json");
-  ASSERT_TRUE(file);
-  std::stringstream text;
-  text << file.rdbuf();
+  const std::string text = test_support::ShippedFile("water_sort/levels.json");
+  ASSERT_FALSE(text.empty());
   std::string error;
-  const auto list = ReadLevelList(text.str(), "levels.json", error);
+  const auto list = ReadLevelList(text, "levels.json", error);
   ASSERT_TRUE(list) << error;
   EXPECT_GE(list->Count(), 30);
   for (int i = 1; i < list->Count(); ++i)

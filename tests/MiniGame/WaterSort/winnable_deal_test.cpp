@@ -17,16 +17,15 @@
 #include "MiniGame/WaterSort/level_list.h"
 #include "MiniGame/WaterSort/winnable_deal.h"
 #include "engine/core/random.h"
+#include "tests/support/shipped_file.h"
 
 namespace WaterSort {
 namespace {
 
 LevelList ShippedLevels() {
-  std::ifstream file(std::string(HT_SOURCE_DIR) + "/data/water_sort/levels.json");
-  std::stringstream text;
-  text << file.rdbuf();
+  const std::string text = test_support::ShippedFile("water_sort/levels.json");
   std::string error;
-  auto list = ReadLevelList(text.str(), "levels.json", error);
+  auto list = ReadLevelList(text, "levels.json", error);
   if (!list) ADD_FAILURE() << error;
   return list.value_or(LevelList{});
 }

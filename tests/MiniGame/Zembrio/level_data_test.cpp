@@ -13,21 +13,15 @@
 
 #include "MiniGame/Zembrio/pair_round.h"
 #include "MiniGame/Zembrio/pair_solver.h"
+#include "tests/support/shipped_file.h"
 
 namespace {
 
 using namespace ZembrioGame;
 
-std::string Shipped(const std::string& relative) {
-  std::ifstream in(std::string(HT_SOURCE_DIR) + "/data/" + relative, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 std::vector<std::string> ShippedPictures() {
   std::string error;
-  auto pictures = ReadPictureSet(Shipped("zembrio/pictures.json"), "pictures.json", error);
+  auto pictures = ReadPictureSet(test_support::ShippedFile("zembrio/pictures.json"), "pictures.json", error);
   EXPECT_TRUE(pictures) << error;
   return pictures.value_or(std::vector<std::string>{});
 }
@@ -38,7 +32,7 @@ std::vector<LevelData> ShippedLevels(int pictureCount) {
   for (int n = 0; std::filesystem::exists(folder / (std::to_string(n) + ".json")); ++n) {
     std::string error;
     const std::string name = std::to_string(n) + ".json";
-    auto level = ReadLevel(Shipped("zembrio/levels/" + name), name, pictureCount, error);
+    auto level = ReadLevel(test_support::ShippedFile("zembrio/levels/" + name), name, pictureCount, error);
     EXPECT_TRUE(level) << error;
     if (level) levels.push_back(*level);
   }
