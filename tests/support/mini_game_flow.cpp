@@ -17,7 +17,7 @@ UserData& MiniGameFlow::Record() { return Singleton<UserDataManager>::Instance()
 
 int64_t MiniGameFlow::Gems() { return Record().Inventory.GetValue(ItemKey::Gem); }
 
-void MiniGameFlow::OpenGamesWindow() {
+void OpenGamesWindow(GameDriver& driver) {
   ASSERT_TRUE(driver.Click("HomeCanvas/HomeUI/BtnMiniGame"));
   ASSERT_TRUE(driver.StepUntil([] {
     auto* popup = Singleton<UIManager>::Instance().GetOpened<MiniGamePopup>();
@@ -26,21 +26,27 @@ void MiniGameFlow::OpenGamesWindow() {
   driver.Step(1);
 }
 
-void MiniGameFlow::LoadTemplate(const std::string& button) {
+void LoadTemplate(GameDriver& driver, const std::string& button) {
   ASSERT_TRUE(driver.Click(button));
   auto& listener = driver.GetComponent<Communication::CommsListener>(button);
   ASSERT_TRUE(driver.StepUntil([&] { return !listener.IsLoading(); }, 120));
   ASSERT_TRUE(listener.IsTemplateLoaded());
 }
 
-void MiniGameFlow::CloseAd() {
-  const auto shown = [this] { return driver.Find("Ad Placeholder/Overlay") && driver.IsVisible("Ad Placeholder/Overlay"); };
+void CloseAd(GameDriver& driver) {
+  const auto shown = [&driver] { return driver.Find("Ad Placeholder/Overlay") && driver.IsVisible("Ad Placeholder/Overlay"); };
   driver.StepUntil(shown, 60);
   if (shown()) {
     ASSERT_TRUE(driver.Click("Ad Placeholder/Overlay/Close"));
     driver.Step(2);
   }
 }
+
+void MiniGameFlow::OpenGamesWindow() { test_support::OpenGamesWindow(driver); }
+
+void MiniGameFlow::LoadTemplate(const std::string& button) { test_support::LoadTemplate(driver, button); }
+
+void MiniGameFlow::CloseAd() { test_support::CloseAd(driver); }
 
 int MiniGameFlow::Logged(engine::LogLevel level, const std::string& part) const {
   int count = 0;

@@ -19,6 +19,11 @@
 
 namespace test_support {
 
+// What the fixture below does, for a test that drives a game of its own.
+void OpenGamesWindow(GameDriver& driver);
+void LoadTemplate(GameDriver& driver, const std::string& button);
+void CloseAd(GameDriver& driver);
+
 class MiniGameFlow : public ::testing::Test {
  protected:
   void SetUp() override;

@@ -73,11 +73,8 @@ class BlockPuzzleFlow : public test_support::MiniGameFlow {
   BlockPuzzle::GridManager& Grid() { return *driver.scene().FindObjectsOfType<BlockPuzzle::GridManager>(true).at(0); }
   // Launches the game from the Games window: the first click loads it, the next starts it.
   void Launch() {
-    auto& listener = driver.GetComponent<Communication::CommsListener>(kButton);
-    if (!listener.IsTemplateLoaded()) {
-      ASSERT_TRUE(driver.Click(kButton));
-      ASSERT_TRUE(driver.StepUntil([&] { return !listener.IsLoading(); }, 120));
-      ASSERT_TRUE(listener.IsTemplateLoaded());
+    if (!driver.GetComponent<Communication::CommsListener>(kButton).IsTemplateLoaded()) {
+      ASSERT_NO_FATAL_FAILURE(LoadTemplate(kButton));
     }
     ASSERT_TRUE(driver.Click(kButton));
     ASSERT_NE(Manager(), nullptr);

@@ -58,20 +58,13 @@ class DoggyPlayer {
 
   void OpenGamesWindow() {
     if (driver.Find(kLaunch) && driver.IsVisible(kLaunch)) return;
-    ASSERT_TRUE(driver.Click("HomeCanvas/HomeUI/BtnMiniGame"));
-    ASSERT_TRUE(driver.StepUntil([] {
-      auto* popup = Singleton<::UIManager>::Instance().GetOpened<MiniGamePopup>();
-      return popup && popup->IsShown();
-    }, 120));
-    driver.Step(1);
+    test_support::OpenGamesWindow(driver);
   }
   // Both clicks of the launch button when its template is not loaded yet, else the one.
   void Launch() {
     auto& listener = driver.GetComponent<Communication::CommsListener>(kLaunch);
     if (!listener.IsTemplateLoaded()) {
-      ASSERT_TRUE(driver.Click(kLaunch));
-      ASSERT_TRUE(driver.StepUntil([&] { return !listener.IsLoading(); }, 120));
-      ASSERT_TRUE(listener.IsTemplateLoaded());
+      ASSERT_NO_FATAL_FAILURE(test_support::LoadTemplate(driver, kLaunch));
     }
     ASSERT_TRUE(driver.Click(kLaunch));
     ASSERT_EQ(Games().size(), 1u);
@@ -99,14 +92,7 @@ class DoggyPlayer {
     }, 60 * 20);
     return Game().attemptState().state();
   }
-  void CloseAd() {
-    const auto shown = [this] { return driver.Find("Ad Placeholder/Overlay") && driver.IsVisible("Ad Placeholder/Overlay"); };
-    driver.StepUntil(shown, 60);
-    if (shown()) {
-      ASSERT_TRUE(driver.Click("Ad Placeholder/Overlay/Close"));
-      driver.Step(2);
-    }
-  }
+  void CloseAd() { test_support::CloseAd(driver); }
 
   test_support::GameDriver& driver;
 };

@@ -162,12 +162,7 @@ TEST(MiniGameCards, EveryTitleFitsItsCardInEveryWindowSize) {
     options.screenSize = size;
     test_support::GameDriver driver(options);
     ASSERT_TRUE(test_support::BootGame(driver));
-    ASSERT_TRUE(driver.Click("HomeCanvas/HomeUI/BtnMiniGame"));
-    ASSERT_TRUE(driver.StepUntil([] {
-      auto* popup = Singleton<UIManager>::Instance().GetOpened<MiniGamePopup>();
-      return popup && popup->IsShown();
-    }, 120));
-    driver.Step(1);
+    ASSERT_NO_FATAL_FAILURE(test_support::OpenGamesWindow(driver));
     for (const Communication::MiniGameRow& row : Communication::MiniGameTable()) {
       auto& title = driver.GetComponent<engine::ui::Text>(std::string(kGames) + "/Btn" + row.title + "/Title");
       engine::ui::RectTransform& box = title.rectTransform();
