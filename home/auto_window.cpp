@@ -20,7 +20,7 @@ constexpr Vector2 kTop{0.5f, 1.0f};
 
 ui::Dropdown& FilterRow(engine::Scene& scene, engine::Transform& panel, const char* name, const char* caption, float y) {
   engine::GameObject& row = widgets::Element(scene, panel, name, kTop, {0.0f, y}, {460.0f, 64.0f});
-  widgets::Label(scene, row.transform(), "Caption", {0.0f, 0.5f}, {0.0f, 0.0f}, {190.0f, 56.0f}, caption, 24.0f, true)
+  widgets::Label(scene, row.transform(), "Caption", {0.0f, 0.5f}, {0.0f, 0.0f}, {200.0f, 56.0f}, caption, 22.0f, true)
       .SetAlignment(ui::TextAnchor::MiddleLeft);
   return widgets::DropdownBox(scene, row.transform(), "Dropdown", {1.0f, 0.5f}, {0.0f, 0.0f}, {250.0f, 56.0f}, 22.0f);
 }
