@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "engine/core/notify_listeners.h"
 #include "engine/core/scene.h"
 #include "engine/physics2d/world2d_impl.h"
 
@@ -147,25 +148,6 @@ void PhysicsWorld2D::Impl::SensorPass() {
   sensorPairs = std::move(touching);
 }
 
-namespace {
-
-// Calls `call(listener)` on each enabled component of `object` that implements Listener, for as
-// long as `stillValid()` holds.
-template <typename Listener, typename Valid, typename Call>
-void Notify(GameObject& object, const char* what, Valid&& stillValid, Call&& call) {
-  std::vector<Ref<Component>> targets;
-  for (const auto& c : object.components())
-    if (!c->IsDestroyed() && dynamic_cast<Listener*>(c.get())) targets.push_back(c->ref());
-  for (const Ref<Component>& ref : targets) {
-    if (!stillValid()) return;
-    Component* c = ref.Get();
-    if (!c || !c->IsActiveAndEnabled()) continue;
-    Scene::SafeCall(*c, what, [&] { call(*dynamic_cast<Listener*>(c)); });
-  }
-}
-
-}  // namespace
-
 void PhysicsWorld2D::Impl::Deliver() {
   std::vector<Queued> events;
   events.swap(queued);
@@ -212,11 +194,11 @@ void PhysicsWorld2D::Impl::Deliver() {
         GameObject* go = h.Get();
         if (!go) continue;
         if (trigger)
-          Notify<TriggerListener2D>(*go, name, valid, [&](TriggerListener2D& l) {
+          NotifyListeners<TriggerListener2D>(*go, name, valid, [&](TriggerListener2D& l) {
             begin ? l.OnTriggerEnter2D(contact) : l.OnTriggerExit2D(contact);
           });
         else
-          Notify<CollisionListener2D>(*go, name, valid, [&](CollisionListener2D& l) {
+          NotifyListeners<CollisionListener2D>(*go, name, valid, [&](CollisionListener2D& l) {
             begin ? l.OnCollisionEnter2D(contact) : l.OnCollisionExit2D(contact);
           });
       }

@@ -1,3 +1,4 @@
+#include "engine/core/notify_listeners.h"
 #include "engine/physics3d/character_controller_3d.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
 #include "engine/core/transform.h"
-#include "engine/physics3d/contact_notify.h"
 #include "engine/physics3d/physics_world_3d.h"
 #include "engine/physics3d/shape_colliders.h"
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/notify_listeners.h"
 #include "engine/physics3d/character_controller_3d.h"
 #include "engine/physics3d/collider_3d.h"
-#include "engine/physics3d/contact_notify.h"
 #include "engine/physics3d/physics_world_3d.h"
 
 namespace engine::physics3d {

@@ -1,11 +1,12 @@
 #pragma once
-// Calling contact listeners on an object (used by the world and the character mover).
+// Calling listeners on an object: the contact events of both physics worlds and the 3D character
+// mover's hits.
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 
-namespace engine::physics3d {
+namespace engine {
 
 // Calls `call(listener)` on each enabled component of `object` that implements Listener, in
 // component order, for as long as `stillValid()` holds.
@@ -22,4 +23,4 @@ void NotifyListeners(GameObject& object, const char* what, Valid&& stillValid, C
   }
 }
 
-}  // namespace engine::physics3d
+}  // namespace engine
