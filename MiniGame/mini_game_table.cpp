@@ -2,6 +2,7 @@
 
 #include "MiniGame/BlockPuzzle/block_puzzle_plug.h"
 #include "MiniGame/OneLine/one_line_plug.h"
+#include "MiniGame/Pin/pin_plug.h"
 #include "MiniGame/SaveTheDoggy/save_the_doggy_plug.h"
 #include "MiniGame/TapMaster/tap_master_plug.h"
 #include "MiniGame/ThreeTiles/three_tiles_plug.h"
@@ -15,7 +16,7 @@ namespace {
 
 // type, button title, template address, destroyed by the bridge after every report, plug.
 constexpr MiniGameRow kMiniGames[] = {
-    {MiniGameType::PIN_GAME, "Pin", "PinGameManager", true, nullptr},
+    {MiniGameType::PIN_GAME, "Pin", "PinGameManager", true, &Pin::kPinPlug},
     {MiniGameType::ONE_LINE, "OneLine", "OneLineGameManager", true, &OneLine::kOneLinePlug},
     {MiniGameType::SAVE_THE_DOGGY, "SaveTheDoggy", "SaveTheDoggyGameManager", false, &SaveTheDoggy::kSaveTheDoggyPlug},
     {MiniGameType::BLOCK_PUZZLE, "BlockPuzzle", "BlockPuzzleGameManager", false, &BlockPuzzle::kBlockPuzzlePlug},
