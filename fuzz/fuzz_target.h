@@ -58,5 +58,6 @@ int FuzzTwoDotsLevels(const uint8_t* data, size_t size);
 int FuzzThreeTilesLevel(const uint8_t* data, size_t size);
 int FuzzBandOutline(const uint8_t* data, size_t size);
 int FuzzDoggyLevels(const uint8_t* data, size_t size);
+int FuzzPinLevels(const uint8_t* data, size_t size);
 
 }  // namespace fuzz

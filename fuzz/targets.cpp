@@ -26,6 +26,7 @@ const std::vector<Target>& Targets() {
       {"three_tiles_level", FuzzThreeTilesLevel},
       {"band_outline", FuzzBandOutline},
       {"doggy_levels", FuzzDoggyLevels},
+      {"pin_levels", FuzzPinLevels},
   };
   return targets;
 }

@@ -77,7 +77,8 @@ def hostage(x):
     return {"name": "Hostage_Female", "layer": 14, "position": [r(x), GROUND_TOP + 0.52],
             "sprite": sprite("pin_hostage", 0.7, 1.05, 10),
             "body": {"type": "dynamic", "fixedRotation": True},
-            "colliders": [{"shape": "box", "size": [0.6, 1.0], "friction": 0.8, "density": 4.0}],
+            "colliders": [{"shape": "box", "size": [0.6, 1.0], "friction": 0.8, "density": 4.0},
+                          {"shape": "box", "size": [1.3, 0.9], "trigger": True}],
             "components": [{"type": "HostageManager"}]}
 
 
@@ -180,12 +181,12 @@ level("SAVE_HOSTAGE", [hero(-2.6), hostage(2.6), pin("KeyPinA", -0.8, -2.3, 3.4,
       [tap(30, -0.8, -2.0), tap(50, 0.9, -2.0)], [tap(30, -2.5, 0.5)])
 
 # 3. Gems above: one pin lets them down to the hero, the other into the lava.
-gem_box = basin("GemBox", -1.0, 1.0, 1.0, 2.0) + [pin("GemPinLeft", -0.5, 1.0, 1.2, "LEFT", False),
-                                                  pin("GemPinRight", 0.5, 1.0, 1.2, "RIGHT", False),
-                                                  group("Gems", "GEMS", 0.0, 2.0, 10),
-                                                  wall("Divider", 0.0, -1.5, 0.2, 5.0),
+gem_box = basin("GemBox", -1.0, 1.0, 1.0, 2.0) + [pin("GemPinLeft", -0.8, 1.0, 0.44, "LEFT", False),
+                                                  pin("GemPinRight", 0.2, 1.0, 1.6, "RIGHT", False),
+                                                  group("Gems", "GEMS", 0.2, 2.0, 10),
+                                                  wall("Divider", -0.6, -1.6, 0.2, 4.8),
                                                   group("LavaPit", "LAVA", 2.0, -3.6, 20)]
-level("COLLECT", [hero(-0.7)] + gem_box, [tap(30, -0.6, 1.0)], [tap(30, 0.6, 1.0)], frames=1200)
+level("COLLECT", [hero(-1.25)] + gem_box, [tap(30, -0.85, 1.0)], [tap(30, 0.4, 1.0)], frames=1200)
 
 # 4. A stone over the enemy: drop it before the way opens.
 stone_shelf = [pin("ShelfPin", 1.2, 0.0, 1.4, "RIGHT", False), rock("Stone", 1.2, 0.5),
@@ -204,33 +205,33 @@ level("KILL", [hero(-2.6), enemy("Guard", 1.2, 1), pin("KeyPin", -1.0, -2.3, 3.4
 
 # 7. Water first, then the lava above the hero may fall: turned to stone it is harmless.
 lava_over_hero = basin("Basin", -3.5, -1.7, -0.5, 1.4) + [pin("BasinPin", -2.6, -0.5, 2.0, "LEFT", True),
-                                                          group("Lava", "LAVA", -2.6, 0.0, 16)]
+                                                          group("Lava", "LAVA", -2.6, 0.0, 6)]
 water_over_lava = basin("Tank", -3.4, -1.8, 2.2, 1.6) + [pin("TankPin", -2.6, 2.2, 1.8, "RIGHT", False),
                                                          group("Water", "WATER", -2.6, 3.0, 18)]
 level("SAVE_HOSTAGE", [hero(-2.6), hostage(2.9)] + lava_over_hero + water_over_lava,
       [tap(30, -2.3, 2.2), tap(200, -2.9, -0.5)], [tap(30, -2.9, -0.5)], frames=1800)
 
 # 8. Two enemies under two stones, then two key pins.
-level("SAVE_HOSTAGE", [hero(-2.9), hostage(3.0), enemy("GuardA", 0.9, 1), enemy("GuardB", 2.1, 1),
+level("SAVE_HOSTAGE", [hero(-2.9), hostage(3.2), enemy("GuardA", 0.6, 1), enemy("GuardB", 1.8, 1),
                        pin("KeyPinA", -1.8, -2.3, 3.4, "UP", True), pin("KeyPinB", -0.2, -2.3, 3.4, "UP", True),
-                       pin("ShelfPinA", 0.9, 0.0, 0.9, "LEFT", False), rock("StoneA", 0.9, 0.45, 0.5),
-                       pin("ShelfPinB", 2.1, 0.0, 0.9, "RIGHT", False), rock("StoneB", 2.1, 0.45, 0.5),
-                       wall("Post", 1.5, 0.4, 0.2, 0.8)],
-      [tap(30, 0.8, 0.0), tap(50, 2.2, 0.0), tap(170, -1.8, -2.0), tap(190, -0.2, -2.0)],
+                       pin("ShelfPinA", 0.6, 0.0, 0.9, "LEFT", False), rock("StoneA", 0.6, 0.45, 0.5),
+                       pin("ShelfPinB", 1.8, 0.0, 0.9, "RIGHT", False), rock("StoneB", 1.8, 0.45, 0.5),
+                       wall("Post", 1.2, 0.4, 0.2, 0.8)],
+      [tap(30, 0.5, 0.0), tap(50, 1.9, 0.0), tap(170, -1.8, -2.0), tap(190, -0.2, -2.0)],
       [tap(30, -1.8, -2.0), tap(50, -0.2, -2.0)], frames=1800)
 
 # 9. Rope and water: cut the stone onto the guard, pour water on the lava, then open the way.
 level("SAVE_HOSTAGE", [hero(-2.6), hostage(3.3), enemy("Guard", 2.0, 1), pin("KeyPin", 1.3, -2.3, 3.4, "UP", True)]
       + rope("Rope", 2.0, 3.5, 6, rock("Stone", 0, 0, 0.6, 1.0)) + lava_over_hero + water_over_lava,
       [swipe(30, (1.4, 2.6), (2.6, 2.6)), tap(60, -2.3, 2.2), tap(230, -2.9, -0.5), tap(260, 1.3, -2.0)],
-      [tap(30, 1.3, -2.0)], frames=2000)
+      [tap(30, -2.9, -0.5)], frames=2000)
 
 # 10. Everything at once: gems to steer, a guard to crush, two key pins.
-level("SAVE_HOSTAGE", [hero(-2.9), hostage(3.0), enemy("Guard", 1.9, 1),
-                       pin("KeyPinA", -1.8, -2.3, 3.4, "UP", True), pin("KeyPinB", 0.7, -2.3, 3.4, "UP", True),
+level("SAVE_HOSTAGE", [hero(-2.9), hostage(3.3), enemy("Guard", 1.9, 1),
+                       pin("KeyPinA", -1.1, -2.3, 3.4, "UP", True), pin("KeyPinB", 0.7, -2.3, 3.4, "UP", True),
                        pin("ShelfPin", 1.9, 0.0, 1.4, "RIGHT", False), rock("Stone", 1.9, 0.5),
                        wall("ShelfLeft", 1.1, 0.5, 0.2, 1.0)] + lava_cell,
-      [tap(30, 2.0, 0.0), tap(160, -1.8, -2.0), tap(180, 0.7, -2.0)],
+      [tap(30, 2.0, 0.0), tap(160, -1.1, -2.0), tap(180, 0.7, -2.0)],
       [tap(30, -2.5, 0.5)], frames=1800)
 
 

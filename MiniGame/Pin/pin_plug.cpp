@@ -106,7 +106,7 @@ void Build(Scene& scene, GameObject& panel, const Communication::MiniGameRow&) {
   Communication::AddWinReward(scene, win.transform(), {0.0f, -110.0f});
   GameObject& lose = EndGroup(scene, box.transform(), "Lose", "Level failed", "pin_skull");
   GameObject& fireworks = widgets::Element(scene, box.transform(), "Fireworks", kTop, {0.0f, 10.0f}, {300.0f, 60.0f});
-  widgets::AddLabel(fireworks, "\u2728 \u2728 \u2728", 34.0f);
+  widgets::AddLabel(fireworks, "\u2605 \u2605 \u2605", 34.0f);
   fireworks.SetActive(false);
   game.winLoseStatus = widgets::Label(scene, box.transform(), "Status", {0.5f, 0.0f}, {0.0f, 30.0f}, {200.0f, 30.0f}, "", 16.0f, false)
                            .RefAs<engine::ui::Text>();

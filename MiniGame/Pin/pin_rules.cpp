@@ -23,7 +23,10 @@ std::vector<int> Delays::Advance(double dt) {
 
 // ---- the end sequence -----------------------------------------------------------------------
 
-void EndSequence::SendWinLoseEvent(bool isWin) { sends_.After(kShowDelay, isWin ? 1 : 0); }
+void EndSequence::SendWinLoseEvent(bool isWin) {
+  ++sent_;
+  sends_.After(kShowDelay, isWin ? 1 : 0);
+}
 
 void EndSequence::Advance(double dt) {
   if (reportDue_) reportIn_ -= dt;  // the report's wait starts on the frame after the panel shows

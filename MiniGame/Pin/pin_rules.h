@@ -87,9 +87,11 @@ class EndSequence {
   // The outcome to report, once; empty before and after.
   std::optional<bool> TakeReport();
   bool reported() const { return reported_; }
+  int sent() const { return sent_; }  // outcomes sent so far
 
  private:
   Delays sends_;
+  int sent_ = 0;
   std::optional<bool> shown_;
   double reportIn_ = 0.0;
   bool reportDue_ = false, reported_ = false;

@@ -1,7 +1,5 @@
 // Every shipped level, played through the real Games window at a fixed frame time and seed: its
 // recorded winning order wins it, the same way on two runs, and its recorded losing order loses.
-#include <cstdio>
-
 #include "engine/core/game_object.h"
 #include "engine/physics2d/physics2d.h"
 #include "tests/MiniGame/Pin/pin_flow_fixture.h"
@@ -57,7 +55,6 @@ TEST_P(PinReplay, TheRecordedWinningOrderWinsTheSameWayTwice) {
   const RecordedLevel& level = orders[static_cast<size_t>(GetParam())];
   const Ending first = PlayInFreshGame(GetParam(), level.win, level.frames);
   ASSERT_TRUE(first.report) << "level " << GetParam() << " never reported";
-  std::fprintf(stderr, "level %d: %d frames, hero at %.2f %.2f\n", GetParam(), first.frames, first.hero.x, first.hero.y);
   EXPECT_TRUE(*first.report) << "level " << GetParam() << " was lost";
   const Ending second = PlayInFreshGame(GetParam(), level.win, level.frames);
   EXPECT_EQ(second.report, first.report);
