@@ -82,6 +82,15 @@ def hostage(x):
             "components": [{"type": "HostageManager"}]}
 
 
+def chest(x):
+    return {"name": "Chest", "tag": "Chest", "position": [r(x), GROUND_TOP + 0.31],
+            "sprite": sprite("pin_chest", 0.7, 0.6, 9),
+            "body": {"type": "dynamic", "fixedRotation": True},
+            "colliders": [{"shape": "box", "size": [0.7, 0.6], "friction": 0.8, "density": 4.0},
+                          {"shape": "box", "size": [1.3, 0.5], "trigger": True}],
+            "components": [{"type": "Chest"}]}
+
+
 def enemy(name, x, facing=1, kind=0):
     return {"name": name, "tag": "Enemy", "layer": 12, "position": [r(x), GROUND_TOP + 0.52],
             "sprite": sprite("pin_enemy", 0.7, 1.05, 10),
@@ -175,8 +184,8 @@ lava_cell = basin("LavaCell", -3.4, -1.6, 0.5, 1.6) + [pin("TrapPin", -2.5, 0.5,
 level("SAVE_HOSTAGE", [hero(-2.6), hostage(2.6), pin("KeyPin", 0.0, -2.3, 3.4, "UP", True)] + lava_cell,
       [tap(30, 0.0, -2.0)], [tap(30, -2.5, 0.5)])
 
-# 2. Two key pins, both in the way.
-level("SAVE_HOSTAGE", [hero(-2.6), hostage(2.6), pin("KeyPinA", -0.8, -2.3, 3.4, "UP", True),
+# 2. Two key pins, both in the way of the chest.
+level("OPEN_CHEST", [hero(-2.6), chest(2.6), pin("KeyPinA", -0.8, -2.3, 3.4, "UP", True),
                        pin("KeyPinB", 0.9, -2.3, 3.4, "UP", True)] + lava_cell,
       [tap(30, -0.8, -2.0), tap(50, 0.9, -2.0)], [tap(30, -2.5, 0.5)])
 

@@ -566,6 +566,46 @@ void SpawnObject::Update() {
     if (Unit* unit = u.Get(); unit && unit->gameObject().activeInHierarchy()) unit->OnUpdate(engine().time().deltaTime());
 }
 
+// ---- chests and saws ------------------------------------------------------------------------
+
+void Chest::Start() {
+  PinFlow* flow = FlowOf();
+  if (!flow) return;
+  brain = std::make_unique<ChestBrain>(*flow, 0.6f);
+  brain->fallingChest = fallingChest;
+}
+
+void Chest::Update() {
+  if (!brain) return;
+  brain->hero = HeroMind();
+  brain->Advance(engine().time().deltaTime());
+  if (brain->frozen && !frozenDone_) {
+    frozenDone_ = true;  // its position frozen: it stays where the hero found it
+    auto& world = World(*this);
+    const auto body = BodyOf(gameObject());
+    world.SetType(body, BodyType::Kinematic);
+    world.SetLinearVelocity(body, {});
+    world.SetAngularVelocityDegrees(body, 0.0f);
+  }
+  if (brain->opening) SetSprite(*this, "pin_chest_open");
+  if (brain->hidden) gameObject().SetActive(false);
+}
+
+void Chest::Touch(const Contact2D& c) {
+  if (!brain) return;
+  brain->hero = HeroMind();
+  brain->OnContact(SeenOf(c));
+}
+
+void Saw::Update() {
+  const engine::Vector3 e = transform().localEulerAngles();
+  transform().SetLocalEulerAngles({e.x, e.y, e.z + RotationSpeed * engine().time().deltaTime() * 10.0f});
+}
+
+void Saw::Touch(const Contact2D& c) {
+  if (PinFlow* flow = FlowOf()) SawContact(SeenOf(c), *flow, HeroMind());
+}
+
 // ---- clips ----------------------------------------------------------------------------------
 
 const ClipTable& CharacterClips() {
@@ -598,6 +638,8 @@ const engine::scene_description::ComponentSchemas& LevelSchemas() {
       {"Unit", {{"spawnType", ParamKind::Number}}},
       {"SpawnObject", {{"spawnType", ParamKind::Number}, {"totalGems", ParamKind::Number}, {"template", ParamKind::Text}}},
       {"ArrowPool", {{"template", ParamKind::Text}}},
+      {"Chest", {{"fallingChest", ParamKind::Flag}}},
+      {"Saw", {{"RotationSpeed", ParamKind::Number}}},
   };
   return schemas;
 }
@@ -675,6 +717,10 @@ std::shared_ptr<const engine::scene_description::ComponentFactories> LevelFactor
     s.gInstantiate = templateOf(c.Text("template"));
     s.factories = weak.lock();
   };
+  f["Chest"] = [](GameObject& go, const ComponentDesc& c) { go.AddComponent<Chest>().fallingChest = c.Flag("fallingChest", false); };
+  f["Saw"] = [](GameObject& go, const ComponentDesc& c) {
+    go.AddComponent<Saw>().RotationSpeed = static_cast<float>(std::clamp(c.Number("RotationSpeed", 10.0), -1000.0, 1000.0));
+  };
   f["ArrowPool"] = [templateOf, weak](GameObject& go, const ComponentDesc& c) {
     auto& p = go.AddComponent<ObjectPooler>();
     p.PooledObject = templateOf(c.Text("template"));
@@ -688,7 +734,7 @@ std::optional<engine::scene_description::SceneDesc> ReadLevel(const std::string&
   if (!scene) return std::nullopt;
   std::string fault;
   int heroes = 0, roots = 0;
-  const std::set<std::string> needBody = {"StickBarrier", "PlayerManager", "HostageManager", "EnemyBase", "Unit"};
+  const std::set<std::string> needBody = {"StickBarrier", "PlayerManager", "HostageManager", "EnemyBase", "Unit", "Chest"};
   std::function<void(const engine::scene_description::ObjectDesc&, const std::string&, bool)> walk =
       [&](const engine::scene_description::ObjectDesc& o, const std::string& path, bool top) {
         for (const ComponentDesc& c : o.components) {

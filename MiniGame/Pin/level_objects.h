@@ -227,6 +227,37 @@ class SpawnObject : public engine::Component {
   void Update() override;
 };
 
+class Chest : public engine::Component, public engine::physics2d::CollisionListener2D,
+              public engine::physics2d::TriggerListener2D {
+ public:
+  std::unique_ptr<ChestBrain> brain;
+  bool fallingChest = false;
+  void OnCollisionEnter2D(const engine::physics2d::Contact2D& c) override { Touch(c); }
+  void OnTriggerEnter2D(const engine::physics2d::Contact2D& c) override { Touch(c); }
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  void Touch(const engine::physics2d::Contact2D& c);
+  bool frozenDone_ = false;
+};
+
+class Saw : public engine::Component, public engine::physics2d::CollisionListener2D,
+            public engine::physics2d::TriggerListener2D {
+ public:
+  float RotationSpeed = 10.0f;
+  void OnCollisionEnter2D(const engine::physics2d::Contact2D& c) override { Touch(c); }
+  void OnTriggerEnter2D(const engine::physics2d::Contact2D& c) override { Touch(c); }
+
+ protected:
+  void Update() override;
+
+ private:
+  void Touch(const engine::physics2d::Contact2D& c);
+};
+
 // What a level file's component blocks may be.
 const engine::scene_description::ComponentSchemas& LevelSchemas();
 std::shared_ptr<const engine::scene_description::ComponentFactories> LevelFactories(

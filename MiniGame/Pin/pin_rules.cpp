@@ -452,4 +452,46 @@ void EnemyBrain::Advance(double dt) {
   }
 }
 
+// ---- chests and saws ------------------------------------------------------------------------
+
+void ChestBrain::OnContact(const Seen& other) {
+  if (other.tag == Constants::TAG_LAVA) {
+    const bool first = !hasDetect;
+    hasDetect = true;  // every lava contact marks it touched
+    if (first && hero && hero->pState == P_STATE::PLAYING && flow_->gameState != GAMESTATE::WIN) {
+      hidden = true;
+      burnt = true;
+      hero->OnPlayerDie(false);
+    }
+    return;
+  }
+  if (other.tag != kTagBodyPlayer || flow_->gameState == GAMESTATE::LOSE) return;
+  flow_->gameState = GAMESTATE::WIN;
+  frozen = true;
+  if (hero) hero->OnWin(true);
+  if (openIn_ < 0.0 && openLeft_ < 0.0) openIn_ = kOpenDelay;
+}
+
+void ChestBrain::Advance(double dt) {
+  if (openIn_ >= 0.0) {
+    openIn_ -= dt;
+    if (openIn_ <= 1e-9) {
+      openIn_ = -1.0;
+      opening = true;
+      openLeft_ = openDuration_;
+    }
+    return;
+  }
+  if (openLeft_ < 0.0) return;
+  openLeft_ -= dt;
+  if (openLeft_ > 1e-9) return;
+  openLeft_ = -1.0;
+  openParticles = true;
+  if (hero) hero->OnWin(true);  // again, without effect: the first call already counted
+}
+
+void SawContact(const Seen& other, const PinFlow& flow, HeroBrain* hero) {
+  if (other.tag == kTagBodyPlayer && hero && flow.gameState != GAMESTATE::WIN) hero->OnPlayerDie(true);
+}
+
 }  // namespace Pin

@@ -327,4 +327,31 @@ class EnemyBrain {
   bool dead_ = false;
 };
 
+// ---- chests and saws ------------------------------------------------------------------------
+
+// A chest: the hero reaching it wins at once and opens it; lava reaching it first burns it.
+class ChestBrain {
+ public:
+  static constexpr double kOpenDelay = 0.2;
+
+  ChestBrain(PinFlow& flow, float openDuration) : openDuration_(openDuration), flow_(&flow) {}
+
+  bool fallingChest = false;
+  bool hidden = false, frozen = false, opening = false, openParticles = false;
+  bool burnt = false;  // a destroy effect where the lava met it
+  HeroBrain* hero = nullptr;
+
+  void OnContact(const Seen& other);
+  void Advance(double dt);
+
+ private:
+  float openDuration_;
+  PinFlow* flow_;
+  bool hasDetect = false;
+  double openIn_ = -1.0, openLeft_ = -1.0;
+};
+
+// A saw: the hero touching it dies with the effect, unless the level is won.
+void SawContact(const Seen& other, const PinFlow& flow, HeroBrain* hero);
+
 }  // namespace Pin

@@ -158,6 +158,7 @@ TEST_F(PinGameFlow, LiquidsMeetAndAGuardStrikes) {
 TEST_F(PinGameFlow, BackReturnsHomeWithNothingPaid) {
   OpenGamesWindow();
   player.Launch();
+  EXPECT_TRUE(PlayerManager::Instance.Get());
   const int64_t gems = Gems();
   ASSERT_TRUE(driver.Click(Path("BtnBack")));
   driver.Step(1);
@@ -165,6 +166,10 @@ TEST_F(PinGameFlow, BackReturnsHomeWithNothingPaid) {
   driver.Step(2);
   EXPECT_TRUE(player.Games().empty());
   EXPECT_FALSE(driver.Find("PinWorld")) << "the world goes with the game";
+  // The single instances read empty once their objects are gone.
+  EXPECT_FALSE(PlayerManager::Instance.Get());
+  EXPECT_FALSE(MapLevelManager::Instance.Get());
+  EXPECT_FALSE(GameManager::Instance.Get());
   EXPECT_EQ(StoredLevel(), 0);
   EXPECT_EQ(Gems(), gems);
   EXPECT_TRUE(driver.IsVisible(kLaunch));

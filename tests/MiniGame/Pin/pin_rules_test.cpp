@@ -510,3 +510,65 @@ TEST(EnemyRules, TheLastEnemyOfAKillQuestWinsThroughTheWinShow) {
 
 }  // namespace
 }  // namespace Pin
+
+namespace Pin {
+namespace {
+
+TEST(ChestRules, TheHeroReachingTheChestWinsAtOnceAndOpensItAfterAFifthOfASecond) {
+  PinFlow flow;
+  HeroBrain hero(flow, nullptr);
+  ChestBrain chest(flow, 0.6f);
+  chest.hero = &hero;
+  chest.OnContact({kTagBodyPlayer, "Hero"});
+  EXPECT_EQ(flow.gameState, GAMESTATE::WIN) << "final at once";
+  EXPECT_TRUE(chest.frozen);
+  hero.OnBodyContact({kTagTrapOther, "Spikes"});
+  EXPECT_TRUE(hero.alive()) << "later deaths are ignored";
+  chest.Advance(0.1);
+  EXPECT_FALSE(chest.opening);
+  chest.Advance(0.11);
+  EXPECT_TRUE(chest.opening);
+  chest.Advance(0.61);
+  EXPECT_TRUE(chest.openParticles);
+}
+
+TEST(ChestRules, OnlyTheFirstLavaBurnsTheChestAndOnlyWhileTheHeroPlays) {
+  struct Case {
+    GAMESTATE state;
+    bool touchedBefore, burns;
+  };
+  for (const Case c : {Case{GAMESTATE::PLAYING, false, true}, Case{GAMESTATE::WIN, false, false},
+                       Case{GAMESTATE::PLAYING, true, false}}) {
+    PinFlow flow;
+    HeroBrain hero(flow, nullptr);
+    ChestBrain chest(flow, 0.6f);
+    chest.hero = &hero;
+    if (c.touchedBefore) {
+      hero.pState = P_STATE::WIN;  // the first lava met a hero not exactly playing
+      chest.OnContact({Constants::TAG_LAVA, "Lava"});
+      hero.pState = P_STATE::PLAYING;
+    }
+    flow.gameState = c.state;
+    chest.OnContact({Constants::TAG_LAVA, "Lava"});
+    EXPECT_EQ(chest.hidden, c.burns);
+    EXPECT_EQ(!hero.alive(), c.burns);
+  }
+}
+
+TEST(SawRules, TheSawKillsTheHeroWithTheEffectUnlessTheLevelIsWon) {
+  for (GAMESTATE state : {GAMESTATE::PLAYING, GAMESTATE::WIN}) {
+    PinFlow flow;
+    flow.gameState = state;
+    HeroBrain hero(flow, nullptr);
+    SawContact({kTagBodyPlayer, "Hero"}, flow, &hero);
+    SawContact({"Untagged", "Box"}, flow, &hero);
+    EXPECT_EQ(hero.alive(), state == GAMESTATE::WIN);
+    EXPECT_EQ(hero.showSkull, state != GAMESTATE::WIN);
+  }
+  PinFlow flow;
+  SawContact({kTagBodyPlayer, "Hero"}, flow, nullptr);  // no hero: nothing to do
+  EXPECT_EQ(flow.gameState, GAMESTATE::PLAYING);
+}
+
+}  // namespace
+}  // namespace Pin
