@@ -20,6 +20,7 @@
 #include "MiniGame/host/mini_game_popup.h"
 #include "MiniGame/mini_game_table.h"
 #include "engine/assets/asset_loader.h"
+#include "engine/core/template.h"
 #include "engine/log/log.h"
 #include "engine/core/scene.h"
 #include "engine/storage/prefs_store.h"
@@ -119,7 +120,9 @@ TEST_F(MiniGameBridge, ShippedButtonsShowStoredLevelsAndMissingTemplatesFailAndR
   EXPECT_EQ(LevelText(std::string(kGames) + "/BtnPin"), "<color=#86B0FF>Current Level: 2");
   EXPECT_EQ(LevelText(std::string(kGames) + "/BtnThreeTiles"), "<color=#86B0FF>Current Level: 0");
 
-  // A game whose template is not in this build.
+  // A game whose template cannot be made: Pin's, made to fail here now that every game is in.
+  driver.engine().Get<engine::AssetLoader>().RegisterBuilder<engine::Template>(
+      "PinGameManager", []() -> std::shared_ptr<engine::Template> { return nullptr; });
   const std::string kPin = std::string(kGames) + "/BtnPin";
   for (int attempt = 1; attempt <= 2; ++attempt) {
     ASSERT_TRUE(driver.Click(kPin));
