@@ -49,10 +49,8 @@ struct BusiestLevel {
 
   BusiestLevel() {
     engine::Log::Get().SetMinimumEchoLevel(engine::LogLevel::Error);
-    engine.Get<engine::render::Renderer>().SetHeadlessScreenSize({540.0f, 960.0f});
-    engine::GameObject* instance = InstantiateMiniGame(engine, host, MiniGameType::SAVE_THE_DOGGY);
-    if (!instance) return;
-    game = instance->GetComponentInChildren<GameManager>(true);
+    game = InstantiateMiniGameMain<GameManager>(engine, host, MiniGameType::SAVE_THE_DOGGY);
+    if (!game) return;
     game->gameObject().SetActive(true);
     game->LoadLevel(kBusiest);
     host.StepUntil([&] { return static_cast<bool>(game->levelManager->currentLevel); }, 120);

@@ -121,10 +121,8 @@ struct LargestLevelInPlay {
   int frame = 0;
 
   LargestLevelInPlay() {
-    engine.Get<engine::render::Renderer>().SetHeadlessScreenSize({540.0f, 960.0f});
-    engine::GameObject* instance = InstantiateMiniGame(engine, host, MiniGameType::THREE_TILES);
-    if (!instance) return;
-    game = instance->GetComponentInChildren<LevelManager>(true);
+    game = InstantiateMiniGameMain<LevelManager>(engine, host, MiniGameType::THREE_TILES);
+    if (!game) return;
     size_t largest = 0;
     for (size_t n = 0; n < ShippedLevels().size(); ++n)
       if (ShippedLevels()[n].CountTotalTile() > ShippedLevels()[largest].CountTotalTile()) largest = n;

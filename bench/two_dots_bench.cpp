@@ -26,10 +26,8 @@ struct BusiestLevel {
 
   BusiestLevel() {
     engine::Log::Get().SetMinimumEchoLevel(engine::LogLevel::Error);
-    engine.Get<engine::render::Renderer>().SetHeadlessScreenSize({540.0f, 960.0f});
-    engine::GameObject* instance = InstantiateMiniGame(engine, host, MiniGameType::TWO_DOTS);
-    if (!instance) return;
-    game = instance->GetComponentInChildren<GridManager>(true);
+    game = InstantiateMiniGameMain<GridManager>(engine, host, MiniGameType::TWO_DOTS);
+    if (!game) return;
     game->levelIndex = 35;  // the last level: 8 x 8, six colours
     game->gameObject().SetActive(true);
     host.StepUntil([&] { return game->round() != nullptr; }, 120);

@@ -74,14 +74,11 @@ void BM_WaterSortFrameWhilePouring(benchmark::State& state) {
   engine::Log::Get().SetMinimumEchoLevel(engine::LogLevel::Error);
   engine::Engine engine;
   engine::HeadlessHost host(engine);
-  engine.Get<engine::render::Renderer>().SetHeadlessScreenSize({540.0f, 960.0f});
-  engine::GameObject* instance = InstantiateMiniGame(engine, host, MiniGameType::WATER_SORT);
-  if (!instance) {
+  Field* field = InstantiateMiniGameMain<Field>(engine, host, MiniGameType::WATER_SORT);
+  if (!field) {
     state.SkipWithError("the template does not load");
     return;
   }
-  engine::GameObject& root = *instance;
-  Field* field = root.GetComponentInChildren<Field>(true);
   field->currentLevel = ShippedLevels().Count() - 1;
   field->gameObject().SetActive(true);
   host.StepUntil([&] { return field->BottleCount() > 0; }, 120);

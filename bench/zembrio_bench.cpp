@@ -75,10 +75,8 @@ struct LargestInPlay {
 
   LargestInPlay() {
     engine::Log::Get().SetMinimumEchoLevel(engine::LogLevel::Error);
-    engine.Get<engine::render::Renderer>().SetHeadlessScreenSize({540.0f, 960.0f});
-    engine::GameObject* instance = InstantiateMiniGame(engine, host, MiniGameType::ZEMBRIO);
-    if (!instance) return;
-    grid = instance->GetComponentInChildren<GridManager>(true);
+    grid = InstantiateMiniGameMain<GridManager>(engine, host, MiniGameType::ZEMBRIO);
+    if (!grid) return;
     grid->currentLevel = Largest().id;
     grid->gameObject().SetActive(true);
     host.StepUntil([&] { return grid->levelReady(); }, 240);
