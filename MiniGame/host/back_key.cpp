@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
+#include "engine/services/ad_network.h"
 #include "engine/ui/button.h"
 #include "foundation/ui/ui_manager.h"
 
@@ -31,7 +32,9 @@ void BackKey::OnDisable() {
 }
 
 void BackKey::Update() {
-  if (engine().Get<engine::Input>().GetKeyDown(engine::Key::Escape)) Press();
+  // A full-screen advertisement covers the game: the key is its, not the game's.
+  if (engine().Get<engine::Input>().GetKeyDown(engine::Key::Escape) && !engine().Get<engine::AdNetwork>().IsShowing())
+    Press();
 }
 
 void BackKey::Press() {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_loader.h"
 #include "engine/log/log.h"
+#include "engine/services/ad_network.h"
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
 #include "engine/input/input.h"
@@ -57,6 +58,8 @@ Popup* UIManager::TopWindow() const {
 
 void UIManager::Update() {
   if (backKeyClaims_ > 0 || !engine().Get<engine::Input>().GetKeyDown(engine::Key::Escape)) return;
+  // A full-screen advertisement covers the windows: the key is its, not theirs.
+  if (engine().Get<engine::AdNetwork>().IsShowing()) return;
   if (Popup* top = TopWindow()) top->Back();
 }
 

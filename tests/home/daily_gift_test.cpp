@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/game_scene.h"
+#include "engine/input/input.h"
 #include "engine/services/ad_network.h"
 #include "engine/time/clock.h"
 #include "engine/time/date_time.h"
@@ -156,6 +157,28 @@ TEST_F(DailyGift, EachGiftByGemsOrAdvertisementLowersTheCountOncePaysOnceAndSurv
   EXPECT_FALSE(ReceiveShown());
   EXPECT_EQ(Wallet::Of(Record()), none);
   EXPECT_EQ(Record().npcRewardReceived, 0);
+}
+
+// The back key while the advertisement covers the screen is the advertisement's: the gift window
+// under it stays open, and the gift the advertisement earns shows over it.
+TEST_F(DailyGift, TheBackKeyDuringTheAdvertisementLeavesTheWindowUnderIt) {
+  Open();
+  ASSERT_TRUE(driver().StepUntil([] { return Singleton<AdsManager>::Instance().HasRewardedAd(); }, 300));
+  ASSERT_TRUE(driver().Click(kAdClaim));
+  driver().Step();
+  ASSERT_TRUE(network().IsShowing());
+  driver().PressKey(engine::Key::Escape);
+  driver().Step();
+  auto* window = Singleton<UIManager>::Instance().GetOpened<PopupNpcReward>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->IsShown());
+  network().SkipToEnd();
+  EXPECT_TRUE(network().WaitUntilIdle());
+  driver().Step(2);
+  network().Close();
+  driver().Step(2);
+  EXPECT_TRUE(AwaitGift());
+  EXPECT_TRUE(window->IsShown());
 }
 
 TEST_F(DailyGift, TooFewGemsOrNoAdvertisementPaysNothing) {

@@ -9,6 +9,8 @@
 #include "MiniGame/host/mini_game_popup.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
+#include "engine/services/ad_network.h"
+#include "foundation/services/ads_manager.h"
 #include "foundation/ui/ui_manager.h"
 #include "tests/support/mini_game_flow.h"
 
@@ -55,6 +57,26 @@ TEST_F(BackKeyFlow, WithNothingInFrontEscLeavesEachGameForTheGamesWindowWithNoth
     Esc();  // now the home's windows take the key again
     EXPECT_FALSE(GamesWindowShows());
   }
+}
+
+// While an advertisement covers the game the key is the advertisement's: the game stays.
+TEST_F(BackKeyFlow, EscDuringAnAdvertisementOverTheGameLeavesTheGame) {
+  OpenGamesWindow();
+  Launch("WaterSort");
+  ASSERT_TRUE(driver.StepUntil([] { return Singleton<AdsManager>::Instance().HasInterstitialAd(); }, 300));
+  // The manager shows one interstitial in so many offers: offered until one shows.
+  engine::AdNetwork& network = driver.engine().Get<engine::AdNetwork>();
+  for (int offer = 0; offer < 10 && !network.IsShowing(); ++offer) {
+    Singleton<AdsManager>::Instance().ShowInterstitialAd();
+    driver.Step();
+  }
+  ASSERT_TRUE(network.IsShowing());
+  Esc();
+  EXPECT_NE(driver.Find("WaterSortGame"), nullptr) << "the game under the advertisement took the key";
+  CloseAd();
+  Esc();
+  CloseAd();
+  EXPECT_EQ(driver.Find("WaterSortGame"), nullptr) << "with the advertisement gone the key leaves the game";
 }
 
 TEST_F(BackKeyFlow, WaterSortsMenuAndLevelPickerCloseByEscAndThePickerByItsButtonBackToADealtLevel) {
