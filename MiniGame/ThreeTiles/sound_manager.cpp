@@ -1,8 +1,6 @@
 #include "MiniGame/ThreeTiles/sound_manager.h"
 
 #include "engine/audio/audio_source.h"
-#include "engine/core/game_object.h"
-#include "engine/core/scene.h"
 
 namespace ThreeTiles {
 
@@ -17,22 +15,14 @@ const char* SoundNameText(SoundNameThreeTiles name) {
   return "";
 }
 
-void ThreeTilesSoundManager::SetUpMusic(engine::Scene& scene) {
-  engine::GameObject& bgm = scene.CreateObject("BgmSource", &transform());
-  bgmSound = bgm.AddComponent<engine::AudioSource>().RefAs<engine::AudioSource>();
-}
+void ThreeTilesSoundManager::SetUpMusic(engine::Scene& scene) { bgmSound = AddMusicSource(scene, /*loop=*/false); }
 
 void ThreeTilesSoundManager::PlaySound(SoundNameThreeTiles audioClipName, float volume) {
   Play(SoundNameText(audioClipName), volume);
 }
 
 void ThreeTilesSoundManager::ChangeBGMSound(SoundNameThreeTiles audioClipName, float volume) {
-  const engine::AudioClipPtr* clip = Clip(SoundNameText(audioClipName));
-  engine::AudioSource* source = bgmSound.Get();
-  if (!clip || !source) return;
-  source->SetClip(*clip);
-  source->SetVolume(volume);
-  source->Play();
+  PlayMusic(bgmSound.Get(), SoundNameText(audioClipName), volume);
 }
 
 void ThreeTilesSoundManager::StopBGM() {

@@ -63,4 +63,19 @@ void GameSoundPlayer::Stop() {
   if (auto* source = sfxSound.Get()) source->Stop();
 }
 
+engine::Ref<engine::AudioSource> GameSoundPlayer::AddMusicSource(engine::Scene& scene, bool loop) {
+  engine::GameObject& bgm = scene.CreateObject("BgmSource", &transform());
+  auto& source = bgm.AddComponent<engine::AudioSource>();
+  if (loop) source.SetLoop(true);
+  return source.RefAs<engine::AudioSource>();
+}
+
+void GameSoundPlayer::PlayMusic(engine::AudioSource* source, std::string_view clipName, float volume) const {
+  const engine::AudioClipPtr* clip = Clip(clipName);
+  if (!source || !clip) return;
+  source->SetClip(*clip);
+  source->SetVolume(volume);
+  source->Play();
+}
+
 }  // namespace Communication

@@ -35,6 +35,13 @@ class GameSoundPlayer : public engine::Component {
   void Stop();
 
   const engine::AudioClipPtr* Clip(std::string_view clipName) const;
+
+ protected:
+  // For a game with music: a source of its own on a child "BgmSource", looping when asked.
+  engine::Ref<engine::AudioSource> AddMusicSource(engine::Scene& scene, bool loop);
+  // The clip of that name on `source`, from its start; nothing when either is missing. Music
+  // does not go through the sound switch that Play and PlayOneShot obey.
+  void PlayMusic(engine::AudioSource* source, std::string_view clipName, float volume) const;
 };
 
 }  // namespace Communication
