@@ -132,8 +132,8 @@ void GameManager::Built(engine::GameObject& root) {
   }
   map->flow = &flow_;
   MapLevelManager::Instance = map->RefAs<MapLevelManager>();
-  for (auto* pool : root.GetComponentsInChildren<ObjectPooler>(true)) map->arrowPooler = pool->RefAs<ObjectPooler>();
-  // The editor's authoring steps, at load with a fixed seed: the particle copies, the key pins.
+  // The editor's authoring steps, at load with a fixed seed: the particle copies, the key pins
+  // (and the level's arrow pool).
   uint64_t seed = kAuthoringSeed;
   for (auto* group : root.GetComponentsInChildren<SpawnObject>(true)) group->Author(seed++);
   map->Collect();

@@ -92,6 +92,7 @@ void MapLevelManager::Collect() {
     e->enemyId = static_cast<int>(lstAllEnemies.size());
     lstAllEnemies.push_back(e->RefAs<EnemyBase>());
   }
+  for (auto* pool : gameObject().GetComponentsInChildren<ObjectPooler>(true)) arrowPooler = pool->RefAs<ObjectPooler>();
   if (flow) {
     flow->keyPinsLeft = static_cast<int>(lstAllStick.size());
     flow->enemiesLeft = static_cast<int>(lstAllEnemies.size());

@@ -64,7 +64,7 @@ class MapLevelManager : public engine::Component {
 
   void OnWin() { if (flow) flow->end.SendWinLoseEvent(true); }
   void OnLose() { if (flow) flow->end.SendWinLoseEvent(false); }
-  // Collects the key pins and the enemies (the authoring step, at load).
+  // Collects the key pins, the enemies and the arrow pool (the authoring step, at load).
   void Collect();
   void Unlist(StickBarrier* pin);
   PlayerManager* hero() const;
