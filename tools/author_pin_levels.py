@@ -122,7 +122,12 @@ def particle(kind, tag, image):
             "components": [{"type": "Unit", "spawnType": SPAWN[kind]}]}
 
 
-TEMPLATES = {"Water": particle("WATER", "Untagged", "pin_water"),
+ARROW = {"name": "Arrow", "tag": "arrow", "layer": 0, "sprite": sprite("pin_arrow", 0.5, 0.1, 9),
+         "body": {"type": "dynamic", "gravityScale": 0.0, "fixedRotation": True},
+         "colliders": [{"shape": "box", "size": [0.5, 0.08], "trigger": True}]}
+
+TEMPLATES = {"Arrow": ARROW,
+             "Water": particle("WATER", "Untagged", "pin_water"),
              "Lava": particle("LAVA", "Trap_Lava", "pin_lava"),
              "Gems": particle("GEMS", "Tag_Win", "pin_gem")}
 
@@ -235,8 +240,9 @@ level("SAVE_HOSTAGE", [hero(-2.6), hostage(3.3), enemy("Guard", 2.0, 1), pin("Ke
       [swipe(30, (1.4, 2.6), (2.6, 2.6)), tap(60, -2.3, 2.2), tap(230, -2.9, -0.5), tap(260, 1.3, -2.0)],
       [tap(30, -2.9, -0.5)], frames=2000)
 
-# 10. Everything at once: gems to steer, a guard to crush, two key pins.
-level("SAVE_HOSTAGE", [hero(-2.9), hostage(3.3), enemy("Guard", 1.9, 1),
+# 10. Everything at once: an archer to crush before it sees the hero, two key pins, a lava trap.
+level("SAVE_HOSTAGE", [hero(-2.9), hostage(3.3), enemy("Archer", 1.9, 1, kind=1),
+                       {"name": "Arrows", "components": [{"type": "ArrowPool", "template": "Arrow"}]},
                        pin("KeyPinA", -1.1, -2.3, 3.4, "UP", True), pin("KeyPinB", 0.7, -2.3, 3.4, "UP", True),
                        pin("ShelfPin", 1.9, 0.0, 1.4, "RIGHT", False), rock("Stone", 1.9, 0.5),
                        wall("ShelfLeft", 1.1, 0.5, 0.2, 1.0)] + lava_cell,

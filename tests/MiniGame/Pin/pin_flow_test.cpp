@@ -155,6 +155,43 @@ TEST_F(PinGameFlow, LiquidsMeetAndAGuardStrikes) {
   ASSERT_TRUE(driver.StepUntil([&] { return Game().flow().gameState == GAMESTATE::LOSE; }, 120));
 }
 
+TEST_F(PinGameFlow, ASwipeAcrossTwoPinsPullsOnlyTheFirstAndTheTrailShowsOnlyInRopeLevels) {
+  Record().minigameData.pullThePinCurrentLevel = 1;  // two key pins side by side
+  OpenGamesWindow();
+  player.Launch();
+  auto pin = [&](const char* name) {
+    for (StickBarrier* s : driver.scene().FindObjectsOfType<StickBarrier>(false))
+      if (s->gameObject().name() == name) return s;
+    return static_cast<StickBarrier*>(nullptr);
+  };
+  ASSERT_TRUE(pin("KeyPinA") && pin("KeyPinB"));
+  // One frame's move crosses both pins.
+  driver.Press(player.View().WorldToScreen({-1.6f, -2.0f}));
+  driver.Step(1);
+  driver.MoveTo(player.View().WorldToScreen({1.6f, -2.0f}));
+  driver.Step(1);
+  EXPECT_FALSE(driver.IsVisible("PinWorld/Mouse Trail")) << "no ropes: no trail";
+  driver.Release(player.View().WorldToScreen({1.6f, -2.0f}));
+  driver.Step(1);
+  EXPECT_TRUE(pin("KeyPinA")->motion.beginMove);
+  EXPECT_FALSE(pin("KeyPinB")->motion.beginMove) << "only the first thing hit";
+  ASSERT_TRUE(driver.Click(Path("BtnBack")));
+  driver.Step(1);
+  CloseAd();
+  driver.Step(2);
+
+  Record().minigameData.pullThePinCurrentLevel = 4;  // a rope level
+  player.Launch();
+  EXPECT_TRUE(Game().canUseTrail);
+  driver.Press(player.View().WorldToScreen({-3.0f, 4.0f}));
+  driver.Step(1);
+  driver.MoveTo(player.View().WorldToScreen({-2.5f, 4.0f}));
+  driver.Step(1);
+  EXPECT_TRUE(driver.IsVisible("PinWorld/Mouse Trail")) << "the trail follows the finger in rope levels";
+  driver.Release(player.View().WorldToScreen({-2.5f, 4.0f}));
+  driver.Step(1);
+}
+
 TEST_F(PinGameFlow, BackReturnsHomeWithNothingPaid) {
   OpenGamesWindow();
   player.Launch();
