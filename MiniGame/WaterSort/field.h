@@ -85,6 +85,8 @@ class Field : public engine::Component {
   engine::Routine PourAnim(int start, int end, PourCheck check, int serial);
   engine::Routine OnMoveComplete(int start, int end);
   void CheckWinLose(bool isEndAnim);
+  // Freeze(true) makes the bottles that are not full tappable and lets taps through; Freeze(false)
+  // stops every tap while a pour runs. The flag reads the other way round from its name.
   void Freeze(bool isFreeze);
   void PlayEffect(engine::Vector2 at);
   void HideEffect(bool isHide);

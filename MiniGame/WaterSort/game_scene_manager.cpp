@@ -52,7 +52,7 @@ void GameSceneManager::OnClickNextLevel() {
   board->ReportAndPlayOn(true);
 }
 
-void GameSceneManager::OnCLickTryAgian() {
+void GameSceneManager::OnClickTryAgain() {
   SetShown(popupLose, false);
   auto* board = field.Get();
   if (!board) return;

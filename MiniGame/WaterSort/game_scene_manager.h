@@ -34,7 +34,7 @@ class GameSceneManager : public engine::Component {
   // The picker's close button and Esc: the picker goes and the level is dealt again.
   void OnClickCloseSelectLevel();
   void OnClickNextLevel();
-  void OnCLickTryAgian();
+  void OnClickTryAgain();
   void OnClickQuit();
   void OnClickSetting();
 

@@ -106,7 +106,7 @@ void Build(Scene& scene, GameObject& root, const Communication::MiniGameRow&) {
   GameObject& lose = AddModalPanel(scene, board.transform(), "Lose", {420.0f, 300.0f}, "No moves left", 30.0f, 34.0f);
   Bound(widgets::TextButton(scene, PanelBox(lose), "BtnTryAgain", kCentre, {0.0f, -50.0f},
                             {240.0f, 80.0f}, "ui_button_yellow", "Try Again", 30.0f),
-        panels, &GameSceneManager::OnCLickTryAgian);
+        panels, &GameSceneManager::OnClickTryAgain);
   panels.popupLose = lose.ref();
 
   // The level picker: below the top bar, so home stays in reach.
