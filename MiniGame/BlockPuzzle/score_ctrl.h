@@ -17,7 +17,7 @@ class ScoreCtrl : public engine::Component {
  public:
   static constexpr const char* kHighScoreKey = "HighScore";
 
-  // Editor links.
+  // Set by the template.
   engine::Ref<engine::ui::Text> scoreText;
   engine::Ref<engine::ui::Text> highScoreText;
 

@@ -22,7 +22,7 @@ class Shape;
 
 class ShapeManager : public engine::Component {
  public:
-  // Editor links.
+  // Set by the template.
   engine::Ref<GridManager> gridManager;
   std::vector<engine::Ref<Shape>> shapeList;  // the tray's slots, in dealing order
   engine::Ref<ResultView> gameOverCtrl;

@@ -18,7 +18,7 @@ class SwipeCtrl : public engine::Component,
                   public engine::ui::IDragHandler,
                   public engine::ui::IEndDragHandler {
  public:
-  // Editor links and values.
+  // Set by the template, with their values.
   engine::Ref<engine::ui::RectTransform> scrollViewContent;
   float swipeDuration = 0.5f;
   float thresholdSwipeDistance = 100.0f;

@@ -21,7 +21,7 @@ class InkGauge;
 
 class UIManager : public engine::Component {
  public:
-  // Editor links.
+  // Set by the template.
   engine::Ref<engine::GameObject> canvasGroup, winGroup, lostGroup, timer;
   std::array<engine::Ref<engine::ui::Image>, 3> starItem;
   engine::Ref<engine::ui::Text> timeText;

@@ -22,7 +22,7 @@ class CubeCtrl : public engine::Component {
   float speed = 400.0f;    // the push of a freed cube
   float flightRange = 40.0f;  // a cube this far from the block is out of the picture
   float hideFxSeconds = 0.5f;  // how long the burst of a spelled cube lasts
-  // Editor links.
+  // Set by the template.
   engine::Ref<LevelManager> levelManager;
   engine::Ref<GameSceneManager> sceneManager;
   engine::Ref<SoundManager> soundManager;

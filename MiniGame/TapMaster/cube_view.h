@@ -16,7 +16,7 @@ class CubeCtrl;
 
 class CubeView : public engine::ui::Graphic, public engine::ui::IPointerDownHandler, public engine::ui::IPointerUpHandler {
  public:
-  // Editor links.
+  // Set by the template.
   engine::Ref<CubeCtrl> cubeCtrl;
   engine::Ref<CameraController> cameraController;
   engine::Color cubeColor = engine::Color::White();

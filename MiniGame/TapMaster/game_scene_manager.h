@@ -24,7 +24,7 @@ class GameSceneManager : public engine::Component {
   static engine::Event<> OnClickSpell;
   static engine::Event<> OnClickCancelSpell;
 
-  // Editor links.
+  // Set by the template.
   engine::Ref<engine::GameObject> popupWin;
   engine::Ref<engine::GameObject> popupLose;
   engine::Ref<engine::ui::Button> deleteBtn;

@@ -19,7 +19,7 @@ class LevelManager : public engine::Component {
  public:
   int32_t currentLevel = 0;
   bool isWin = false;
-  // Editor links.
+  // Set by the template.
   engine::Ref<engine::ui::Text> levelTxt;
   engine::Ref<engine::ui::Text> spellAmountTxt;
   engine::Ref<CubeCtrl> cubeCtrl;

@@ -28,7 +28,7 @@ class Bottle : public engine::Component {
  public:
   static constexpr float kStep = 0.1f;  // seconds per slot of a pour
 
-  // Editor links.
+  // Set by the template.
   std::array<engine::Ref<engine::ui::Image>, kMaxWater> listWaterItem;
   engine::Ref<engine::ui::Image> waterBg;
   engine::Ref<engine::GameObject> water;  // the liquid group, turned during a pour

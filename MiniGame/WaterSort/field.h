@@ -41,7 +41,7 @@ class Field : public engine::Component {
   static constexpr float kMoveComplete = 0.6f;
   static constexpr float kResult = kPourHold + kResultWait;
 
-  // Editor links.
+  // Set by the template.
   engine::Ref<engine::GameObject> gameField;  // the bottles' parent
   engine::Ref<engine::ui::Text> levelTxt;
   engine::Ref<engine::ui::Text> messageTxt;  // says when the levels cannot be played

@@ -21,7 +21,7 @@ class GameSceneManager : public engine::Component {
   static constexpr float kSettingTurn = 0.5f;
   static constexpr float kSettingLock = 0.6f;
 
-  // Editor links.
+  // Set by the template.
   engine::Ref<engine::GameObject> popupWin;
   engine::Ref<engine::GameObject> popupLose;
   engine::Ref<engine::GameObject> popupSelectLevel;

@@ -35,7 +35,7 @@ class LevelBtn : public engine::Component {
 
 class SelectLevel : public engine::Component {
  public:
-  // Editor links.
+  // Set by the template.
   engine::Ref<engine::GameObject> content;
   engine::Ref<Field> field;
   engine::Ref<engine::GameObject> popupMenu;

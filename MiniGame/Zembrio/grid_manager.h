@@ -35,7 +35,7 @@ class GridManager : public engine::Component {
   static constexpr float kPopTime = 0.1f;
   static constexpr float kShrinkTime = 0.2f;
 
-  // Editor links, always set by the template.
+  // Always set by the template.
   engine::Ref<Communication::GameAttempt> attempt;
   engine::Ref<engine::GameObject> Content;  // the board's area: the tiles' parent
   engine::Ref<engine::ui::Text> levelTxt;
