@@ -22,6 +22,9 @@ namespace {
 bool ReadInt(const nlohmann::json& entry, const char* field, int32_t& out) {
   const auto it = entry.find(field);
   if (it == entry.end() || !it->is_number_integer()) return false;
+  // An unsigned value past the signed range would read back negative.
+  if (it->is_number_unsigned() && it->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
+    return false;
   const auto value = it->get<int64_t>();
   if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) return false;
   out = static_cast<int32_t>(value);

@@ -102,11 +102,6 @@ class DoggyFlow : public test_support::MiniGameFlow {
   int32_t StoredLevel() { return Record().minigameData.saveTheDoggyCurrentLevel; }
   GameManager& Game() { return player.Game(); }
   static std::string Path(const std::string& rest) { return DoggyPlayer::Path(rest); }
-  void Picture(const std::string& name) {
-    std::string error;
-    EXPECT_TRUE(test_support::SaveFramePicture(driver, "doggy_" + name + ".png", &error)) << error;
-  }
-
   DoggyPlayer player{driver};
 };
 

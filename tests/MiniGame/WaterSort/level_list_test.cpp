@@ -65,6 +65,8 @@ TEST(WaterSortLevelList, SkipsABadEntrySayingWhatAndWhereAndPlaysTheRest) {
       {"a field missing", "{\"level\": 1, \"colorAmount\": 2}", "entry 1: \"bottleAmount\" missing"},
       {"a field not whole", "{\"level\": 1, \"colorAmount\": 2.5, \"bottleAmount\": 4}", "\"colorAmount\" missing or not"},
       {"too large for a level", "{\"level\": 9999999999, \"colorAmount\": 2, \"bottleAmount\": 4}", "\"level\" missing or not"},
+      {"too large to be signed", "{\"level\": 18446744073709551615, \"colorAmount\": 2, \"bottleAmount\": 4}",
+       "\"level\" missing or not"},
       {"no colour", Entry(1, 0, 4), "entry 1: colorAmount 0 is outside 1..16"},
       {"more colours than can be drawn", Entry(1, 17, 19), "entry 1: colorAmount 17"},
       {"no spare bottle", Entry(1, 3, 3), "bottleAmount 3 must be more than colorAmount"},

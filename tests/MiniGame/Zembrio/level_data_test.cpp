@@ -109,6 +109,8 @@ TEST(ZembrioLevels, BadFilesAreRefusedNamingTheFileAndField) {
        "\"level\" missing or not a whole number"},
       {"past 32 bits", R"({"id": 3, "level": 3, "time": 4294967356, "mapType": 0, "width": 4, "height": 4, "quorvelCount": 2})",
        "\"time\" missing or not a whole number"},
+      {"too large to be signed", R"({"id": 3, "level": 3, "time": 18446744073709551615, "mapType": 0, "width": 4, "height": 4, "quorvelCount": 2})",
+       "\"time\" missing or not a whole number"},
       {"level and id apart", R"({"id": 3, "level": 4, "time": 60, "mapType": 0, "width": 4, "height": 4, "quorvelCount": 2})",
        "level 4 differs from id 3"},
       {"no time", R"({"id": 3, "level": 3, "time": 0, "mapType": 0, "width": 4, "height": 4, "quorvelCount": 2})",

@@ -48,11 +48,6 @@ class ZembrioFlow : public test_support::GameFlow<GridManager> {
     return test_support::RegionColour(
         driver, engine::Rect(r.x + r.width * 0.06f, r.y + r.height * 0.4f, r.width * 0.04f, r.height * 0.2f));
   }
-  void Picture(const std::string& name) {
-    std::string error;
-    EXPECT_TRUE(test_support::SaveFramePicture(driver, "zembrio_" + name + ".png", &error)) << error;
-  }
-
   void Launch(bool loadFirst) {
     ASSERT_NO_FATAL_FAILURE(ClickLaunch(loadFirst));
     ASSERT_TRUE(driver.StepUntil([&] { return Game().levelReady(); }, 60)) << "the level loads";
@@ -298,7 +293,7 @@ TEST_F(ZembrioFlow, ThePickerListsEachLevelOnceAndPlaysOneWithoutAReport) {
     const engine::Vector2 at = driver.ScreenCenter(TilePath(corner));
     EXPECT_TRUE(at.x > 0 && at.x < 540 && at.y > 100 && at.y < 960) << at.x << "," << at.y;
   }
-  Picture("largest");
+  EXPECT_TRUE(MatchesReference("largest"));
 }
 
 TEST_F(ZembrioFlow, TheClockRunsAgainWhenThePausedGameIsDestroyed) {
