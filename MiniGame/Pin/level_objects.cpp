@@ -598,6 +598,36 @@ void Chest::Touch(const Contact2D& c) {
   brain->OnContact(SeenOf(c));
 }
 
+void Sword::FixedUpdate() {
+  const engine::Vector3 local = transform().localPosition();
+  QueryFilter f;
+  f.layerMask = engine::physics2d::LayerBit(kLayerDefault) | engine::physics2d::LayerBit(kLayerMap) |
+                engine::physics2d::LayerBit(kLayerStone);
+  const auto self = BodyOf(gameObject());
+  f.accept = [self, w = &World(*this)](engine::physics2d::FixtureId id) { return w->GetBody(id) != self; };
+  falling_ = !World(*this).SegmentCast({local.x, local.y - 2.35f}, {local.x, local.y - 2.6f}, f).has_value();
+}
+
+void Sword::Touch(const Contact2D& c) {
+  Seen other = SeenOf(c);
+  EnemyBase* enemy = InParents<EnemyBase>(c.otherObject);
+  if (enemy) other.id = enemy->enemyId;
+  HeroBrain* hero = HeroMind();
+  const SwordTouch t = SwordContact(other, falling_, hero);
+  if (t.takenByHero && hero) {
+    World(*this).SetType(BodyOf(gameObject()), BodyType::Kinematic);
+    hero->OnTakeSword();
+    gameObject().SetActive(false);
+  } else if (t.killsHostage) {
+    if (HostageManager* h = InParents<HostageManager>(c.otherObject); h && h->brain) {
+      h->brain->hero = hero;
+      h->brain->OnDie_(false);
+    }
+  } else if (t.killsEnemy && enemy) {
+    enemy->Die();
+  }
+}
+
 void Saw::Update() {
   const engine::Vector3 e = transform().localEulerAngles();
   transform().SetLocalEulerAngles({e.x, e.y, e.z + RotationSpeed * engine().time().deltaTime() * 10.0f});
@@ -641,6 +671,7 @@ const engine::scene_description::ComponentSchemas& LevelSchemas() {
       {"ArrowPool", {{"template", ParamKind::Text}}},
       {"Chest", {{"fallingChest", ParamKind::Flag}}},
       {"Saw", {{"RotationSpeed", ParamKind::Number}}},
+      {"Sword", {}},
   };
   return schemas;
 }
@@ -722,6 +753,7 @@ std::shared_ptr<const engine::scene_description::ComponentFactories> LevelFactor
   f["Saw"] = [](GameObject& go, const ComponentDesc& c) {
     go.AddComponent<Saw>().RotationSpeed = static_cast<float>(std::clamp(c.Number("RotationSpeed", 10.0), -1000.0, 1000.0));
   };
+  f["Sword"] = [](GameObject& go, const ComponentDesc&) { go.AddComponent<Sword>(); };
   f["ArrowPool"] = [templateOf, weak](GameObject& go, const ComponentDesc& c) {
     auto& p = go.AddComponent<ObjectPooler>();
     p.PooledObject = templateOf(c.Text("template"));
@@ -735,7 +767,7 @@ std::optional<engine::scene_description::SceneDesc> ReadLevel(const std::string&
   if (!scene) return std::nullopt;
   std::string fault;
   int heroes = 0, roots = 0;
-  const std::set<std::string> needBody = {"StickBarrier", "PlayerManager", "HostageManager", "EnemyBase", "Unit", "Chest"};
+  const std::set<std::string> needBody = {"StickBarrier", "PlayerManager", "HostageManager", "EnemyBase", "Unit", "Chest", "Sword"};
   std::function<void(const engine::scene_description::ObjectDesc&, const std::string&, bool)> walk =
       [&](const engine::scene_description::ObjectDesc& o, const std::string& path, bool top) {
         for (const ComponentDesc& c : o.components) {

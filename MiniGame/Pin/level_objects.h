@@ -244,6 +244,23 @@ class Chest : public engine::Component, public engine::physics2d::CollisionListe
   bool frozenDone_ = false;
 };
 
+// A sword: falls and kills, or arms the hero who touches it. Its probe reads its local position as
+// a world point, so levels place swords under a parent at the origin.
+class Sword : public engine::Component, public engine::physics2d::CollisionListener2D,
+              public engine::physics2d::TriggerListener2D {
+ public:
+  void OnCollisionEnter2D(const engine::physics2d::Contact2D& c) override { Touch(c); }
+  void OnTriggerEnter2D(const engine::physics2d::Contact2D& c) override { Touch(c); }
+  bool falling() const { return falling_; }
+
+ protected:
+  void FixedUpdate() override;
+
+ private:
+  void Touch(const engine::physics2d::Contact2D& c);
+  bool falling_ = false;
+};
+
 class Saw : public engine::Component, public engine::physics2d::CollisionListener2D,
             public engine::physics2d::TriggerListener2D {
  public:

@@ -490,6 +490,19 @@ void ChestBrain::Advance(double dt) {
   if (hero) hero->OnWin(true);  // again, without effect: the first call already counted
 }
 
+SwordTouch SwordContact(const Seen& other, bool falling, const HeroBrain* hero) {
+  SwordTouch t;
+  if (hero && !hero->alive()) return t;  // nothing happens once the hero is dead
+  if (other.tag == kTagBodyPlayer) {
+    t.takenByHero = hero != nullptr;
+  } else if (other.name == kNameHostage) {
+    t.killsHostage = falling && !(hero && hero->isTakeSword);
+  } else if (other.id >= 0) {
+    t.killsEnemy = falling;
+  }
+  return t;
+}
+
 void SawContact(const Seen& other, const PinFlow& flow, HeroBrain* hero) {
   if (other.tag == kTagBodyPlayer && hero && flow.gameState != GAMESTATE::WIN) hero->OnPlayerDie(true);
 }

@@ -351,6 +351,13 @@ class ChestBrain {
   double openIn_ = -1.0, openLeft_ = -1.0;
 };
 
+// A sword: falling (its probe below finds nothing) it kills; the hero touching it takes it.
+struct SwordTouch {
+  bool takenByHero = false;  // the sword goes kinematic and hides; the hero is armed
+  bool killsHostage = false, killsEnemy = false;
+};
+SwordTouch SwordContact(const Seen& other, bool falling, const HeroBrain* hero);
+
 // A saw: the hero touching it dies with the effect, unless the level is won.
 void SawContact(const Seen& other, const PinFlow& flow, HeroBrain* hero);
 

@@ -1,7 +1,7 @@
 // Pin's objects on the physics layer, headless, on tiny levels written here: a pin's tip meeting
 // another pin sends it back (the physics layer's own sensor pass: both are kinematic), water
-// poured on lava turns both to stone, and a ranged guard's arrow flies from the level's pool, or,
-// with no pool, is not shot at all (a log line says why).
+// poured on lava turns both to stone, a ranged guard's arrow flies from the level's pool, or,
+// with no pool, is not shot at all (a log line says why); a falling sword kills, a touched one arms.
 #include <gtest/gtest.h>
 
 #include "MiniGame/Pin/level_objects.h"
@@ -142,6 +142,25 @@ TEST(PinPhysics, ARangedGuardShootsFromTheArrowPoolAndWithoutOneShootsNothing) {
     EXPECT_EQ(level.log.Contains("no arrow pool"), !withPool);
     EXPECT_EQ(level.flow.gameState, withPool ? GAMESTATE::LOSE : GAMESTATE::PLAYING);
   }
+}
+
+TEST(PinPhysics, AFallingSwordKillsTheGuardBelowItAndArmsTheHeroItLandsOn) {
+  TinyLevel level(R"({"name": "Guard", "layer": 12, "position": [0.8, -3.48], "body": {"type": "dynamic", "fixedRotation": true},
+      "colliders": [{"shape": "box", "size": [0.6, 1.0]}], "components": [{"type": "EnemyBase", "facing": 1, "sight": 0.5}]},
+    {"name": "Hero", "tag": "BodyPlayer", "layer": 11, "position": [-2.0, -3.48], "body": {"type": "dynamic", "fixedRotation": true},
+      "colliders": [{"shape": "box", "size": [0.6, 1.0]}], "components": [{"type": "PlayerManager", "facing": 1}]},
+    {"name": "SwordA", "tag": "Sword", "position": [0.8, 0.0], "body": {"type": "dynamic"},
+      "colliders": [{"shape": "box", "size": [0.1, 0.6]}], "components": [{"type": "Sword"}]},
+    {"name": "SwordB", "tag": "Sword", "position": [-2.0, -1.5], "body": {"type": "dynamic"},
+      "colliders": [{"shape": "box", "size": [0.1, 0.6]}], "components": [{"type": "Sword"}]})");
+  level.flow.playerMove = false;  // the hero stands where the sword comes down
+  level.Frames(90);
+  EnemyBase* guard = level.Find<EnemyBase>("Guard");
+  PlayerManager* hero = level.Find<PlayerManager>("Hero");
+  ASSERT_TRUE(guard && guard->brain && hero && hero->brain);
+  EXPECT_EQ(guard->brain->_charStage, CHAR_STATE::DIE) << "the falling sword killed it";
+  EXPECT_TRUE(hero->brain->isTakeSword) << "the hero took the sword that reached it";
+  EXPECT_FALSE(level.Find<Sword>("SwordB")->gameObject().activeSelf()) << "a sword taken is hidden";
 }
 
 }  // namespace

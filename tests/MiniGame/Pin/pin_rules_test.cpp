@@ -572,3 +572,37 @@ TEST(SawRules, TheSawKillsTheHeroWithTheEffectUnlessTheLevelIsWon) {
 
 }  // namespace
 }  // namespace Pin
+
+namespace Pin {
+namespace {
+
+TEST(SwordRules, AFallingSwordKillsAndTheHeroTakesOne) {
+  PinFlow flow;
+  HeroBrain hero(flow, nullptr);
+  struct Case {
+    Seen other;
+    bool falling, armed;
+    bool taken, hostageDies, enemyDies;
+  };
+  const Seen enemy{"Enemy", "Guard", 3};
+  const Case cases[] = {
+      {{kTagBodyPlayer, "Hero"}, true, false, true, false, false},
+      {{"Untagged", kNameHostage}, true, false, false, true, false},
+      {{"Untagged", kNameHostage}, true, true, false, false, false},  // the hero carries one
+      {{"Untagged", kNameHostage}, false, false, false, false, false},  // lying still
+      {enemy, true, false, false, false, true},
+      {enemy, false, false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    hero.isTakeSword = c.armed;
+    const SwordTouch t = SwordContact(c.other, c.falling, &hero);
+    EXPECT_EQ(t.takenByHero, c.taken) << c.other.name;
+    EXPECT_EQ(t.killsHostage, c.hostageDies) << c.other.name << c.falling << c.armed;
+    EXPECT_EQ(t.killsEnemy, c.enemyDies) << c.other.name << c.falling;
+  }
+  hero.OnPlayerDie(false);
+  EXPECT_FALSE(SwordContact(enemy, true, &hero).killsEnemy) << "unless the hero is dead";
+}
+
+}  // namespace
+}  // namespace Pin
