@@ -3,6 +3,7 @@
 #include "MiniGame/TwoDots/grid_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/links.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/rect_transform.h"
 
@@ -15,16 +16,18 @@ void Dot::MoveTo(engine::Vector2 position, float duration) {
   move_ = engine().Get<engine::TweenManager>().DOAnchorPos(*rect, position, duration).SetEase(engine::Ease::OutBounce);
 }
 
+void Dot::RequiredLinks(engine::LinkList& links) { links.Add("gridManager", gridManager); }
+
 void Dot::OnPointerEnter(engine::ui::PointerEventData&) {
-  if (auto* grid = gridManager.Get()) grid->OnDotEnter(*this);
+  gridManager->OnDotEnter(*this);
 }
 
 void Dot::OnPointerUp(engine::ui::PointerEventData&) {
-  if (auto* grid = gridManager.Get()) grid->OnDotUp();
+  gridManager->OnDotUp();
 }
 
 void Dot::OnPointerDown(engine::ui::PointerEventData& data) {
-  if (auto* grid = gridManager.Get()) grid->OnDotDown(*this, data.pointerId);
+  gridManager->OnDotDown(*this, data.pointerId);
 }
 
 }  // namespace TwoDots

@@ -17,6 +17,7 @@ class Dot : public engine::Component,
             public engine::ui::IPointerUpHandler,
             public engine::ui::IPointerDownHandler {
  public:
+  // Set by the grid manager that spawns it, whose board it sits on: listed in RequiredLinks.
   engine::Ref<GridManager> gridManager;
   DotId dotId = kNoDot;
   DotType dotType = DotType::Red;
@@ -25,6 +26,8 @@ class Dot : public engine::Component,
   // Slides to a point of the board (falling in, falling down, a reshuffle); a slide under way
   // gives way to the new one.
   void MoveTo(engine::Vector2 position, float duration);
+
+  void RequiredLinks(engine::LinkList& links) override;
 
   void OnPointerEnter(engine::ui::PointerEventData& data) override;
   void OnPointerUp(engine::ui::PointerEventData& data) override;

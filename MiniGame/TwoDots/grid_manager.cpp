@@ -10,6 +10,7 @@
 #include "engine/assets/asset_loader.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/links.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
@@ -68,6 +69,19 @@ void GridManager::LoadListLevelData() {
 void GridManager::ShowMessage(const std::string& text) {
   messageText->SetText(text);
   messageText->gameObject().SetActive(!text.empty());
+}
+
+void GridManager::RequiredLinks(engine::LinkList& links) {
+  links.Add("attempt", attempt);
+  links.Add("grid", grid);
+  links.Add("blockedLayer", blockedLayer);
+  links.Add("dotLayer", dotLayer);
+  links.Add("lineLayer", lineLayer);
+  links.Add("requirementBar", requirementBar);
+  links.Add("uiManager", uiManager);
+  links.Add("twoDotSoundManager", twoDotSoundManager);
+  links.Add("gamePanel", gamePanel);
+  links.Add("messageText", messageText);
 }
 
 void GridManager::HandOver(const Communication::LevelHandOver& handOver) {
@@ -246,6 +260,7 @@ void GridManager::OnLoseClick() {
 
 void GridManager::BackToMainGame() {
   attempt->ReportOutcome(false, Communication::AfterReport::Leaves);
+  // The bridge may have ended the instance on the report already.
   if (engine::GameObject* panel = gamePanel.Get()) scene().Destroy(*panel);
 }
 

@@ -38,7 +38,8 @@ class UIManager;
 
 class GridManager : public engine::Component {
  public:
-  // Links its template sets, always.
+  // Links its template sets, always: listed in RequiredLinks, checked once when the template is
+  // built. The attempt and the panel read empty once the bridge ends the instance on a report.
   engine::Ref<Communication::GameAttempt> attempt;
   engine::Ref<engine::ui::RectTransform> grid;  // the dots' rectangle, centred in the board area
   engine::Ref<engine::GameObject> blockedLayer;
@@ -60,6 +61,8 @@ class GridManager : public engine::Component {
   // The bridge's hand-over: a fresh instance takes the stored level; a live one starts its own
   // level again.
   void HandOver(const Communication::LevelHandOver& handOver);
+
+  void RequiredLinks(engine::LinkList& links) override;
   void LoadLevel(int32_t index);
   void StartGame();
 

@@ -1,6 +1,7 @@
 #include "MiniGame/TwoDots/requirement_bar.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/links.h"
 #include "engine/core/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -20,6 +21,11 @@ std::string DotSpriteKey(DotType type) {
   return "two_dots/" + std::string(SpriteName(type).value_or(*SpriteName(DotType::Red)));
 }
 
+void DotItem::RequiredLinks(engine::LinkList& links) {
+  links.Add("image", image);
+  links.Add("text", text);
+}
+
 void DotItem::InitDot(DotType dot, int requirementQuantity) {
   dotType = dot;
   image->SetSprite(DotSpriteKey(dot));
@@ -27,6 +33,13 @@ void DotItem::InitDot(DotType dot, int requirementQuantity) {
 }
 
 void DotItem::UpdateCollectedQuantity(const Quota& quota) { text->SetText(quota.Text()); }
+
+void RequirementBar::RequiredLinks(engine::LinkList& links) {
+  links.Add("requirementHolder", requirementHolder);
+  links.Add("moves", moves);
+  links.Add("movesLeft", movesLeft);
+  links.Add("level", level);
+}
 
 void RequirementBar::DeleteLevelRequirement() {
   for (const auto& item : dotItems_)
@@ -36,7 +49,7 @@ void RequirementBar::DeleteLevelRequirement() {
 
 void RequirementBar::SetRequirement(const LevelData& levelData) {
   DeleteLevelRequirement();
-  engine::GameObject& holder = *requirementHolder.Get();
+  engine::GameObject& holder = *requirementHolder;
   const auto& quotas = levelData.dotTypeRequirements;
   const float first = -kIconStep * static_cast<float>(quotas.size() - (quotas.empty() ? 0 : 1)) / 2.0f;
   for (size_t i = 0; i < quotas.size(); ++i) {

@@ -20,11 +20,15 @@ namespace TwoDots {
 // a colour outside the table.
 std::string DotSpriteKey(DotType type);
 
+// Its picture and count are set by the bar that makes it; the bar's own widgets by the template.
+// Both are listed in RequiredLinks and used as they are.
 class DotItem : public engine::Component {
  public:
   engine::Ref<engine::ui::Image> image;
   engine::Ref<engine::ui::Text> text;
   DotType dotType = DotType::Red;
+
+  void RequiredLinks(engine::LinkList& links) override;
 
   void InitDot(DotType dot, int requirementQuantity);
   void UpdateCollectedQuantity(const Quota& quota);
@@ -36,6 +40,8 @@ class RequirementBar : public engine::Component {
   engine::Ref<engine::ui::Text> moves;                // "Moves"
   engine::Ref<engine::ui::Text> movesLeft;
   engine::Ref<engine::ui::Text> level;
+
+  void RequiredLinks(engine::LinkList& links) override;
 
   // The level's quotas as fresh icons, its moves and its number.
   void SetRequirement(const LevelData& levelData);

@@ -3,11 +3,18 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/links.h"
 #include "engine/ui/text.h"
 #include "foundation/core/singleton.h"
 #include "foundation/data/user_data_manager.h"
 
 namespace TwoDots {
+
+void UIManager::RequiredLinks(engine::LinkList& links) {
+  links.Add("WinUI", WinUI);
+  links.Add("LoseUI", LoseUI);
+  links.Add("winReward", winReward);
+}
 
 void UIManager::ShowPopUpWin() {
   // What the host pays for a won level, as the record will be credited.

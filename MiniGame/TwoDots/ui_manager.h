@@ -16,6 +16,9 @@ class UIManager : public engine::Component {
   engine::Ref<engine::GameObject> LoseUI;
   engine::Ref<engine::ui::Text> winReward;
 
+  // The popups and the reward line, set by the template: listed here and used as they are.
+  void RequiredLinks(engine::LinkList& links) override;
+
   void ShowPopUpWin();
   void ShowPopUpLose();
   void ClosePopUp();
