@@ -8,6 +8,7 @@
 #include "MiniGame/SaveTheDoggy/ui_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/links.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/render/line_renderer.h"
@@ -54,6 +55,21 @@ void GameManager::Awake() {
 }
 
 void GameManager::OnDestroy() { engine().Get<engine::Input>().SetMultiTouchEnabled(multiTouchBefore_); }
+
+void GameManager::RequiredLinks(engine::LinkList& links) {
+  links.Add("attempt", attempt);
+  links.Add("lineRender", lineRender);
+  links.Add("levelManager", levelManager);
+  links.Add("uIManager", uIManager);
+  links.Add("soundManager", soundManager);
+  links.Add("view", view);
+  links.Add("gamePanel", gamePanel);
+  links.Add("btnNext", btnNext);
+  links.Add("btnTryAgain", btnTryAgain);
+  links.Add("btnBack", btnBack);
+  links.Add("levelText", levelText);
+  links.Add("messageText", messageText);
+}
 
 void GameManager::HandOver(const Communication::LevelHandOver& handOver) {
   if (!handOver.firstCall) return;  // shown again: the level under way goes on
@@ -184,12 +200,13 @@ void GameManager::OnClickTryAgain() {
   if (attempt_.state() != AttemptState::Lost) return;
   uIManager->DisappearUI();
   attempt->ReportOutcome(false, Communication::AfterReport::PlaysOn);
-  if (!attempt) return;
+  if (!attempt) return;  // the bridge ended this instance on the report
   Refresh();
 }
 
 void GameManager::BackToMainGame() {
   attempt->ReportOutcome(false, Communication::AfterReport::Leaves);
+  // The bridge may have ended the instance on the report already.
   if (engine::GameObject* panel = gamePanel.Get()) scene().Destroy(*panel);
 }
 

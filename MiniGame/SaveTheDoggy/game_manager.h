@@ -34,7 +34,8 @@ class GameManager : public engine::Component {
  public:
   static constexpr float kLineWidth = 0.3f;
 
-  // Links its template sets, always.
+  // Links its template sets, always: listed in RequiredLinks, checked once when the template is
+  // built. The attempt and the panel read empty once the bridge ends the instance on a report.
   engine::Ref<Communication::GameAttempt> attempt;
   engine::Ref<engine::render::LineRenderer> lineRender;
   engine::Ref<LevelManager> levelManager;
@@ -44,6 +45,8 @@ class GameManager : public engine::Component {
   engine::Ref<engine::GameObject> gamePanel;  // what Back destroys: the instance
   engine::Ref<engine::ui::Button> btnNext, btnTryAgain, btnBack;
   engine::Ref<engine::ui::Text> levelText, messageText;
+
+  void RequiredLinks(engine::LinkList& links) override;
 
   void HandOver(const Communication::LevelHandOver& handOver);
   void LoadLevel(int32_t index);

@@ -5,6 +5,7 @@
 #include "engine/assets/asset_loader.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/links.h"
 #include "engine/core/scene.h"
 #include "engine/log/log.h"
 
@@ -13,6 +14,8 @@ namespace SaveTheDoggy {
 int LevelManager::LevelCount() const {
   return static_cast<int>(engine().Get<engine::AssetLoader>().catalogue().AssetsWithLabel(kLevelLabel).size());
 }
+
+void LevelManager::RequiredLinks(engine::LinkList& links) { links.Add("levelHolder", levelHolder); }
 
 void LevelManager::LoadLevel(int levelIndex) {
   if (LevelController* level = currentLevel.Get()) scene().Destroy(level->gameObject());
@@ -24,6 +27,7 @@ void LevelManager::LoadLevel(int levelIndex) {
   handle.Completed().Subscribe(*this, [this, serial, address](const auto& done) {
     if (serial != loadSerial_) return;  // a later load was asked for meanwhile
     auto desc = done.Result();
+    // A late load: the holder lives in the world root, which may be gone by now.
     if (!desc || !levelHolder) {
       const std::string why = "SaveTheDoggy: level '" + address + "' could not be loaded: " + done.OperationException();
       engine::LogError(why);

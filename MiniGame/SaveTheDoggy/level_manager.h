@@ -19,13 +19,15 @@ inline constexpr const char* kLevelLabel = "DoggyLevels";
 
 class LevelManager : public engine::Component {
  public:
-  engine::Ref<LevelController> currentLevel;
-  engine::Ref<engine::GameObject> levelHolder;
+  engine::Ref<LevelController> currentLevel;  // empty until a level is built
+  engine::Ref<engine::GameObject> levelHolder;  // set by the template: listed in RequiredLinks
   bool doneDrawing = false;
   engine::Event<> DogDead;
   // Raised when a level could not be loaded, with what went wrong.
   engine::Event<const std::string&> LevelFailed;
   std::string addressPrefix = "DoggyLevel";  // editor data
+
+  void RequiredLinks(engine::LinkList& links) override;
 
   void LoadLevel(int levelIndex);
   void ExecuteDogDead() { DogDead.Invoke(); }

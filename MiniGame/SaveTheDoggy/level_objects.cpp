@@ -115,9 +115,8 @@ void Glass::Update() {
 }
 
 void LevelController::Start() {
-  Collect();
-  for (const auto& dog : dogHead_)
-    if (dog) dog->OnDie.Subscribe(this, &LevelController::OnDogDead);
+  Collect();  // live components only, just gathered
+  for (const auto& dog : dogHead_) dog->OnDie.Subscribe(this, &LevelController::OnDogDead);
 }
 
 void LevelController::Collect() {
@@ -128,11 +127,9 @@ void LevelController::Collect() {
 }
 
 void LevelController::ActiveLevelStart() {
-  Collect();
-  for (const auto& dog : dogHead_)
-    if (dog) dog->SetGravityScale(1.0f);
-  for (const auto& hive : stups_)
-    if (hive) hive->BeeSpawn(dogHead_);
+  Collect();  // live components only, just gathered
+  for (const auto& dog : dogHead_) dog->SetGravityScale(1.0f);
+  for (const auto& hive : stups_) hive->BeeSpawn(dogHead_);
 }
 
 // ---- the level file -------------------------------------------------------------------------

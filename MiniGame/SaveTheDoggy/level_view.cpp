@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/links.h"
 #include "engine/render/world_drawable.h"
 
 namespace SaveTheDoggy {
@@ -22,6 +23,8 @@ engine::Vector2 LevelView::ScreenToWorld(engine::Vector2 s) const {
   return {w.x, w.y};
 }
 
+void LevelView::RequiredLinks(engine::LinkList& links) { links.Add("world", world); }
+
 engine::Vector2 LevelView::WorldToScreen(engine::Vector2 w) const {
   const engine::Vector3 s = View().WorldToScreen({w.x, w.y, 0.0f});
   return {s.x + rect_.x, s.y + rect_.y};
@@ -32,6 +35,7 @@ void LevelView::AddDrawItems(const engine::ui::GraphicDrawContext& context, engi
   engine::render::DrawItem sky = context.base;
   sky.color = DrawColor(context.groupAlpha);
   list.Add(sky);
+  // The world is a root object of its own: a scene change may remove it before the view.
   engine::GameObject* root = world.Get();
   if (!root) return;
   std::vector<engine::render::WorldDrawable*> drawables;

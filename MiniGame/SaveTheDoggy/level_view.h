@@ -15,7 +15,10 @@ class LevelView : public engine::ui::Graphic {
  public:
   static constexpr float kHalfHeight = 6.0f;
 
-  engine::Ref<engine::GameObject> world;  // editor link: the root of what is drawn
+  // The root of what is drawn, set by the template: listed in RequiredLinks.
+  engine::Ref<engine::GameObject> world;
+
+  void RequiredLinks(engine::LinkList& links) override;
 
   engine::Vector2 ScreenToWorld(engine::Vector2 screen) const;
   engine::Vector2 WorldToScreen(engine::Vector2 world) const;

@@ -11,6 +11,7 @@
 #include "MiniGame/host/back_key.h"
 #include "MiniGame/host/game_panel.h"
 #include "engine/assets/asset_loader.h"
+#include "engine/core/links.h"
 #include "engine/core/scene.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/button.h"
@@ -36,8 +37,11 @@ class WorldOwner : public engine::Component {
  public:
   engine::Ref<GameObject> world;
 
+  void RequiredLinks(engine::LinkList& links) override { links.Add("world", world); }
+
  protected:
   void OnDestroy() override {
+    // A scene change destroys every root, the world perhaps first.
     if (GameObject* w = world.Get()) scene().Destroy(*w);
   }
 };

@@ -1,6 +1,7 @@
 #include "MiniGame/SaveTheDoggy/sound_manager.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/links.h"
 
 namespace SaveTheDogSoundManager {
 
@@ -20,12 +21,12 @@ void SoundManager::SetUpSources(engine::Scene& scene) {
   bgmSound = AddMusicSource(scene, /*loop=*/true);
 }
 
+void SoundManager::RequiredLinks(engine::LinkList& links) { links.Add("bgmSound", bgmSound); }
+
 void SoundManager::PlaySound(SoundName name, float volume) { Play(SoundNameText(name), volume); }
 
 void SoundManager::ChangeBGMSound(SoundName name, float volume) { PlayMusic(bgmSound.Get(), SoundNameText(name), volume); }
 
-void SoundManager::StopBGM() {
-  if (engine::AudioSource* source = bgmSound.Get()) source->Stop();
-}
+void SoundManager::StopBGM() { bgmSound->Stop(); }
 
 }  // namespace SaveTheDogSoundManager

@@ -15,7 +15,9 @@ const char* SoundNameText(SoundName name);
 
 class SoundManager : public Communication::GameSoundPlayer {
  public:
-  engine::Ref<engine::AudioSource> bgmSound;
+  engine::Ref<engine::AudioSource> bgmSound;  // made by SetUpSources: listed in RequiredLinks
+
+  void RequiredLinks(engine::LinkList& links) override;
 
   // The template's set-up: both sources and the five clips.
   void SetUpSources(engine::Scene& scene);

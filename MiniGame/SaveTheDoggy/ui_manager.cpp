@@ -4,6 +4,7 @@
 
 #include "MiniGame/SaveTheDoggy/doggy_rules.h"
 #include "engine/core/game_object.h"
+#include "engine/core/links.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -14,6 +15,18 @@ namespace {
 constexpr engine::Color kStarOn{1.0f, 0.92156863f, 0.015686275f, 1.0f};
 constexpr engine::Color kStarOff{0.0f, 0.0f, 0.0f, 1.0f};
 }  // namespace
+
+void UIManager::RequiredLinks(engine::LinkList& links) {
+  links.Add("canvasGroup", canvasGroup);
+  links.Add("winGroup", winGroup);
+  links.Add("lostGroup", lostGroup);
+  links.Add("timer", timer);
+  for (size_t i = 0; i < starItem.size(); ++i) links.Add("starItem[" + std::to_string(i) + "]", starItem[i]);
+  links.Add("timeText", timeText);
+  links.Add("progressEffect", progressEffect);
+  links.Add("sliderAmount", sliderAmount);
+  links.Add("winPays", winPays);
+}
 
 void UIManager::SetUpCountDownTime() {
   progressEffect->SetFillAmount(1.0f);

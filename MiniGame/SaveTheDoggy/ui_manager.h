@@ -21,13 +21,15 @@ class InkGauge;
 
 class UIManager : public engine::Component {
  public:
-  // Set by the template.
+  // Set by the template, always: listed in RequiredLinks and used as they are.
   engine::Ref<engine::GameObject> canvasGroup, winGroup, lostGroup, timer;
   std::array<engine::Ref<engine::ui::Image>, 3> starItem;
   engine::Ref<engine::ui::Text> timeText;
   engine::Ref<engine::ui::Image> progressEffect;
   engine::Ref<engine::ui::Slider> sliderAmount;
   engine::Ref<engine::ui::Text> winPays;  // what Next will pay
+
+  void RequiredLinks(engine::LinkList& links) override;
 
   void SetUpCountDownTime();
   void ActiveTimer();
