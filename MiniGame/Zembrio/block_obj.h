@@ -25,6 +25,7 @@ class BlockObj : public engine::Component {
  public:
   int blockID = 0;
   std::string blockName;  // the picture's sprite; two tiles match when these are equal
+  // Set by the grid manager that makes the tile, always: listed in RequiredLinks.
   engine::Ref<engine::ui::Image> blockImg;
   engine::Ref<engine::ui::Image> contentImg;
   engine::Ref<engine::ui::Button> blockBtn;
@@ -32,6 +33,8 @@ class BlockObj : public engine::Component {
   bool isBlank = true;
   int x = 0;
   int y = 0;
+
+  void RequiredLinks(engine::LinkList& links) override;
 
   void OnClickBlock();
   // Shows a picture, or nothing for a blank cell.

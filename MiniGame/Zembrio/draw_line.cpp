@@ -4,18 +4,20 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/links.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 
 namespace ZembrioGame {
+
+void DrawLine::RequiredLinks(engine::LinkList& links) { links.Add("segments", segments); }
 
 void DrawLine::DrawLink(const std::vector<engine::Vector2>& positions) {
   positions_ = positions;
   gameObject().SetActive(true);
   transform().SetAsLastSibling();
   for (size_t i = 0; i < segments.size(); ++i) {
-    auto* bar = segments[i].Get();
-    if (!bar) continue;
+    engine::ui::Image* bar = segments[i].Get();
     const bool shown = i + 1 < positions.size();
     bar->gameObject().SetActive(shown);
     if (!shown) continue;

@@ -20,6 +20,8 @@ class DrawLine : public engine::Component {
   std::vector<engine::Ref<engine::ui::Image>> segments;
 
   // Positions in the board's own space, in order along the path.
+  void RequiredLinks(engine::LinkList& links) override;
+
   void DrawLink(const std::vector<engine::Vector2>& positions);
   void Hide();
   // The positions drawn last (empty when hidden).

@@ -3,46 +3,39 @@
 #include "MiniGame/Zembrio/grid_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/links.h"
 
 namespace ZembrioGame {
 
-namespace {
-
-void SetShown(engine::Ref<engine::GameObject>& object, bool shown) {
-  if (auto* o = object.Get()) o->SetActive(shown);
+void GameSceneManager::RequiredLinks(engine::LinkList& links) {
+  links.Add("pausePopup", pausePopup);
+  links.Add("popupSelectLevel", popupSelectLevel);
+  links.Add("grid", grid);
 }
 
-}  // namespace
+void GameSceneManager::OnClickResetMAp() { grid->Retry(); }
 
-void GameSceneManager::OnClickResetMAp() {
-  if (auto* board = grid.Get()) board->Retry();
-}
-
-void GameSceneManager::QuitGame() {
-  if (auto* board = grid.Get()) board->QuitGame();
-}
+void GameSceneManager::QuitGame() { grid->QuitGame(); }
 
 void GameSceneManager::PauseGame() {
   engine().time().SetTimeScale(0.0f);
-  SetShown(pausePopup, true);
+  pausePopup->SetActive(true);
 }
 
 void GameSceneManager::ResumeGame() {
   engine().time().SetTimeScale(1.0f);
-  SetShown(pausePopup, false);
+  pausePopup->SetActive(false);
 }
 
-void GameSceneManager::NextLevel() {
-  if (auto* board = grid.Get()) board->NextLevel();
-}
+void GameSceneManager::NextLevel() { grid->NextLevel(); }
 
 void GameSceneManager::SelectLevel() {
   engine().time().SetTimeScale(0.0f);
-  SetShown(popupSelectLevel, true);
+  popupSelectLevel->SetActive(true);
 }
 
 void GameSceneManager::ClosePicker() {
-  SetShown(popupSelectLevel, false);
+  popupSelectLevel->SetActive(false);
   engine().time().SetTimeScale(1.0f);
 }
 

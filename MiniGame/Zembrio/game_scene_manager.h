@@ -11,9 +11,12 @@ class GridManager;
 
 class GameSceneManager : public engine::Component {
  public:
+  // Set by the template, always: listed in RequiredLinks.
   engine::Ref<engine::GameObject> pausePopup;
   engine::Ref<engine::GameObject> popupSelectLevel;
   engine::Ref<GridManager> grid;
+
+  void RequiredLinks(engine::LinkList& links) override;
 
   void OnClickResetMAp();
   void QuitGame();

@@ -8,6 +8,7 @@
 #include "engine/assets/asset_loader.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/links.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/log/log.h"
@@ -29,6 +30,20 @@ namespace {
 constexpr engine::Vector2 kBoardArea{524.0f, 740.0f};
 
 }  // namespace
+
+void GridManager::RequiredLinks(engine::LinkList& links) {
+  links.Add("attempt", attempt);
+  links.Add("Content", Content);
+  links.Add("levelTxt", levelTxt);
+  links.Add("messageTxt", messageTxt);
+  links.Add("winRewardTxt", winRewardTxt);
+  links.Add("timeBar", timeBar);
+  links.Add("popupWin", popupWin);
+  links.Add("popupLose", popupLose);
+  links.Add("line", line);
+  links.Add("soundManager", soundManager);
+  links.Add("gamePanel", gamePanel);
+}
 
 void GridManager::Start() { LoadLevelPrefab(); }
 
@@ -115,10 +130,8 @@ void GridManager::AddLevel(const LevelData& level) {
 }
 
 void GridManager::ShowMessage(const std::string& text) {
-  if (auto* message = messageTxt.Get()) {
-    message->SetText(text);
-    message->gameObject().SetActive(!text.empty());
-  }
+  messageTxt->SetText(text);
+  messageTxt->gameObject().SetActive(!text.empty());
 }
 
 void GridManager::LoadLevelData() {
@@ -140,8 +153,8 @@ void GridManager::LoadLevelData() {
   if (!round_.proved())
     engine::LogWarning("ZembrioGame: no deal of level " + std::to_string(slot) + " in " +
                        std::to_string(PairRound::kMaxDeals) + " was proved clearable; playing one unproved");
-  if (auto* text = levelTxt.Get()) text->SetText("Level: " + std::to_string(level->level));
-  if (auto* bar = timeBar.Get()) bar->SetMaxValue(round_.maxTime());
+  levelTxt->SetText("Level: " + std::to_string(level->level));
+  timeBar->SetMaxValue(round_.maxTime());
   BuildTiles();
   ShowTimer();
   ready_ = true;
@@ -151,18 +164,15 @@ void GridManager::ClearData() {
   ready_ = false;
   ++serial_;
   StopAllRoutines();
-  if (auto* link = line.Get()) link->Hide();
+  line->Hide();
   listObjBlock.clear();
-  if (auto* content = Content.Get()) {
-    for (engine::Transform* child : content->transform().children())
-      if (!line || child != &line->transform()) scene().Destroy(child->gameObject());
-  }
+  for (engine::Transform* child : Content->transform().children())
+    if (child != &line->transform()) scene().Destroy(child->gameObject());
   round_ = PairRound{};
 }
 
 void GridManager::BuildTiles() {
-  auto* content = Content.Get();
-  if (!content) return;
+  engine::GameObject* content = Content.Get();
   const PairBoard& board = round_.board();
   const CellLayout layout = LayoutFor(board.mapType(), board.width(), board.height());
   cellSize_ = std::min({static_cast<float>(layout.cellSize) * kCanvasScale, kBoardArea.x / static_cast<float>(board.columns()),
@@ -197,7 +207,7 @@ void GridManager::BuildTiles() {
     listObjBlock.push_back(obj.RefAs<BlockObj>());
   }
   ShowFaces();
-  if (auto* link = line.Get()) link->transform().SetAsLastSibling();
+  line->transform().SetAsLastSibling();
 }
 
 void GridManager::ShowFaces() {
@@ -230,7 +240,7 @@ void GridManager::OnClickBlock(Cell cell) {
   if (!ready_) return;
   const TapOutcome out = round_.Tap(cell);
   if (out.result == TapResult::Ignored) return;
-  if (auto* sound = soundManager.Get()) sound->PlaySound(SoundName::Click, kClickVolume);
+  soundManager->PlaySound(SoundName::Click, kClickVolume);
   switch (out.result) {
     case TapResult::Selected:
       if (BlockObj* tile = TileAt(cell)) tile->SetSelected(true);
@@ -248,7 +258,7 @@ void GridManager::OnClickBlock(Cell cell) {
           tile->SetSelected(true);
           tile->SetInteractable(false);
         }
-      if (auto* link = line.Get()) link->DrawLink(points);
+      line->DrawLink(points);
       break;
     }
     case TapResult::Ignored:
@@ -261,7 +271,7 @@ void GridManager::Update() {
   const TickEvents events = round_.Tick(engine().time().deltaTime());
   ShowTimer();
   if (events.removed) {
-    if (auto* link = line.Get()) link->Hide();
+    line->Hide();
     HideAnim(events.removed->first, events.removed->second);
   }
   if (events.redealt) ShowFaces();
@@ -271,21 +281,21 @@ void GridManager::Update() {
 }
 
 void GridManager::ShowTimer() {
-  auto* bar = timeBar.Get();
-  if (!bar) return;
+  engine::ui::Slider* bar = timeBar.Get();
   const float shown = std::max(round_.currentTime(), 0.0f);
   if (bar->value() != shown) bar->SetValueWithoutNotify(shown);
 }
 
 void GridManager::HideAnim(Cell a, Cell b) {
   auto& tweens = engine().Get<engine::TweenManager>();
-  if (auto* sound = soundManager.Get()) sound->PlaySound(SoundName::Collect, kCollectVolume);
+  soundManager->PlaySound(SoundName::Collect, kCollectVolume);
   for (Cell c : {a, b}) {
     BlockObj* tile = TileAt(c);
     if (!tile) continue;
     tile->SetSelected(false);
     engine::Transform& shape = tile->transform();
     // A pop, then gone; the cell stays, blank, so a tap on it reaches the rules and is ignored.
+    // The tweens end later: a new deal or the quit may have removed the tile by then.
     tweens.DOScale(shape, kPopScale, kPopTime).OnComplete([&tweens, ref = tile->RefAs<BlockObj>()] {
       if (auto* t = ref.Get())
         tweens.DOScale(t->transform(), 0.0f, kShrinkTime - kPopTime).OnComplete([ref] {
@@ -301,38 +311,36 @@ void GridManager::HideAnim(Cell a, Cell b) {
 
 engine::Routine GridManager::Disappear(engine::Vector2 at, int serial) {
   co_await engine::WaitForSeconds(kShrinkTime);
-  auto* content = Content.Get();
-  if (!content || serial != serial_) co_return;
+  if (serial != serial_) co_return;  // the board was cleared meanwhile
   engine::GameObject& spark =
-      widgets::Element(scene(), content->transform(), "Sparkle", {0.5f, 0.5f}, at, {cellSize_, cellSize_});
+      widgets::Element(scene(), Content->transform(), "Sparkle", {0.5f, 0.5f}, at, {cellSize_, cellSize_});
   widgets::AddImage(spark, "zembrio_spark").SetRaycastTarget(false);
   spark.transform().SetLocalScale({0.4f, 0.4f, 1.0f});
   engine().Get<engine::TweenManager>()
       .DOScale(spark.transform(), 1.2f, 0.3f)
       .OnComplete([this, ref = spark.ref()] {
+        // Late as well: the board may have been cleared with the sparkle on it.
         if (auto* object = ref.Get()) scene().Destroy(*object);
       });
 }
 
 void GridManager::ShowWin() {
-  if (auto* text = winRewardTxt.Get()) {
-    const int gems = Singleton<UserDataManager>::Instance().GetUserData().MinigameWinGems();
-    std::string label(1, '+');
-    label += std::to_string(gems);
-    label += " gems";
-    text->SetText(label);
-  }
-  if (auto* win = popupWin.Get()) win->SetActive(true);
+  const int gems = Singleton<UserDataManager>::Instance().GetUserData().MinigameWinGems();
+  std::string label(1, '+');
+  label += std::to_string(gems);
+  label += " gems";
+  winRewardTxt->SetText(label);
+  popupWin->SetActive(true);
 }
 
 void GridManager::ShowLose() {
-  if (auto* lose = popupLose.Get()) lose->SetActive(true);
+  popupLose->SetActive(true);
 }
 
 void GridManager::Report(bool won) { attempt->ReportOutcome(won, Communication::AfterReport::PlaysOn); }
 
 void GridManager::NextLevel() {
-  if (auto* win = popupWin.Get()) win->SetActive(false);
+  popupWin->SetActive(false);
   const bool first = round_.TakeReport();
   ++currentLevel;
   LoadLevelData();
@@ -340,7 +348,7 @@ void GridManager::NextLevel() {
 }
 
 void GridManager::Retry() {
-  if (auto* lose = popupLose.Get()) lose->SetActive(false);
+  popupLose->SetActive(false);
   const bool first = round_.TakeReport();
   LoadLevelData();
   if (first) Report(false);
@@ -355,6 +363,7 @@ void GridManager::PickLevel(int32_t level) {
 void GridManager::QuitGame() {
   engine().time().SetTimeScale(1.0f);
   if (round_.TakeReport()) attempt->ReportOutcome(false, Communication::AfterReport::Leaves);
+  // The bridge may have ended the instance on the report already.
   if (auto* panel = gamePanel.Get()) scene().Destroy(*panel);
 }
 

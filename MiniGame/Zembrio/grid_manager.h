@@ -35,7 +35,8 @@ class GridManager : public engine::Component {
   static constexpr float kPopTime = 0.1f;
   static constexpr float kShrinkTime = 0.2f;
 
-  // Always set by the template.
+  // Always set by the template: listed in RequiredLinks, checked once when it is built. The
+  // attempt and the panel read empty once the bridge ends the instance on a report.
   engine::Ref<Communication::GameAttempt> attempt;
   engine::Ref<engine::GameObject> Content;  // the board's area: the tiles' parent
   engine::Ref<engine::ui::Text> levelTxt;
@@ -55,6 +56,8 @@ class GridManager : public engine::Component {
   std::vector<LevelData> listLevels;
 
   // A fresh deal of currentLevel (start, next level, retry, the picker), once it is loaded.
+  void RequiredLinks(engine::LinkList& links) override;
+
   void LoadLevelData();
   void ClearData();
   void PickLevel(int32_t level);

@@ -5,6 +5,7 @@
 #include "MiniGame/Zembrio/game_scene_manager.h"
 #include "MiniGame/Zembrio/grid_manager.h"
 #include "engine/core/game_object.h"
+#include "engine/core/links.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -12,25 +13,33 @@
 
 namespace ZembrioGame {
 
+void LevelBtn::RequiredLinks(engine::LinkList& links) {
+  links.Add("levelTxt", levelTxt);
+  links.Add("grid", grid);
+  links.Add("sceneManager", sceneManager);
+}
+
 void LevelBtn::SetLevelText(int number) {
   level = number;
-  if (auto* label = levelTxt.Get()) label->SetText(std::to_string(number));
+  levelTxt->SetText(std::to_string(number));
 }
 
 void LevelBtn::OnClick() {
-  auto* board = grid.Get();
-  if (!board) return;
-  board->PickLevel(level);
-  if (auto* panels = sceneManager.Get()) panels->ClosePicker();
+  grid->PickLevel(level);
+  sceneManager->ClosePicker();
+}
+
+void Levels::RequiredLinks(engine::LinkList& links) {
+  links.Add("content", content);
+  links.Add("grid", grid);
+  links.Add("sceneManager", sceneManager);
 }
 
 void Levels::OnEnable() {
   listBtn.clear();
-  auto* parent = content.Get();
-  auto* board = grid.Get();
-  if (!parent) return;
+  engine::GameObject* parent = content.Get();
   scene().DestroyChildren(parent->transform());
-  if (!board) return;
+  GridManager* board = grid.Get();
   constexpr int kColumns = 6;
   int i = 0;
   for (const LevelData& data : board->listLevels) {

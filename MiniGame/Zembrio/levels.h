@@ -17,10 +17,13 @@ class GridManager;
 
 class LevelBtn : public engine::Component {
  public:
+  // Set by the picker that makes the button, always: listed in RequiredLinks.
   engine::Ref<engine::ui::Text> levelTxt;
   engine::Ref<GridManager> grid;
   engine::Ref<GameSceneManager> sceneManager;
   int level = 0;
+
+  void RequiredLinks(engine::LinkList& links) override;
 
   void SetLevelText(int number);
   void OnClick();
@@ -28,10 +31,13 @@ class LevelBtn : public engine::Component {
 
 class Levels : public engine::Component {
  public:
+  // Set by the template, always: listed in RequiredLinks.
   engine::Ref<engine::GameObject> content;
   engine::Ref<GridManager> grid;
   engine::Ref<GameSceneManager> sceneManager;
   std::vector<engine::Ref<LevelBtn>> listBtn;
+
+  void RequiredLinks(engine::LinkList& links) override;
 
  protected:
   void OnEnable() override;
