@@ -8,6 +8,7 @@
 #include "engine/assets/asset_loader.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/links.h"
 #include "engine/core/scene.h"
 #include "engine/json/json_reader.h"
 #include "engine/log/log.h"
@@ -79,6 +80,21 @@ void GameManager::OnDestroy() {
   if (Instance.Get() == this) Instance.Reset();
 }
 
+void GameManager::RequiredLinks(engine::LinkList& links) {
+  links.Add("view", view);
+  links.Add("levelHolder", levelHolder);
+  links.Add("gPanelWin", gPanelWin);
+  links.Add("winGroup", winGroup);
+  links.Add("loseGroup", loseGroup);
+  links.Add("phaohoa", phaohoa);
+  links.Add("txtQuestText", txtQuestText);
+  links.Add("levelText", levelText);
+  links.Add("messageText", messageText);
+  links.Add("winLoseStatus", winLoseStatus);
+  links.Add("imgQuestImage", imgQuestImage);
+  links.Add("btnBack", btnBack);
+}
+
 MapLevelManager* GameManager::mapLevel() const {
   engine::GameObject* level = level_.Get();
   return level ? level->GetComponentInChildren<MapLevelManager>(true) : nullptr;
@@ -88,7 +104,7 @@ void GameManager::HandOver(const Communication::LevelHandOver& handOver) { LoadL
 
 void GameManager::LoadLevelToPlay(int32_t realLevelIndex) {
   levelIndex_ = realLevelIndex;
-  if (levelText) levelText->SetText("Level " + std::to_string(static_cast<int64_t>(realLevelIndex) + 1));
+  levelText->SetText("Level " + std::to_string(static_cast<int64_t>(realLevelIndex) + 1));
   const uint64_t serial = ++loadSerial_;
   auto handle = engine().Get<engine::AssetLoader>().LoadAsync<LevelConfig>(levelListAddress);
   handle.Completed().Subscribe(*this, [this, serial, realLevelIndex](const auto& done) {
@@ -110,7 +126,7 @@ void GameManager::LoadLevelAsync(const std::string& mapInstall) {
   handle.Completed().Subscribe(*this, [this, serial, address](const auto& done) {
     if (serial != loadSerial_) return;
     auto desc = done.Result();
-    if (!desc || !levelHolder) {
+    if (!desc) {
       Fail("Pin: level '" + address + "' could not be loaded: " + done.OperationException());
       return;
     }
@@ -137,7 +153,7 @@ void GameManager::Built(engine::GameObject& root) {
   uint64_t seed = kAuthoringSeed;
   for (auto* group : root.GetComponentsInChildren<SpawnObject>(true)) group->Author(seed++);
   map->Collect();
-  if (view) map->cameraRect = view->CameraRect();
+  map->cameraRect = view->CameraRect();
   flow_.playerMove = !map->lstAllStick.empty();  // a level without key pins keeps the hero still
   canUseTrail = !root.GetComponentsInChildren<RopeNode>(true).empty();
   loaded_ = true;
@@ -154,53 +170,50 @@ void GameManager::OnInitQuestText(QUEST_TYPE quest) {
     case QUEST_TYPE::NONE:
     case QUEST_TYPE::ALL: return;  // the template's banner stays
   }
-  if (imgQuestImage) imgQuestImage->SetSprite(m->spr_);
-  if (txtQuestText) txtQuestText->SetText(Upper(m->strQuest));
+  imgQuestImage->SetSprite(m->spr_);
+  txtQuestText->SetText(Upper(m->strQuest));
 }
 
 void GameManager::Fail(const std::string& why) {
   engine::LogError(why);
-  if (messageText) {
-    messageText->SetText("This level could not be loaded.");
-    messageText->gameObject().SetActive(true);
-  }
+  messageText->SetText("This level could not be loaded.");
+  messageText->gameObject().SetActive(true);
 }
 
 void GameManager::Update() {
   const float dt = engine().time().deltaTime();
   MapLevelManager* map = mapLevel();
-  if (map && view) map->cameraRect = view->CameraRect();
+  if (map) map->cameraRect = view->CameraRect();
   flow_.end.Advance(dt);
   if (flow_.end.panelShown() && !panelShown_) {
     panelShown_ = true;
     ActivateWinLoseEffect(*flow_.end.shownOutcome());
   }
-  if (view && camFollow_.beginFollow) {
+  if (camFollow_.beginFollow) {
     float targetY = view->cameraY;
     if (PlayerManager* hero = PlayerManager::Instance.Get())
       targetY = hero->transform().position().y;
     else if (map)
       if (auto* hostage = map->gameObject().GetComponentInChildren<HostageManager>()) targetY = hostage->transform().position().y;
     camFollow_.Advance(dt, targetY, *view);
-    if (engine::GameObject* panel = gPanelWin.Get()) panel->transform().SetLocalScale({camFollow_.panelScale, camFollow_.panelScale, 1.0f});
+    gPanelWin->transform().SetLocalScale({camFollow_.panelScale, camFollow_.panelScale, 1.0f});
   }
   if (auto report = flow_.end.TakeReport()) SendOutput(*report);
 }
 
 void GameManager::ActivateWinLoseEffect(bool isWin) {
-  if (winLoseStatus) winLoseStatus->SetText(isWin ? "True" : "False");
-  engine::GameObject* panel = gPanelWin.Get();
-  if (!panel || panel->activeSelf()) return;  // the first outcome to arrive is the only one
+  winLoseStatus->SetText(isWin ? "True" : "False");
+  if (gPanelWin->activeSelf()) return;  // the first outcome to arrive is the only one
   camFollow_.Follow();
-  panel->SetActive(true);
-  if (winGroup) winGroup->SetActive(isWin);
-  if (loseGroup) loseGroup->SetActive(!isWin);
-  if (phaohoa) phaohoa->SetActive(isWin);
+  gPanelWin->SetActive(true);
+  winGroup->SetActive(isWin);
+  loseGroup->SetActive(!isWin);
+  phaohoa->SetActive(isWin);
 }
 
 void GameManager::SendOutput(bool result) {
-  if (view) camFollow_.StopFollow(*view);
-  if (phaohoa) phaohoa->SetActive(false);
+  camFollow_.StopFollow(*view);
+  phaohoa->SetActive(false);
   flow_.playerMove = false;
   if (engine::GameObject* level = level_.Get()) scene().Destroy(*level);
   level_.Reset();

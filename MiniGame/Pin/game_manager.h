@@ -50,7 +50,8 @@ class GameManager : public engine::Component {
  public:
   static engine::Ref<GameManager> Instance;
 
-  // Links its template sets, always.
+  // The attempt is the host's, opened at the hand-over. The rest are links its template sets,
+  // always: listed in RequiredLinks, checked once when the template is built, then used as they are.
   engine::Ref<Communication::GameAttempt> attempt;
   engine::Ref<LevelView> view;
   engine::Ref<engine::GameObject> levelHolder;
@@ -66,6 +67,8 @@ class GameManager : public engine::Component {
   void HandOver(const Communication::LevelHandOver& handOver);
   void LoadLevelToPlay(int32_t realLevelIndex);
   void BackToMainGame();
+
+  void RequiredLinks(engine::LinkList& links) override;
 
   PinFlow& flow() { return flow_; }
   MapLevelManager* mapLevel() const;

@@ -58,7 +58,9 @@ class MapLevelManager : public engine::Component {
   QUEST_TYPE questType = QUEST_TYPE::NONE;
   std::vector<engine::Ref<StickBarrier>> lstAllStick;  // the key pins still in place
   std::vector<engine::Ref<EnemyBase>> lstAllEnemies;
-  PinFlow* flow = nullptr;    // the controller's, set as the level is made
+  // The controller's, set as the level is made; a level built on its own (the reader's fuzz entry)
+  // has none, so its uses check it.
+  PinFlow* flow = nullptr;
   Rect2 cameraRect{-3.75f, -5.0f, 3.75f, 5.0f};  // what the camera sees, kept by the controller
   engine::Ref<ObjectPooler> arrowPooler;
 

@@ -38,10 +38,8 @@ void LevelView::AddDrawItems(const engine::ui::GraphicDrawContext& context, engi
   engine::render::DrawItem sky = context.base;
   sky.color = DrawColor(context.groupAlpha);
   list.Add(sky);
-  engine::GameObject* root = world.Get();
-  if (!root) return;
   std::vector<engine::render::WorldDrawable*> drawables;
-  for (auto* d : root->GetComponentsInChildren<engine::render::WorldDrawable>()) {
+  for (auto* d : world->GetComponentsInChildren<engine::render::WorldDrawable>()) {
     d->drawnByCameras = false;  // drawn here only (the home's camera would paint it under the game)
     if (d->IsActiveAndEnabled()) drawables.push_back(d);
   }

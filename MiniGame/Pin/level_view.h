@@ -5,6 +5,7 @@
 // which decides when a pin has left the screen. The game sits on a canvas above the home, so its
 // world is drawn here rather than by a camera.
 #include "MiniGame/Pin/pin_rules.h"
+#include "engine/core/links.h"
 #include "engine/core/ref.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector2.h"
@@ -17,7 +18,7 @@ class LevelView : public engine::ui::Graphic {
  public:
   static constexpr float kOrthographicSize = 5.0f;
 
-  engine::Ref<engine::GameObject> world;  // editor link: the root of what is drawn
+  engine::Ref<engine::GameObject> world;  // the root of what is drawn; the template sets it, always
   float orthographicSize = kOrthographicSize;
   float cameraY = 0.0f;
 
@@ -27,6 +28,7 @@ class LevelView : public engine::ui::Graphic {
   const engine::Rect& rect() const { return rect_; }
   Rect2 CameraRect() const;
 
+  void RequiredLinks(engine::LinkList& links) override { links.Add("world", world); }
   void AddDrawItems(const engine::ui::GraphicDrawContext& context, engine::render::DrawList& list) override;
 
  private:

@@ -11,6 +11,7 @@
 #include "MiniGame/host/game_panel.h"
 #include "MiniGame/host/win_reward.h"
 #include "engine/assets/asset_loader.h"
+#include "engine/core/links.h"
 #include "engine/core/scene.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/button.h"
@@ -35,8 +36,11 @@ class WorldOwner : public engine::Component {
  public:
   engine::Ref<GameObject> world;
 
+  void RequiredLinks(engine::LinkList& links) override { links.Add("world", world); }
+
  protected:
   void OnDestroy() override {
+    // When the whole scene is torn down the world may be gone first.
     if (GameObject* w = world.Get()) scene().Destroy(*w);
   }
 };

@@ -307,7 +307,7 @@ class EnemyBrain {
   float moveSpeed = 1.0f;
   Vec2 velocity;
   Seen hitPlayer;
-  HeroBrain* hero = nullptr;
+  HeroBrain* hero = nullptr;  // the hero, while there is one (it can die first)
   int id = -1;
   // What the enemy did this step, for the game to carry out.
   bool shootArrow = false;      // at the attack event (RANGE)
@@ -339,7 +339,7 @@ class ChestBrain {
   bool fallingChest = false;
   bool hidden = false, frozen = false, opening = false, openParticles = false;
   bool burnt = false;  // a destroy effect where the lava met it
-  HeroBrain* hero = nullptr;
+  HeroBrain* hero = nullptr;  // the hero, while there is one (it can die first)
 
   void OnContact(const Seen& other);
   void Advance(double dt);

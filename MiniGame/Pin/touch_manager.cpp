@@ -8,6 +8,7 @@
 #include "MiniGame/Pin/level_view.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/links.h"
 #include "engine/input/input.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/line_renderer.h"
@@ -19,13 +20,13 @@ constexpr float kSameSpot = 0.00001f;
 }
 
 void TouchManager::Update() {
-  GameManager* g = game.Get();
-  if (!g || !g->view || g->flow().gameState != GAMESTATE::PLAYING) return;
+  GameManager& g = *game;
+  if (g.flow().gameState != GAMESTATE::PLAYING) return;
   auto& input = engine().Get<engine::Input>();
   const float dt = engine().time().deltaTime();
   const engine::Vector2 screen = input.mousePosition();
-  const engine::Vector2 p = g->view->ScreenToWorld(screen);
-  if (input.GetMouseButtonDown() && g->view->Contains(screen)) {
+  const engine::Vector2 p = g.view->ScreenToWorld(screen);
+  if (input.GetMouseButtonDown() && g.view->Contains(screen)) {
     points_.clear();
     cutOn_ = true;
     oldMouse_ = currentMouse_ = p;
@@ -34,7 +35,7 @@ void TouchManager::Update() {
     if (hit && hit->object && hit->object->CompareTag(Constants::TAG_STICKBARRIE))
       if (auto* pin = hit->object->GetComponentInParent<StickBarrier>()) pin->Pull();
   } else if (input.GetMouseButtonUp()) {
-    if (g->canUseTrail) points_.clear();
+    if (g.canUseTrail) points_.clear();
     cutOn_ = false;
     ShowTrail(p, dt);
     return;
@@ -43,7 +44,7 @@ void TouchManager::Update() {
     currentMouse_ = p;
     Hit(oldMouse_, currentMouse_);
     oldMouse_ = currentMouse_;
-    if (g->canUseTrail) points_.push_back({p, 0.0f});
+    if (g.canUseTrail) points_.push_back({p, 0.0f});
   }
   ShowTrail(p, dt);
 }
@@ -63,14 +64,17 @@ void TouchManager::Hit(engine::Vector2 from, engine::Vector2 to) {
 }
 
 void TouchManager::ShowTrail(engine::Vector2, float dt) {
-  engine::render::LineRenderer* line = trail.Get();
-  if (!line) return;
   for (auto& t : points_) t.age += dt;
   std::erase_if(points_, [this](const TrailPoint& t) { return t.age > trailTime; });
   std::vector<engine::Vector3> positions;
   for (const auto& t : points_) positions.push_back({t.p.x, t.p.y, -1.0f});
-  line->gameObject().SetActive(!positions.empty());
-  line->SetPositions(std::move(positions));
+  trail->gameObject().SetActive(!positions.empty());
+  trail->SetPositions(std::move(positions));
+}
+
+void TouchManager::RequiredLinks(engine::LinkList& links) {
+  links.Add("game", game);
+  links.Add("trail", trail);
 }
 
 }  // namespace Pin

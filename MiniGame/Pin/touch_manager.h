@@ -19,8 +19,11 @@ class GameManager;
 class TouchManager : public engine::Component {
  public:
   float trailTime = 0.14f;
-  engine::Ref<GameManager> game;                 // editor link
-  engine::Ref<engine::render::LineRenderer> trail;  // editor link
+  // Links its template sets, always: listed in RequiredLinks, then used as they are.
+  engine::Ref<GameManager> game;
+  engine::Ref<engine::render::LineRenderer> trail;
+
+  void RequiredLinks(engine::LinkList& links) override;
 
  protected:
   void Update() override;
