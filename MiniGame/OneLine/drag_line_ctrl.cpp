@@ -11,6 +11,7 @@
 #include "engine/assets/asset_loader.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/links.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
@@ -117,7 +118,6 @@ void DragLineCtrl1::ShowStroke() {
   for (size_t i = stroke.size(); i < lineRenderer.size(); ++i)
     if (LineGraphic* hidden = lineRenderer[i].Get()) hidden->gameObject().SetActive(false);
   // The end dot grows; every other dot is back at its usual size.
-  if (!levelCtrl) return;
   for (int dot = 0; engine::GameObject* shown = levelCtrl->Dot(dot); ++dot) {
     const float scale = board_.endDot() == dot ? kEndDotScale : kDotScale;
     shown->GetComponent<engine::ui::RectTransform>()->SetLocalScale({scale, scale, 1.0f});
@@ -164,6 +164,12 @@ engine::Vector2 DragLineCtrl1::DotPosition(int dot) const {
 
 engine::Vector2 DragLineCtrl1::DotScreenPoint(int dot) {
   return gameObject().GetComponent<engine::ui::RectTransform>()->LocalPointToScreen(DotPosition(dot));
+}
+
+void DragLineCtrl1::RequiredLinks(engine::LinkList& links) {
+  links.Add("levelCtrl", levelCtrl);
+  links.Add("pathCtrl", pathCtrl);
+  links.Add("uICtrl", uICtrl);
 }
 
 }  // namespace OneLine

@@ -21,7 +21,10 @@ class UICtrl1;
 
 class DragLineCtrl1 : public engine::Component {
  public:
-  // Links its template sets.
+  void RequiredLinks(engine::LinkList& links) override;
+
+  // Links its template sets, always: listed in RequiredLinks, checked once when the template is
+  // built, then used as they are.
   engine::Ref<LevelCtrl1> levelCtrl;
   engine::Ref<PathCtrl1> pathCtrl;
   engine::Ref<UICtrl1> uICtrl;

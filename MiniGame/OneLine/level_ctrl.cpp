@@ -8,6 +8,7 @@
 #include "engine/assets/asset_loader.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/links.h"
 #include "engine/core/scene.h"
 #include "engine/log/log.h"
 #include "engine/ui/image.h"
@@ -59,6 +60,12 @@ engine::GameObject* LevelCtrl1::Dot(int index) const {
   engine::GameObject* root = dots.Get();
   if (!root || index < 0 || index >= root->transform().childCount()) return nullptr;
   return &root->transform().GetChild(index)->gameObject();
+}
+
+void LevelCtrl1::RequiredLinks(engine::LinkList& links) {
+  links.Add("_text", _text);
+  links.Add("levelHolder", levelHolder);
+  links.Add("uICtrl", uICtrl);
 }
 
 }  // namespace OneLine

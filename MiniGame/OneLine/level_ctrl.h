@@ -23,7 +23,10 @@ class UICtrl1;
 
 class LevelCtrl1 : public engine::Component {
  public:
-  // Links its template sets.
+  void RequiredLinks(engine::LinkList& links) override;
+
+  // Links its template sets, always: listed in RequiredLinks, checked once when the template is
+  // built, then used as they are.
   engine::Ref<engine::ui::Text> _text;
   engine::Ref<engine::GameObject> levelHolder;
   engine::Ref<UICtrl1> uICtrl;

@@ -11,6 +11,7 @@
 #include "engine/assets/asset_loader.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/links.h"
 #include "engine/core/scene.h"
 #include "engine/log/log.h"
 #include "engine/math/quaternion.h"
@@ -22,7 +23,7 @@ namespace OneLine {
 void PathCtrl1::Start() { StartRoutine(WaitDotsForSetup()); }
 
 engine::Routine PathCtrl1::WaitDotsForSetup() {
-  co_await engine::WaitUntil([this] { return levelCtrl && levelCtrl->dotsInstantiated; });
+  co_await engine::WaitUntil([this] { return levelCtrl->dotsInstantiated; });
   const std::string address = LevelAddress(levelCtrl->assetNumber());
   auto handle = engine().Get<engine::AssetLoader>().LoadAsync<LevelRecord>(address);
   co_await engine::WaitFor(handle);
@@ -96,6 +97,11 @@ void PathCtrl1::ClearLineAndDots() {
     if (engine::GameObject* shown = arrow.Get()) scene().Destroy(*shown);
   arrows.clear();
   if (engine::GameObject* dots = levelCtrl->dots.Get()) scene().Destroy(*dots);
+}
+
+void PathCtrl1::RequiredLinks(engine::LinkList& links) {
+  links.Add("levelCtrl", levelCtrl);
+  links.Add("uICtrl", uICtrl);
 }
 
 }  // namespace OneLine

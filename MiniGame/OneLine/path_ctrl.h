@@ -23,7 +23,10 @@ class UICtrl1;
 
 class PathCtrl1 : public engine::Component {
  public:
-  // Links its template sets.
+  void RequiredLinks(engine::LinkList& links) override;
+
+  // Links its template sets, always: listed in RequiredLinks, checked once when the template is
+  // built, then used as they are.
   engine::Ref<LevelCtrl1> levelCtrl;
   engine::Ref<UICtrl1> uICtrl;
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/links.h"
 #include "engine/input/input.h"
 #include "engine/ui/text.h"
 #include "foundation/core/singleton.h"
@@ -39,6 +40,13 @@ void UICtrl1::ShowFault() { fault->SetActive(true); }
 
 void UICtrl1::Update() {
   if (engine().Get<engine::Input>().GetKeyDown(engine::Key::Escape)) Home();
+}
+
+void UICtrl1::RequiredLinks(engine::LinkList& links) {
+  links.Add("gameClear", gameClear);
+  links.Add("rewardText", rewardText);
+  links.Add("fault", fault);
+  links.Add("attempt", attempt);
 }
 
 }  // namespace OneLine

@@ -17,7 +17,10 @@ namespace OneLine {
 
 class UICtrl1 : public engine::Component {
  public:
-  // Links its template sets.
+  void RequiredLinks(engine::LinkList& links) override;
+
+  // Links its template sets, always: listed in RequiredLinks, checked once when the template is
+  // built, then used as they are.
   engine::Ref<engine::GameObject> gameClear;  // its child "View" is the clear view
   engine::Ref<engine::ui::Text> rewardText;   // in the view: what the win pays
   engine::Ref<engine::GameObject> fault;      // shown for a level that cannot be played
