@@ -9,6 +9,7 @@
 #include "engine/assets/asset_loader.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/links.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/log/log.h"
@@ -64,7 +65,7 @@ void LevelManager::HandOver(const Communication::LevelHandOver& handOver) {
 void LevelManager::Start() { InitData(); }
 
 void LevelManager::Play(int sound) {
-  if (auto* player = threeTilesSoundManager.Get()) player->PlaySound(static_cast<SoundNameThreeTiles>(sound), kSoundVolume);
+  threeTilesSoundManager->PlaySound(static_cast<SoundNameThreeTiles>(sound), kSoundVolume);
 }
 
 engine::Vector2 LevelManager::TrayPosition(int index, int capacity) {
@@ -84,7 +85,8 @@ Tile* LevelManager::TileView(int tile) const {
 }
 
 void LevelManager::ClearLevel() {
-  // Destroying the tiles stops their tweens without their completions.
+  // Destroying the tiles stops their tweens without their completions. They are made here, not
+  // linked; one may already be on its way out with the game.
   for (auto& grid : grids_)
     if (auto* object = grid.Get()) scene().Destroy(*object);
   for (auto& tile : tiles_)
@@ -309,7 +311,28 @@ void LevelManager::TryAgain() {
 void LevelManager::BackToMainGame() {
   Play(static_cast<int>(SoundNameThreeTiles::BUTTONCLICK));
   attempt->ReportOutcome(false, Communication::AfterReport::Leaves);
+  // The report may have ended the instance already (a bridge that destroys it on every report).
   if (auto* panel = gamePanel.Get()) scene().Destroy(*panel);
+}
+
+void LevelManager::RequiredLinks(engine::LinkList& links) {
+  links.Add("attempt", attempt);
+  links.Add("threeTilesSoundManager", threeTilesSoundManager);
+  links.Add("spawnPos", spawnPos);
+  links.Add("trayTiles", trayTiles);
+  links.Add("QueueTile", QueueTile);
+  links.Add("slotFrames", slotFrames);
+  links.Add("addOneMoreSlot", addOneMoreSlot);
+  links.Add("reverseMove", reverseMove);
+  links.Add("shuffleTiles", shuffleTiles);
+  links.Add("NextLevelButton", NextLevelButton);
+  links.Add("tryAgainButton", tryAgainButton);
+  links.Add("backButton", backButton);
+  links.Add("winUI", winUI);
+  links.Add("LooseUI", LooseUI);
+  links.Add("loosePaysText", loosePaysText);
+  links.Add("messageText", messageText);
+  links.Add("gamePanel", gamePanel);
 }
 
 }  // namespace ThreeTiles

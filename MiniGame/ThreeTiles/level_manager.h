@@ -34,7 +34,10 @@ inline constexpr float kTrayY = -255.0f;
 
 class LevelManager : public engine::Component {
  public:
-  // Links the template sets, always.
+  void RequiredLinks(engine::LinkList& links) override;
+
+  // Links the template sets, always: listed in RequiredLinks, checked once when the template is
+  // built, then used as they are.
   engine::Ref<Communication::GameAttempt> attempt;
   engine::Ref<ThreeTilesSoundManager> threeTilesSoundManager;
   engine::Ref<engine::GameObject> spawnPos;    // the layers are made under it

@@ -1,6 +1,7 @@
 #include "MiniGame/ThreeTiles/sound_manager.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/links.h"
 
 namespace ThreeTiles {
 
@@ -26,7 +27,9 @@ void ThreeTilesSoundManager::ChangeBGMSound(SoundNameThreeTiles audioClipName, f
 }
 
 void ThreeTilesSoundManager::StopBGM() {
-  if (auto* source = bgmSound.Get()) source->Stop();
+  bgmSound->Stop();
 }
+
+void ThreeTilesSoundManager::RequiredLinks(engine::LinkList& links) { links.Add("bgmSound", bgmSound); }
 
 }  // namespace ThreeTiles

@@ -14,10 +14,12 @@ inline constexpr float kSoundVolume = 0.25f;
 
 class ThreeTilesSoundManager : public Communication::GameSoundPlayer {
  public:
-  // The music source, a child "BgmSource" made by SetUpMusic.
+  // The music source, a child "BgmSource" made by SetUpMusic while the template is built; listed
+  // in RequiredLinks.
   engine::Ref<engine::AudioSource> bgmSound;
 
   void SetUpMusic(engine::Scene& scene);
+  void RequiredLinks(engine::LinkList& links) override;
 
   // A clip that is missing is skipped.
   void PlaySound(SoundNameThreeTiles audioClipName, float volume);
