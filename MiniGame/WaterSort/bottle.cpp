@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/links.h"
 #include "engine/log/log.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"
@@ -16,7 +17,7 @@ engine::Color ToEngineColor(WaterColor color) {
 }
 
 void Bottle::Bind() {
-  if (auto* button = bottleBtn.Get()) button->onClick.Subscribe(this, &Bottle::OnClickBottle);
+  bottleBtn->onClick.Subscribe(this, &Bottle::OnClickBottle);
 }
 
 void Bottle::OnClickBottle() {
@@ -25,7 +26,7 @@ void Bottle::OnClickBottle() {
 }
 
 void Bottle::SetTappable(bool on) {
-  if (auto* button = bottleBtn.Get()) button->SetInteractable(on);
+  bottleBtn->SetInteractable(on);
 }
 
 void Bottle::SetData(const BottleContent& content) {
@@ -82,6 +83,14 @@ void Bottle::Drain(int from, int to) {
 void Bottle::KillMotion() {
   for (engine::Tween& tween : motion_) tween.Kill();
   motion_.clear();
+}
+
+void Bottle::RequiredLinks(engine::LinkList& links) {
+  for (size_t slot = 0; slot < listWaterItem.size(); ++slot)
+    links.Add("listWaterItem[" + std::to_string(slot) + "]", listWaterItem[slot]);
+  links.Add("waterBg", waterBg);
+  links.Add("water", water);
+  links.Add("bottleBtn", bottleBtn);
 }
 
 }  // namespace WaterSort

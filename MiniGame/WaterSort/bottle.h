@@ -26,9 +26,11 @@ engine::Color ToEngineColor(WaterColor color);
 
 class Bottle : public engine::Component {
  public:
+  void RequiredLinks(engine::LinkList& links) override;
+
   static constexpr float kStep = 0.1f;  // seconds per slot of a pour
 
-  // Set by the template.
+  // Set by CreateBottle, always: listed in RequiredLinks and used as they are.
   std::array<engine::Ref<engine::ui::Image>, kMaxWater> listWaterItem;
   engine::Ref<engine::ui::Image> waterBg;
   engine::Ref<engine::GameObject> water;  // the liquid group, turned during a pour

@@ -9,6 +9,7 @@
 #include "engine/assets/asset_loader.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/links.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/log/log.h"
@@ -59,22 +60,20 @@ void Field::LoadListLevelData() {
 }
 
 void Field::ShowMessage(const std::string& text) {
-  if (auto* message = messageTxt.Get()) {
-    message->SetText(text);
-    message->gameObject().SetActive(!text.empty());
-  }
+  messageTxt->SetText(text);
+  messageTxt->gameObject().SetActive(!text.empty());
 }
 
 void Field::Rebuild() {
   if (!levels_) return;
   StopAllRoutines();
   ++pourSerial_;
-  if (auto* sound = soundManager.Get()) sound->StopSound();
-  if (auto* stream = line.Get()) stream->gameObject().SetActive(false);
-  if (auto* panels = sceneManager.Get()) panels->HidePanels();
+  soundManager->StopSound();
+  line->gameObject().SetActive(false);
+  sceneManager->HidePanels();
   HideEffect(false);
 
-  if (auto* text = levelTxt.Get()) text->SetText("Level: " + std::to_string(currentLevel));
+  levelTxt->SetText("Level: " + std::to_string(currentLevel));
   const LevelData& data = levels_->ForLevel(currentLevel);
   rows_ = WaterBoard::GridConstraint(data.bottleAmount, rows_);
   auto& random = engine().random();
@@ -85,11 +84,10 @@ void Field::Rebuild() {
                     " times until it could be won");
 
   ClearData();
-  auto* parent = gameField.Get();
-  if (!parent) return;
   for (int i = 0; i < data.bottleAmount; ++i) {
-    Bottle& bottle = CreateBottle(scene(), parent->transform(), i);
+    Bottle& bottle = CreateBottle(scene(), gameField->transform(), i);
     bottle.onTapped = [self = RefAs<Field>()](int index) {
+      // A tap handled in the frame the game was quit finds the board gone.
       if (auto* field = self.Get()) field->OnClickBottle(index);
     };
     bottle.SetData(board_.bottles()[static_cast<size_t>(i)]);
@@ -118,9 +116,10 @@ void Field::LayOut() {
 void Field::ClearData() {
   StopAllRoutines();
   ++pourSerial_;
-  if (auto* stream = line.Get()) stream->gameObject().SetActive(false);
+  line->gameObject().SetActive(false);
   HideEffect(false);
   bottleSelected1_ = -1;
+  // The bottles are made here, not linked; one may already be on its way out with the game.
   for (auto& ref : listBottle)
     if (auto* bottle = ref.Get()) scene().Destroy(bottle->gameObject());
   listBottle.clear();
@@ -168,7 +167,7 @@ engine::Routine Field::PourAnim(int start, int end, PourCheck check, int serial)
   Bottle* target = BottleAt(end);
   if (!source || !target) co_return;
   auto& tweens = engine().Get<engine::TweenManager>();
-  if (auto* sound = soundManager.Get()) sound->PlaySound(SoundName::Pour_liquid, 1.2f);
+  soundManager->PlaySound(SoundName::Pour_liquid, 1.2f);
 
   // Coming from the left the bottle tips clockwise, from the right the other way, mouth first.
   const float side = source->home.x <= target->home.x ? 1.0f : -1.0f;
@@ -183,23 +182,21 @@ engine::Routine Field::PourAnim(int start, int end, PourCheck check, int serial)
   source->Keep(tweens.DOLocalRotate(source->transform(), {0.0f, 0.0f, tilt}, kTilt));
   // The liquid shrinks as it runs out. It tips with its glass: with nothing to clip it, liquid
   // turned level would stick out of the glass.
-  if (auto* water = source->water.Get()) source->Keep(tweens.DOScale(water->transform(), kWaterScale, kTilt));
-  if (auto* stream = line.Get()) {
-    const float top = target->home.y + kMouthAbove;
-    const float bottom = target->SlotPosition(std::max(check.posEnd, 0)).y;
-    stream->SetColor(ToEngineColor(check.colorSelect1));
-    if (auto* rect = RectOf(*stream)) {
-      rect->SetAnchoredPosition({target->home.x, (top + bottom) / 2.0f});
-      rect->SetSizeDelta({10.0f, std::max(top - bottom, 0.0f)});
-    }
-    stream->transform().SetAsLastSibling();
-    stream->gameObject().SetActive(check.Moves() > 0);
+  source->Keep(tweens.DOScale(source->water->transform(), kWaterScale, kTilt));
+  const float top = target->home.y + kMouthAbove;
+  const float bottom = target->SlotPosition(std::max(check.posEnd, 0)).y;
+  line->SetColor(ToEngineColor(check.colorSelect1));
+  if (auto* rect = RectOf(*line)) {
+    rect->SetAnchoredPosition({target->home.x, (top + bottom) / 2.0f});
+    rect->SetSizeDelta({10.0f, std::max(top - bottom, 0.0f)});
   }
+  line->transform().SetAsLastSibling();
+  line->gameObject().SetActive(check.Moves() > 0);
 
   co_await engine::WaitForSeconds(kPourHold);
   if (serial == pourSerial_) {
-    if (auto* sound = soundManager.Get()) sound->StopSound();
-    if (auto* stream = line.Get()) stream->gameObject().SetActive(false);
+    soundManager->StopSound();
+    line->gameObject().SetActive(false);
   }
   // Back to the place the layout gave it, unless a later pour already took the bottle again.
   source = BottleAt(start);
@@ -207,10 +204,8 @@ engine::Routine Field::PourAnim(int start, int end, PourCheck check, int serial)
     source->KillMotion();
     if (auto* rect = RectOf(*source)) source->Keep(tweens.DOAnchorPos(*rect, source->home, kReturn));
     source->Keep(tweens.DOLocalRotate(source->transform(), {0.0f, 0.0f, 0.0f}, kReturn));
-    if (auto* water = source->water.Get()) {
-      source->Keep(tweens.DOLocalRotate(water->transform(), {0.0f, 0.0f, 0.0f}, kReturn));
-      source->Keep(tweens.DOScale(water->transform(), 1.0f, kReturn));
-    }
+    source->Keep(tweens.DOLocalRotate(source->water->transform(), {0.0f, 0.0f, 0.0f}, kReturn));
+    source->Keep(tweens.DOScale(source->water->transform(), 1.0f, kReturn));
   }
   co_await engine::WaitForSeconds(kResultWait);
   CheckWinLose(true);
@@ -231,13 +226,11 @@ engine::Routine Field::OnMoveComplete(int start, int end) {
 
 void Field::CheckWinLose(bool isEndAnim) {
   if (!isEndAnim) return;
-  auto* panels = sceneManager.Get();
-  if (!panels) return;
   // A completing pour that also leaves no move has won.
   if (board_.isWin())
-    panels->ShowWin();
+    sceneManager->ShowWin();
   else if (board_.isLose())
-    panels->ShowLose();
+    sceneManager->ShowLose();
 }
 
 void Field::Freeze(bool isFreeze) {
@@ -247,24 +240,36 @@ void Field::Freeze(bool isFreeze) {
 }
 
 void Field::PlayEffect(engine::Vector2 at) {
-  auto* sparkle = sparkle1.Get();
-  if (!sparkle) return;
-  if (auto* rect = RectOf(*sparkle)) rect->SetAnchoredPosition({at.x, at.y + 40.0f});
-  sparkle->transform().SetAsLastSibling();
-  sparkle->gameObject().SetActive(true);
-  sparkle->transform().SetLocalScale({0.3f, 0.3f, 1.0f});
-  engine().Get<engine::TweenManager>().DOScale(sparkle->transform(), 1.0f, 0.3f).SetEase(engine::Ease::OutBack);
+  engine::ui::Image& sparkle = *sparkle1;
+  if (auto* rect = RectOf(sparkle)) rect->SetAnchoredPosition({at.x, at.y + 40.0f});
+  sparkle.transform().SetAsLastSibling();
+  sparkle.gameObject().SetActive(true);
+  sparkle.transform().SetLocalScale({0.3f, 0.3f, 1.0f});
+  engine().Get<engine::TweenManager>().DOScale(sparkle.transform(), 1.0f, 0.3f).SetEase(engine::Ease::OutBack);
 }
 
 void Field::HideEffect(bool isHide) {
-  if (auto* sparkle = sparkle1.Get()) sparkle->gameObject().SetActive(isHide);
+  sparkle1->gameObject().SetActive(isHide);
 }
 
 void Field::ReportAndPlayOn(bool won) { attempt->ReportOutcome(won, Communication::AfterReport::PlaysOn); }
 
 void Field::backToMainGame() {
   attempt->ReportOutcome(false, Communication::AfterReport::Leaves);
+  // The report may have ended the instance already (a bridge that destroys it on every report).
   if (auto* panel = panelGame.Get()) scene().Destroy(*panel);
+}
+
+void Field::RequiredLinks(engine::LinkList& links) {
+  links.Add("gameField", gameField);
+  links.Add("levelTxt", levelTxt);
+  links.Add("messageTxt", messageTxt);
+  links.Add("line", line);
+  links.Add("sparkle1", sparkle1);
+  links.Add("sceneManager", sceneManager);
+  links.Add("soundManager", soundManager);
+  links.Add("panelGame", panelGame);
+  links.Add("attempt", attempt);
 }
 
 }  // namespace WaterSort

@@ -31,6 +31,8 @@ inline constexpr const char* kLevelsAddress = "WaterSort/Levels";
 
 class Field : public engine::Component {
  public:
+  void RequiredLinks(engine::LinkList& links) override;
+
   static constexpr float kSelectScale = 1.1f;
   static constexpr float kSelectTime = 0.1f;
   static constexpr float kToTarget = 0.2f;
@@ -41,7 +43,8 @@ class Field : public engine::Component {
   static constexpr float kMoveComplete = 0.6f;
   static constexpr float kResult = kPourHold + kResultWait;
 
-  // Set by the template.
+  // Set by the template, always: listed in RequiredLinks, checked once when the template is built,
+  // then used as they are.
   engine::Ref<engine::GameObject> gameField;  // the bottles' parent
   engine::Ref<engine::ui::Text> levelTxt;
   engine::Ref<engine::ui::Text> messageTxt;  // says when the levels cannot be played

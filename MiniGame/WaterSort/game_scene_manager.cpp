@@ -3,83 +3,79 @@
 #include "MiniGame/WaterSort/field.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/links.h"
 #include "engine/log/log.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"
 
 namespace WaterSort {
 
-namespace {
-
-void SetShown(engine::Ref<engine::GameObject>& object, bool shown) {
-  if (auto* o = object.Get()) o->SetActive(shown);
-}
-
-}  // namespace
-
-void GameSceneManager::ShowWin() { SetShown(popupWin, true); }
-void GameSceneManager::ShowLose() { SetShown(popupLose, true); }
+void GameSceneManager::ShowWin() { popupWin->SetActive(true); }
+void GameSceneManager::ShowLose() { popupLose->SetActive(true); }
 
 void GameSceneManager::HidePanels() {
-  SetShown(popupWin, false);
-  SetShown(popupLose, false);
-  SetShown(popupSelectLevel, false);
-  SetShown(popupMenu, false);
+  popupWin->SetActive(false);
+  popupLose->SetActive(false);
+  popupSelectLevel->SetActive(false);
+  popupMenu->SetActive(false);
 }
 
 void GameSceneManager::OnClickReset() {
-  SetShown(popupMenu, false);
-  if (auto* board = field.Get()) board->Rebuild();
+  popupMenu->SetActive(false);
+  field->Rebuild();
 }
 
 void GameSceneManager::OnClickSelectLevel() {
-  SetShown(popupSelectLevel, true);
-  if (auto* board = field.Get()) board->ClearData();
+  popupSelectLevel->SetActive(true);
+  field->ClearData();
 }
 
 void GameSceneManager::OnClickCloseSelectLevel() {
-  SetShown(popupSelectLevel, false);
+  popupSelectLevel->SetActive(false);
   // Opening the picker cleared the board.
-  if (auto* board = field.Get()) board->Rebuild();
+  field->Rebuild();
 }
 
 void GameSceneManager::OnClickNextLevel() {
-  SetShown(popupWin, false);
-  auto* board = field.Get();
-  if (!board) return;
-  ++board->currentLevel;
-  board->Rebuild();
-  board->ReportAndPlayOn(true);
+  popupWin->SetActive(false);
+  ++field->currentLevel;
+  field->Rebuild();
+  field->ReportAndPlayOn(true);
 }
 
 void GameSceneManager::OnClickTryAgain() {
-  SetShown(popupLose, false);
-  auto* board = field.Get();
-  if (!board) return;
-  board->Rebuild();
-  board->ReportAndPlayOn(false);
+  popupLose->SetActive(false);
+  field->Rebuild();
+  field->ReportAndPlayOn(false);
 }
 
 void GameSceneManager::OnClickQuit() {
-  if (auto* board = field.Get()) board->backToMainGame();
+  field->backToMainGame();
 }
 
 void GameSceneManager::OnClickSetting() {
   StartRoutine(SettingBtnAnim());
-  if (auto* menu = popupMenu.Get()) menu->SetActive(!menu->activeSelf());
+  popupMenu->SetActive(!popupMenu->activeSelf());
 }
 
 engine::Routine GameSceneManager::SettingBtnAnim() {
-  auto* button = SettingBtn.Get();
-  if (!button) co_return;
-  button->SetInteractable(false);
+  SettingBtn->SetInteractable(false);
   // Where the button stands is kept as a flag, so rounding in the rotation cannot leave it stuck.
   engine::LogInfo(std::string("Z : ") + (settingTurned_ ? "1" : "0"));
   settingTurned_ = !settingTurned_;
-  engine().Get<engine::TweenManager>().DOLocalRotate(button->transform(), {0.0f, 0.0f, settingTurned_ ? 180.0f : 0.0f},
+  engine().Get<engine::TweenManager>().DOLocalRotate(SettingBtn->transform(), {0.0f, 0.0f, settingTurned_ ? 180.0f : 0.0f},
                                                       kSettingTurn);
   co_await engine::WaitForSeconds(kSettingLock);
-  if (auto* again = SettingBtn.Get()) again->SetInteractable(true);
+  SettingBtn->SetInteractable(true);
+}
+
+void GameSceneManager::RequiredLinks(engine::LinkList& links) {
+  links.Add("popupWin", popupWin);
+  links.Add("popupLose", popupLose);
+  links.Add("popupSelectLevel", popupSelectLevel);
+  links.Add("popupMenu", popupMenu);
+  links.Add("SettingBtn", SettingBtn);
+  links.Add("field", field);
 }
 
 }  // namespace WaterSort

@@ -18,10 +18,13 @@ class Field;
 
 class GameSceneManager : public engine::Component {
  public:
+  void RequiredLinks(engine::LinkList& links) override;
+
   static constexpr float kSettingTurn = 0.5f;
   static constexpr float kSettingLock = 0.6f;
 
-  // Set by the template.
+  // Set by the template, always: listed in RequiredLinks, checked once when the template is built,
+  // then used as they are.
   engine::Ref<engine::GameObject> popupWin;
   engine::Ref<engine::GameObject> popupLose;
   engine::Ref<engine::GameObject> popupSelectLevel;

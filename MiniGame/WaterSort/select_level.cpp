@@ -4,6 +4,7 @@
 
 #include "MiniGame/WaterSort/field.h"
 #include "engine/core/game_object.h"
+#include "engine/core/links.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -12,34 +13,33 @@
 namespace WaterSort {
 
 void LevelBtn::SetLevelText(const std::string& text) {
-  if (auto* label = levelTxt.Get()) label->SetText(text);
+  levelTxt->SetText(text);
   int value = 0;
   if (std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc()) level = value;
 }
 
 void LevelBtn::OnClick() {
-  if (auto* picker = popupSelectLevel.Get()) picker->SetActive(false);
-  if (auto* menu = popupMenu.Get()) menu->SetActive(false);
-  if (auto* board = field.Get()) board->PickLevel(level);
+  popupSelectLevel->SetActive(false);
+  popupMenu->SetActive(false);
+  field->PickLevel(level);
 }
 
 void SelectLevel::ClearData() {
   listBtn.clear();
-  if (auto* parent = content.Get()) scene().DestroyChildren(parent->transform());
+  scene().DestroyChildren(content->transform());
 }
 
 void SelectLevel::OnEnable() {
   ClearData();
-  auto* parent = content.Get();
-  auto* board = field.Get();
-  if (!parent || !board || !board->levels()) return;
+  // Levels that could not be read leave the picker empty; the board says why.
+  if (!field->levels()) return;
   constexpr int kColumns = 5;
   const engine::Vector2 topLeft{0.5f, 1.0f};
   int i = 0;
-  for (const LevelData& data : board->levels()->listLevels) {
+  for (const LevelData& data : field->levels()->listLevels) {
     const float x = -200.0f + 100.0f * static_cast<float>(i % kColumns);
     const float y = -40.0f - 84.0f * static_cast<float>(i / kColumns);
-    auto& button = widgets::TextButton(scene(), parent->transform(), "Level" + std::to_string(i), topLeft, {x, y}, {88.0f, 70.0f},
+    auto& button = widgets::TextButton(scene(), content->transform(), "Level" + std::to_string(i), topLeft, {x, y}, {88.0f, 70.0f},
                                        "ui_button", "", 28.0f);
     auto& levelBtn = button.gameObject().AddComponent<LevelBtn>();
     levelBtn.levelTxt = button.gameObject().transform().Find("Text")->gameObject().GetComponent<engine::ui::Text>()->RefAs<engine::ui::Text>();
@@ -52,6 +52,19 @@ void SelectLevel::OnEnable() {
     listBtn.push_back(levelBtn.RefAs<LevelBtn>());
     ++i;
   }
+}
+
+void LevelBtn::RequiredLinks(engine::LinkList& links) {
+  links.Add("levelTxt", levelTxt);
+  links.Add("field", field);
+  links.Add("popupSelectLevel", popupSelectLevel);
+  links.Add("popupMenu", popupMenu);
+}
+
+void SelectLevel::RequiredLinks(engine::LinkList& links) {
+  links.Add("content", content);
+  links.Add("field", field);
+  links.Add("popupMenu", popupMenu);
 }
 
 }  // namespace WaterSort

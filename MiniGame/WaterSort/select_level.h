@@ -21,6 +21,9 @@ class Field;
 
 class LevelBtn : public engine::Component {
  public:
+  void RequiredLinks(engine::LinkList& links) override;
+
+  // Set by the picker that makes the button, always.
   engine::Ref<engine::ui::Text> levelTxt;
   engine::Ref<Field> field;
   engine::Ref<engine::GameObject> popupSelectLevel;
@@ -35,7 +38,10 @@ class LevelBtn : public engine::Component {
 
 class SelectLevel : public engine::Component {
  public:
-  // Set by the template.
+  void RequiredLinks(engine::LinkList& links) override;
+
+  // Set by the template, always: listed in RequiredLinks, checked once when the template is built,
+  // then used as they are.
   engine::Ref<engine::GameObject> content;
   engine::Ref<Field> field;
   engine::Ref<engine::GameObject> popupMenu;
