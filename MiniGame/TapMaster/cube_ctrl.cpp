@@ -9,6 +9,7 @@
 #include "MiniGame/TapMaster/level_manager.h"
 #include "MiniGame/TapMaster/sound_manager.h"
 #include "engine/core/engine.h"
+#include "engine/core/links.h"
 #include "engine/core/random.h"
 #include "engine/log/log.h"
 
@@ -49,12 +50,10 @@ void CubeCtrl::SpawnCube(const LevelData& level) {
   ResetMap();
   const auto& cubes = block_.cubes();
   if (!cubes.empty()) camTarget_ = (CubeWorldHome(cubes.front()) + CubeWorldHome(cubes.back())) * 0.5f;
-  if (auto* camera = cameraController.Get()) {
-    camera->target = camTarget_;
-    // Far enough back that the largest side fills about half the view.
-    const float side = static_cast<float>(std::max({level.countX, level.countY, level.countZ})) * (1.0f - spacing);
-    camera->distanceFromTarget = 2.0f + side * 2.2f;
-  }
+  cameraController->target = camTarget_;
+  // Far enough back that the largest side fills about half the view.
+  const float side = static_cast<float>(std::max({level.countX, level.countY, level.countZ})) * (1.0f - spacing);
+  cameraController->distanceFromTarget = 2.0f + side * 2.2f;
 }
 
 void CubeCtrl::ResetMap() {
@@ -81,17 +80,15 @@ void CubeCtrl::DrawRayCast(int id) {
   const TapResult result = block_.Tap(id);
   if (result == TapResult::Ignored || result == TapResult::Blocked) return;
   if (result == TapResult::Flew) {
-    if (auto* sound = soundManager.Get()) sound->PlayRandomSound();
+    soundManager->PlayRandomSound();
     velocities_[static_cast<size_t>(id)] = ToVector(block_.cubes()[static_cast<size_t>(id)].direction) * (speed * kPushToSpeed);
   } else {
-    if (auto* scene = sceneManager.Get()) scene->ShowSelectUI(false);
-    if (auto* sound = soundManager.Get()) sound->PlaySound(SoundName::Cast_Spell, 0.4f);
+    sceneManager->ShowSelectUI(false);
+    soundManager->PlaySound(SoundName::Cast_Spell, 0.4f);
     hideFx_.push_back({positions_[static_cast<size_t>(id)], engine().time().time()});
   }
-  if (auto* level = levelManager.Get()) {
-    level->SetTextSpellAmount();
-    level->CheckWin();
-  }
+  levelManager->SetTextSpellAmount();
+  levelManager->CheckWin();
 }
 
 void CubeCtrl::CastSpell() { block_.ArmSpell(); }
@@ -109,6 +106,13 @@ void CubeCtrl::Update() {
   for (size_t i = 0; i < positions_.size(); ++i)
     if (block_.cubes()[i].state == CubeState::Flying && CubeShown(static_cast<int>(i)))
       positions_[i] = positions_[i] + velocities_[i] * dt;
+}
+
+void CubeCtrl::RequiredLinks(engine::LinkList& links) {
+  links.Add("levelManager", levelManager);
+  links.Add("sceneManager", sceneManager);
+  links.Add("soundManager", soundManager);
+  links.Add("cameraController", cameraController);
 }
 
 }  // namespace TapMaster

@@ -22,7 +22,7 @@ class CubeCtrl : public engine::Component {
   float speed = 400.0f;    // the push of a freed cube
   float flightRange = 40.0f;  // a cube this far from the block is out of the picture
   float hideFxSeconds = 0.5f;  // how long the burst of a spelled cube lasts
-  // Set by the template.
+  // Set by the template, always: checked once when it is built, then used as they are.
   engine::Ref<LevelManager> levelManager;
   engine::Ref<GameSceneManager> sceneManager;
   engine::Ref<SoundManager> soundManager;
@@ -36,6 +36,8 @@ class CubeCtrl : public engine::Component {
   void TapCube(int id);
   void CastSpell();
   void CancelSpell();
+
+  void RequiredLinks(engine::LinkList& links) override;
 
   const CubeBlock& block() const { return block_; }
   bool isSpellReady() const { return block_.spellReady(); }

@@ -3,6 +3,7 @@
 #include "MiniGame/TapMaster/camera_controller.h"
 #include "MiniGame/TapMaster/cube_ctrl.h"
 #include "engine/core/engine.h"
+#include "engine/core/links.h"
 #include "engine/input/input.h"
 
 namespace TapMaster {
@@ -28,10 +29,8 @@ void AddArrow(std::vector<Quad3D>& quads, Vector3 centre, float half, Vector3 no
 }  // namespace
 
 engine::render::CameraView CubeView::ViewOfRect() const {
-  const CameraController* camera = cameraController.Get();
   const engine::Vector2 size{rect_.width > 1.0f ? rect_.width : 1.0f, rect_.height > 1.0f ? rect_.height : 1.0f};
-  if (!camera) return engine::render::PerspectiveView({0, 0, -10}, engine::Quaternion::Identity(), 60.0f, size);
-  return camera->View(size);
+  return cameraController->View(size);
 }
 
 void CubeView::BuildBoxes(std::vector<engine::render::Box3D>& boxes, std::vector<int>& ids, bool pictures,
@@ -39,7 +38,6 @@ void CubeView::BuildBoxes(std::vector<engine::render::Box3D>& boxes, std::vector
   boxes.clear();
   ids.clear();
   const CubeCtrl* cubes = cubeCtrl.Get();
-  if (!cubes) return;
   const float size = cubes->cubeSize;
   for (const Cube& cube : cubes->block().cubes()) {
     if (!cubes->CubeShown(cube.ID) || (homeOnly && cube.state != CubeState::Home)) continue;
@@ -95,9 +93,7 @@ int CubeView::CubeAt(engine::Vector2 screen) const {
 }
 
 engine::Vector2 CubeView::ScreenPointOf(int id) const {
-  const CubeCtrl* cubes = cubeCtrl.Get();
-  if (!cubes) return {};
-  const Vector3 s = ViewOfRect().WorldToScreen(cubes->CubePosition(id));
+  const Vector3 s = ViewOfRect().WorldToScreen(cubeCtrl->CubePosition(id));
   return {s.x + rect_.x, s.y + rect_.y};
 }
 
@@ -107,10 +103,14 @@ void CubeView::OnPointerUp(engine::ui::PointerEventData& data) {
   const int released = CubeAt(data.position);
   const int pressed = pressed_;
   pressed_ = -1;
-  if (pressed >= 0 && released == pressed)
-    if (auto* cubes = cubeCtrl.Get()) cubes->TapCube(pressed);
+  if (pressed >= 0 && released == pressed) cubeCtrl->TapCube(pressed);
 }
 
 void CubeView::Update() { hovered_ = CubeAt(engine().Get<engine::Input>().mousePosition()); }
+
+void CubeView::RequiredLinks(engine::LinkList& links) {
+  links.Add("cubeCtrl", cubeCtrl);
+  links.Add("cameraController", cameraController);
+}
 
 }  // namespace TapMaster

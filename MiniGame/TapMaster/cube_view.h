@@ -16,7 +16,7 @@ class CubeCtrl;
 
 class CubeView : public engine::ui::Graphic, public engine::ui::IPointerDownHandler, public engine::ui::IPointerUpHandler {
  public:
-  // Set by the template.
+  // Set by the template, always: checked once when it is built, then used as they are.
   engine::Ref<CubeCtrl> cubeCtrl;
   engine::Ref<CameraController> cameraController;
   engine::Color cubeColor = engine::Color::White();
@@ -37,6 +37,8 @@ class CubeView : public engine::ui::Graphic, public engine::ui::IPointerDownHand
   void AddDrawItems(const engine::ui::GraphicDrawContext& context, engine::render::DrawList& list) override;
   void OnPointerDown(engine::ui::PointerEventData& data) override;
   void OnPointerUp(engine::ui::PointerEventData& data) override;
+
+  void RequiredLinks(engine::LinkList& links) override;
 
  protected:
   void Update() override;

@@ -2,6 +2,7 @@
 
 #include "MiniGame/TapMaster/cube_ctrl.h"
 #include "MiniGame/TapMaster/level_manager.h"
+#include "engine/core/links.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 
@@ -12,26 +13,23 @@ engine::Event<> GameSceneManager::OnClickCancelSpell;
 
 void GameSceneManager::OnClickNextLevel() {
   ShowWin(false);
-  if (auto* level = levelManager.Get()) {
-    level->SetTextLevel();
-    level->CreateLevel();
-  }
+  levelManager->SetTextLevel();
+  levelManager->CreateLevel();
   attempt->ReportOutcome(true, Communication::AfterReport::PlaysOn);
 }
 
 void GameSceneManager::OnClickTryAgain() {
+  // A block cannot be lost: the template makes no lose panel.
   if (auto* lose = popupLose.Get()) lose->SetActive(false);
 }
 
 void GameSceneManager::OnClickBackBtn() {
   attempt->ReportOutcome(false, Communication::AfterReport::Leaves);
-  if (auto* panel = gamePanel.Get()) scene().Destroy(*panel);
+  scene().Destroy(*gamePanel);
 }
 
 void GameSceneManager::OnClickDelete() {
-  const LevelManager* level = levelManager.Get();
-  const CubeCtrl* cubes = level ? level->cubeCtrl.Get() : nullptr;
-  if (!cubes || cubes->block().spellAmount() <= 0) {
+  if (levelManager->cubeCtrl->block().spellAmount() <= 0) {
     SetDeleteClickable(false);
     return;
   }
@@ -45,19 +43,27 @@ void GameSceneManager::OnClickCancel() {
 }
 
 void GameSceneManager::ResetMap() {
-  if (auto* level = levelManager.Get()) level->ResetMap();
+  levelManager->ResetMap();
 }
 
 void GameSceneManager::ShowWin(bool shown) {
-  if (auto* win = popupWin.Get()) win->SetActive(shown);
+  popupWin->SetActive(shown);
 }
 
 void GameSceneManager::ShowSelectUI(bool shown) {
-  if (auto* select = SelectUI.Get()) select->SetActive(shown);
+  SelectUI->SetActive(shown);
 }
 
 void GameSceneManager::SetDeleteClickable(bool clickable) {
-  if (auto* button = deleteBtn.Get()) button->SetInteractable(clickable);
+  deleteBtn->SetInteractable(clickable);
+}
+
+void GameSceneManager::RequiredLinks(engine::LinkList& links) {
+  links.Add("popupWin", popupWin);
+  links.Add("deleteBtn", deleteBtn);
+  links.Add("SelectUI", SelectUI);
+  links.Add("gamePanel", gamePanel);
+  links.Add("levelManager", levelManager);
 }
 
 }  // namespace TapMaster

@@ -24,7 +24,8 @@ class GameSceneManager : public engine::Component {
   static engine::Event<> OnClickSpell;
   static engine::Event<> OnClickCancelSpell;
 
-  // Set by the template.
+  // Set by the template, always (but the lose panel, which it never makes): checked once when it
+  // is built, then used as they are. The attempt is the host's, opened at the hand-over.
   engine::Ref<engine::GameObject> popupWin;
   engine::Ref<engine::GameObject> popupLose;
   engine::Ref<engine::ui::Button> deleteBtn;
@@ -43,6 +44,8 @@ class GameSceneManager : public engine::Component {
   void ShowWin(bool shown);
   void ShowSelectUI(bool shown);
   void SetDeleteClickable(bool clickable);
+
+  void RequiredLinks(engine::LinkList& links) override;
 };
 
 }  // namespace TapMaster

@@ -19,7 +19,7 @@ class LevelManager : public engine::Component {
  public:
   int32_t currentLevel = 0;
   bool isWin = false;
-  // Set by the template.
+  // Set by the template, always: checked once when it is built, then used as they are.
   engine::Ref<engine::ui::Text> levelTxt;
   engine::Ref<engine::ui::Text> spellAmountTxt;
   engine::Ref<CubeCtrl> cubeCtrl;
@@ -30,6 +30,8 @@ class LevelManager : public engine::Component {
   void CheckWin();
   void SetTextLevel();
   void SetTextSpellAmount();
+
+  void RequiredLinks(engine::LinkList& links) override;
 
  protected:
   void Start() override;
