@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/links.h"
 #include "engine/core/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -31,9 +32,7 @@ engine::ui::Image& Overlay(engine::Scene& scene, engine::GameObject& cell, const
   return image;
 }
 
-void SetShown(const engine::Ref<engine::ui::Image>& image, bool on) {
-  if (auto* i = image.Get()) i->gameObject().SetActive(on);
-}
+void SetShown(const engine::Ref<engine::ui::Image>& image, bool on) { image->gameObject().SetActive(on); }
 
 }  // namespace
 
@@ -56,10 +55,16 @@ void GridSquare::DeactivateSquare() {
 }
 
 void GridSquare::SetImage(int mode) {
-  if (auto* image = normalImage.Get()) image->SetColor(kBase[mode & 1]);
+  normalImage->SetColor(kBase[mode & 1]);
 }
 
 void GridSquare::SetHover(bool on) { SetShown(hoverImage, on); }
+
+void GridSquare::RequiredLinks(engine::LinkList& links) {
+  links.Add("normalImage", normalImage);
+  links.Add("hoverImage", hoverImage);
+  links.Add("activeImage", activeImage);
+}
 
 void GridManager::CreateGrid() {
   if (!gridSquares_.empty()) return;
@@ -68,6 +73,7 @@ void GridManager::CreateGrid() {
   const float pitch = Pitch();
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < columns; ++c) {
+      engine::BuildScope build(scene());  // the cell's links are checked as it is made
       engine::GameObject& cell =
           scene().CreateObject("Cell " + std::to_string(r) + " " + std::to_string(c), &transform());
       auto& rect = cell.AddComponent<engine::ui::RectTransform>();

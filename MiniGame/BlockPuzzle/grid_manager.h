@@ -18,6 +18,7 @@ namespace BlockPuzzle {
 
 class GridSquare : public engine::Component {
  public:
+  // Set by the grid as it makes the cell, always: checked once, then used as they are.
   engine::Ref<engine::ui::Image> normalImage;
   engine::Ref<engine::ui::Image> hoverImage;
   engine::Ref<engine::ui::Image> activeImage;
@@ -28,6 +29,8 @@ class GridSquare : public engine::Component {
   void SetImage(int mode);
   void SetHover(bool on);
   bool CanBePlaced() const { return canBePlaced_; }
+
+  void RequiredLinks(engine::LinkList& links) override;
 
  private:
   bool canBePlaced_ = true;

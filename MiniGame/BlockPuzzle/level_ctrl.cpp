@@ -5,13 +5,14 @@
 
 #include "MiniGame/BlockPuzzle/shape_manager.h"
 #include "engine/assets/asset_loader.h"
+#include "engine/core/links.h"
 #include "engine/log/log.h"
 #include "engine/ui/text.h"
 
 namespace BlockPuzzle {
 
 void LevelCtrl::ChooseLevel(int32_t id) {
-  if (auto* title = titleText.Get()) title->SetText("Level " + std::to_string(id));
+  titleText->SetText("Level " + std::to_string(id));
   StartRoutine(LoadAndStart(id));
 }
 
@@ -23,8 +24,6 @@ engine::Routine LevelCtrl::LoadAndStart(int32_t id) {
   co_await engine::WaitFor(shapes);
   co_await engine::WaitFor(levels);
   loading_ = false;
-  ShapeManager* manager = shapeManager.Get();
-  if (!manager) co_return;
   std::string why;
   if (!shapes.Result()) why = std::string(kShapesAddress) + " did not load: " + shapes.OperationException();
   if (why.empty() && !levels.Result()) why = std::string(kLevelsAddress) + " did not load: " + levels.OperationException();
@@ -40,10 +39,15 @@ engine::Routine LevelCtrl::LoadAndStart(int32_t id) {
   }
   if (!why.empty()) {
     engine::LogError("Block puzzle: level " + std::to_string(id) + " not started: " + why);
-    manager->FailLevel();
+    shapeManager->FailLevel();
     co_return;
   }
-  manager->ChooseLevel(level_);
+  shapeManager->ChooseLevel(level_);
+}
+
+void LevelCtrl::RequiredLinks(engine::LinkList& links) {
+  links.Add("shapeManager", shapeManager);
+  links.Add("titleText", titleText);
 }
 
 }  // namespace BlockPuzzle

@@ -31,10 +31,14 @@ struct LevelFile {
 
 class LevelCtrl : public engine::Component {
  public:
+  // Set by the template, always: checked once when it is built, then used as they are. The
+  // manager shares this object, so the loading routine, stopped with it, never outlives it.
   engine::Ref<ShapeManager> shapeManager;
   engine::Ref<engine::ui::Text> titleText;
 
   void ChooseLevel(int32_t id);
+
+  void RequiredLinks(engine::LinkList& links) override;
 
   // The authored level being played; null before it is read.
   std::shared_ptr<const LevelDefinition> level() const { return level_; }

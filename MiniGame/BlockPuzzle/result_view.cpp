@@ -1,20 +1,22 @@
 #include "MiniGame/BlockPuzzle/result_view.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/links.h"
 
 namespace BlockPuzzle {
 
 void ResultView::SetUp() {
-  if (auto* shown = view.Get()) shown->SetActive(false);
+  view->SetActive(false);
 }
 
 void ResultView::Show() {
-  if (auto* shown = view.Get()) shown->SetActive(true);
+  view->SetActive(true);
 }
 
 bool ResultView::IsShown() const {
-  const auto* shown = view.Get();
-  return shown && shown->activeSelf();
+  return view->activeSelf();
 }
+
+void ResultView::RequiredLinks(engine::LinkList& links) { links.Add("view", view); }
 
 }  // namespace BlockPuzzle

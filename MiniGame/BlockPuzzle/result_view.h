@@ -8,11 +8,14 @@ namespace BlockPuzzle {
 
 class ResultView : public engine::Component {
  public:
+  // Set by the template, always: checked once when it is built, then used as it is.
   engine::Ref<engine::GameObject> view;
 
   void SetUp();
   void Show();
   bool IsShown() const;
+
+  void RequiredLinks(engine::LinkList& links) override;
 };
 
 }  // namespace BlockPuzzle

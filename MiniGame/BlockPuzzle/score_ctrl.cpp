@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/core/links.h"
 #include "engine/log/log.h"
 #include "engine/storage/prefs_store.h"
 #include "engine/ui/text.h"
@@ -20,15 +21,15 @@ void ScoreCtrl::AddScore(int32_t amount) {
 void ScoreCtrl::ResetValue() {
   score = 0;
   highScore = engine().prefs().GetInt(kHighScoreKey, 0);
-  if (auto* text = scoreText.Get()) text->SetText("Score: " + std::to_string(score));
-  if (auto* text = highScoreText.Get()) text->SetText("High Score: " + std::to_string(highScore));
+  scoreText->SetText("Score: " + std::to_string(score));
+  highScoreText->SetText("High Score: " + std::to_string(highScore));
   engine::LogInfo("Block puzzle high score: " + std::to_string(highScore));
 }
 
 void ScoreCtrl::ChangeText() {
-  if (auto* text = scoreText.Get()) text->SetText("Score: " + std::to_string(score));
+  scoreText->SetText("Score: " + std::to_string(score));
   ChangeHighScore();
-  if (auto* text = highScoreText.Get()) text->SetText("High Score: " + std::to_string(highScore));
+  highScoreText->SetText("High Score: " + std::to_string(highScore));
 }
 
 void ScoreCtrl::ChangeHighScore() {
@@ -39,6 +40,11 @@ void ScoreCtrl::ChangeHighScore() {
   // Written only when it differs: the same value every frame would change nothing.
   auto& prefs = engine().prefs();
   if (!prefs.HasKey(kHighScoreKey) || prefs.GetInt(kHighScoreKey, 0) != highScore) prefs.SetInt(kHighScoreKey, highScore);
+}
+
+void ScoreCtrl::RequiredLinks(engine::LinkList& links) {
+  links.Add("scoreText", scoreText);
+  links.Add("highScoreText", highScoreText);
 }
 
 }  // namespace BlockPuzzle

@@ -17,7 +17,7 @@ class ScoreCtrl : public engine::Component {
  public:
   static constexpr const char* kHighScoreKey = "HighScore";
 
-  // Set by the template.
+  // Set by whatever builds the line, always: checked once when it is built, then used as they are.
   engine::Ref<engine::ui::Text> scoreText;
   engine::Ref<engine::ui::Text> highScoreText;
 
@@ -28,6 +28,8 @@ class ScoreCtrl : public engine::Component {
   void AddScore(int32_t amount);
   // Score 0, the high score read from the store (0 when absent), both shown.
   void ResetValue();
+
+  void RequiredLinks(engine::LinkList& links) override;
 
  protected:
   void Awake() override { ResetValue(); }

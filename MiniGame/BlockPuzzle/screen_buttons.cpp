@@ -1,14 +1,24 @@
 #include "MiniGame/BlockPuzzle/screen_buttons.h"
 
+#include "engine/core/game_object.h"
+#include "engine/core/links.h"
+
 namespace BlockPuzzle {
 
 void BackButtonCtrl::Back() {
-  if (auto* select = levelSelect.Get()) select->SetActive(true);
+  levelSelect->SetActive(true);
 }
 
 void ExitButtonCtrl::Back() {
-  if (auto* window = currentWindow.Get()) window->SetActive(false);
-  if (auto* select = levelSelect.Get()) select->SetActive(true);
+  currentWindow->SetActive(false);
+  levelSelect->SetActive(true);
+}
+
+void BackButtonCtrl::RequiredLinks(engine::LinkList& links) { links.Add("levelSelect", levelSelect); }
+
+void ExitButtonCtrl::RequiredLinks(engine::LinkList& links) {
+  links.Add("levelSelect", levelSelect);
+  links.Add("currentWindow", currentWindow);
 }
 
 }  // namespace BlockPuzzle

@@ -7,12 +7,15 @@
 
 namespace BlockPuzzle {
 
+// The screens that hold them set their links, always: checked once when built, then used as they are.
 class BackButtonCtrl : public engine::Component {
  public:
   engine::Ref<engine::GameObject> levelSelect;
 
   // Shows the level chooser.
   void Back();
+
+  void RequiredLinks(engine::LinkList& links) override;
 };
 
 class ExitButtonCtrl : public engine::Component {
@@ -22,6 +25,8 @@ class ExitButtonCtrl : public engine::Component {
 
   // Hides the window it sits in and shows the level chooser.
   void Back();
+
+  void RequiredLinks(engine::LinkList& links) override;
 };
 
 }  // namespace BlockPuzzle

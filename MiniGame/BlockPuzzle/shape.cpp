@@ -1,6 +1,7 @@
 #include "MiniGame/BlockPuzzle/shape.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/links.h"
 #include "engine/core/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -17,7 +18,12 @@ constexpr engine::Color kRed = {0.90f, 0.22f, 0.22f, 0.85f};
 void SquareShape::SetUp() { SetRed(false); }
 
 void SquareShape::SetRed(bool on) {
-  if (auto* red = squareRed.Get()) red->gameObject().SetActive(on);
+  squareRed->gameObject().SetActive(on);
+}
+
+void SquareShape::RequiredLinks(engine::LinkList& links) {
+  links.Add("squareImage", squareImage);
+  links.Add("squareRed", squareRed);
 }
 
 void Shape::CreateShape(const ShapeDefinition& shapeDefinition) {
@@ -31,6 +37,7 @@ void Shape::CreateShape(const ShapeDefinition& shapeDefinition) {
     for (int j = 0; j < shapeDefinition.numCol; ++j) {
       if (!shapeDefinition.At(i, j)) continue;
       if (used_ == curShape_.size()) {
+        engine::BuildScope build(scene());  // the square's links are checked as it is made
         engine::GameObject& object = scene().CreateObject("Square", &transform());
         auto& rect = object.AddComponent<engine::ui::RectTransform>();
         rect.SetSizeDelta({squareSize, squareSize});

@@ -16,11 +16,14 @@ namespace BlockPuzzle {
 
 class SquareShape : public engine::Component {
  public:
+  // Set by the shape as it makes the square, always: checked once, then used as they are.
   engine::Ref<engine::ui::Image> squareImage;
   engine::Ref<engine::ui::Image> squareRed;
 
   void SetUp();
   void SetRed(bool on);
+
+  void RequiredLinks(engine::LinkList& links) override;
 };
 
 class Shape : public engine::Component {

@@ -2,6 +2,7 @@
 
 #include "MiniGame/BlockPuzzle/shape_manager.h"
 #include "engine/core/game_object.h"
+#include "engine/core/links.h"
 #include "engine/ui/rect_transform.h"
 
 namespace BlockPuzzle {
@@ -42,13 +43,15 @@ void ShapeDrag::OnDrag(engine::ui::PointerEventData& data) {
   engine::Vector2 point;
   if (!isDraggable_ || !dragging_ || !PointInParent(data.position, point)) return;
   rect_->SetAnchoredPosition(point + dragOffset_);
-  if (ShapeManager* manager = shapeManager.Get()) manager->Hover(slot);
+  shapeManager->Hover(slot);
 }
 
 void ShapeDrag::OnEndDrag(engine::ui::PointerEventData&) {
   if (!dragging_) return;
   dragging_ = false;
-  if (ShapeManager* manager = shapeManager.Get()) manager->Drop(slot);
+  shapeManager->Drop(slot);
 }
+
+void ShapeDrag::RequiredLinks(engine::LinkList& links) { links.Add("shapeManager", shapeManager); }
 
 }  // namespace BlockPuzzle

@@ -22,6 +22,7 @@ class ShapeDrag : public engine::Component,
                   public engine::ui::IDragHandler,
                   public engine::ui::IEndDragHandler {
  public:
+  // Set by the template, always: checked once when it is built, then used as it is.
   engine::Ref<ShapeManager> shapeManager;
   int slot = 0;
   engine::Vector3 scaleUp{1.0f, 1.0f, 1.0f};
@@ -33,6 +34,8 @@ class ShapeDrag : public engine::Component,
   void OnBeginDrag(engine::ui::PointerEventData& data) override;
   void OnDrag(engine::ui::PointerEventData& data) override;
   void OnEndDrag(engine::ui::PointerEventData& data) override;
+
+  void RequiredLinks(engine::LinkList& links) override;
 
  protected:
   void Awake() override { SetUp(); }

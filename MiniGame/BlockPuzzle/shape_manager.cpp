@@ -4,6 +4,7 @@
 #include "MiniGame/BlockPuzzle/result_view.h"
 #include "MiniGame/BlockPuzzle/shape.h"
 #include "engine/core/game_object.h"
+#include "engine/core/links.h"
 #include "engine/core/scene.h"
 #include "engine/log/log.h"
 #include "engine/ui/button.h"
@@ -22,9 +23,8 @@ void Play(SoundName name) {
 }  // namespace
 
 void ShapeManager::Awake() {
-  if (auto* back = btnBack.Get()) back->onClick.Subscribe(this, &ShapeManager::BackToMainGame);
-  for (auto& button : btnContinue)
-    if (auto* b = button.Get()) b->onClick.Subscribe(this, &ShapeManager::Close);
+  btnBack->onClick.Subscribe(this, &ShapeManager::BackToMainGame);
+  for (auto& button : btnContinue) button->onClick.Subscribe(this, &ShapeManager::Close);
 }
 
 void ShapeManager::ChooseLevel(std::shared_ptr<const LevelDefinition> level) {
@@ -38,16 +38,14 @@ void ShapeManager::ChooseLevel(std::shared_ptr<const LevelDefinition> level) {
 
 void ShapeManager::FailLevel() {
   reported_ = false;
-  for (auto& slot : shapeList)
-    if (Shape* shape = slot.Get()) shape->gameObject().SetActive(false);
-  if (auto* view = loadFailedCtrl.Get()) view->Show();
+  for (auto& slot : shapeList) slot->gameObject().SetActive(false);
+  loadFailedCtrl->Show();
   Report(false);
 }
 
 void ShapeManager::ShowTray() {
   for (int s = 0; s < static_cast<int>(shapeList.size()); ++s) {
     Shape* shape = shapeList[static_cast<size_t>(s)].Get();
-    if (!shape) continue;
     const ShapeDefinition* shown = round_.SlotShape(s);
     // A slot keeps its squares while its shape is unchanged, so a refused drop rebuilds nothing.
     if (shown && shape->CurShapeDefinition() != shown) shape->CreateShape(*shown);
@@ -56,14 +54,13 @@ void ShapeManager::ShowTray() {
     }
     shape->gameObject().SetActive(shown != nullptr);
   }
-  if (GridManager* grid = gridManager.Get()) grid->Show(round_.board());
+  gridManager->Show(round_.board());
 }
 
 void ShapeManager::Hover(int slot) {
   if (reported_ || slot < 0 || slot >= static_cast<int>(shapeList.size())) return;
   Shape* shape = shapeList[static_cast<size_t>(slot)].Get();
   GridManager* grid = gridManager.Get();
-  if (!shape || !grid) return;
   std::vector<Cell> cells;
   for (SquareShape* square : shape->Squares()) {
     auto* rect = square->gameObject().GetComponent<engine::ui::RectTransform>();
@@ -84,11 +81,11 @@ void ShapeManager::Drop(int slot) {
   }
   ShowTray();
   if (round_.outcome() == Outcome::Lost) {
-    if (auto* view = gameOverCtrl.Get()) view->Show();
+    gameOverCtrl->Show();
     Play(SoundName::UI_Message);
     Report(false);
   } else if (round_.outcome() == Outcome::Won) {
-    if (auto* view = gameClearCtrl.Get()) view->Show();
+    gameClearCtrl->Show();
     Play(SoundName::UI_Collect_Item);
     Report(true);
   }
@@ -112,6 +109,16 @@ void ShapeManager::Close() {
   // The bridge keeps the instance after the report so that the result can be seen; leaving it
   // ends the game's instance (the next launch makes a fresh one).
   scene().Destroy(transform().root()->gameObject());
+}
+
+void ShapeManager::RequiredLinks(engine::LinkList& links) {
+  links.Add("gridManager", gridManager);
+  links.Add("shapeList", shapeList);
+  links.Add("gameOverCtrl", gameOverCtrl);
+  links.Add("gameClearCtrl", gameClearCtrl);
+  links.Add("loadFailedCtrl", loadFailedCtrl);
+  links.Add("btnBack", btnBack);
+  links.Add("btnContinue", btnContinue);
 }
 
 }  // namespace BlockPuzzle

@@ -22,7 +22,8 @@ class Shape;
 
 class ShapeManager : public engine::Component {
  public:
-  // Set by the template.
+  // Set by the template, always (the attempt is the host's, opened at the hand-over): checked once
+  // when it is built, then used as they are.
   engine::Ref<GridManager> gridManager;
   std::vector<engine::Ref<Shape>> shapeList;  // the tray's slots, in dealing order
   engine::Ref<ResultView> gameOverCtrl;
@@ -42,6 +43,8 @@ class ShapeManager : public engine::Component {
   // The dragged slot was released.
   void Drop(int slot);
   void BackToMainGame();
+
+  void RequiredLinks(engine::LinkList& links) override;
 
   const Round& round() const { return round_; }
   bool reported() const { return reported_; }

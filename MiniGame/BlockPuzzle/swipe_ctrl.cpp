@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/links.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/rect_transform.h"
@@ -20,7 +21,6 @@ void SwipeCtrl::OnEndDrag(engine::ui::PointerEventData& data) {
 
 void SwipeCtrl::ScrollToPage(int direction) {
   engine::ui::RectTransform* content = scrollViewContent.Get();
-  if (!content) return;
   auto* parent = content->transform().parent();
   auto* parentRect = parent ? parent->gameObject().GetComponent<engine::ui::RectTransform>() : nullptr;
   if (!parentRect) return;
@@ -31,5 +31,7 @@ void SwipeCtrl::ScrollToPage(int direction) {
   const float target = std::clamp(at.x + page * static_cast<float>(direction), lowest, 0.0f);
   engine().Get<engine::TweenManager>().DOAnchorPos(*content, {target, at.y}, swipeDuration).SetEase(engine::Ease::OutCubic);
 }
+
+void SwipeCtrl::RequiredLinks(engine::LinkList& links) { links.Add("scrollViewContent", scrollViewContent); }
 
 }  // namespace BlockPuzzle

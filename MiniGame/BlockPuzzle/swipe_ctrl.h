@@ -18,7 +18,8 @@ class SwipeCtrl : public engine::Component,
                   public engine::ui::IDragHandler,
                   public engine::ui::IEndDragHandler {
  public:
-  // Set by the template, with their values.
+  // Set with their values by whatever builds the swiper; the content always: checked once when it
+  // is built, then used as it is.
   engine::Ref<engine::ui::RectTransform> scrollViewContent;
   float swipeDuration = 0.5f;
   float thresholdSwipeDistance = 100.0f;
@@ -29,6 +30,8 @@ class SwipeCtrl : public engine::Component,
   void OnEndDrag(engine::ui::PointerEventData& data) override;
   // -1 a page to the left (towards the first), +1 to the right.
   void ScrollToPage(int direction);
+
+  void RequiredLinks(engine::LinkList& links) override;
 
  private:
   engine::Vector2 startDragPosition;
