@@ -10,6 +10,7 @@
 #include "MiniGame/SaveTheDoggy/ui_manager.h"
 #include "MiniGame/host/back_key.h"
 #include "MiniGame/host/game_panel.h"
+#include "MiniGame/host/world_owner.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/core/links.h"
 #include "engine/core/scene.h"
@@ -30,21 +31,6 @@ using engine::Vector2;
 
 constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kTop{0.5f, 1.0f};
-
-// The world the level lives in: a root object of its own (the panel is a canvas, which moves and
-// scales its children), removed with the game's controller.
-class WorldOwner : public engine::Component {
- public:
-  engine::Ref<GameObject> world;
-
-  void RequiredLinks(engine::LinkList& links) override { links.Add("world", world); }
-
- protected:
-  void OnDestroy() override {
-    // A scene change destroys every root, the world perhaps first.
-    if (GameObject* w = world.Get()) scene().Destroy(*w);
-  }
-};
 
 GameObject& ResultPanel(Scene& scene, engine::Transform& parent, const std::string& name, const std::string& title,
                         const std::string& sprite, const std::string& button, const std::string& caption) {
@@ -75,7 +61,7 @@ void Build(Scene& scene, GameObject& panel, const Communication::MiniGameRow&) {
   view.world = world.ref();
 
   auto& game = board.AddComponent<GameManager>();
-  board.AddComponent<WorldOwner>().world = world.ref();
+  board.AddComponent<Communication::WorldOwner>().world = world.ref();
   auto& levels = board.AddComponent<LevelManager>();
   auto& ui = board.AddComponent<UIManager>();
   auto& sound = board.AddComponent<SaveTheDogSoundManager::SoundManager>();

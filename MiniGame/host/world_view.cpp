@@ -1,36 +1,33 @@
-#include "MiniGame/SaveTheDoggy/level_view.h"
+#include "MiniGame/host/world_view.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "engine/core/links.h"
 #include "engine/render/world_drawable.h"
 
-namespace SaveTheDoggy {
+namespace Communication {
 
-engine::render::CameraView LevelView::View() const {
+engine::render::CameraView WorldView::View() const {
   engine::render::CameraView view;
-  view.position = {0.0f, 0.0f, -10.0f};
+  view.position = {0.0f, cameraY, -10.0f};
   view.orthographic = true;
-  view.orthographicSize = kHalfHeight;
+  view.orthographicSize = orthographicSize;
   view.screen = {std::max(rect_.width, 1.0f), std::max(rect_.height, 1.0f)};
   return view;
 }
 
-engine::Vector2 LevelView::ScreenToWorld(engine::Vector2 s) const {
+engine::Vector2 WorldView::ScreenToWorld(engine::Vector2 s) const {
   const engine::Vector3 w = View().ScreenToWorld({s.x - rect_.x, s.y - rect_.y, 10.0f});
   return {w.x, w.y};
 }
 
-void LevelView::RequiredLinks(engine::LinkList& links) { links.Add("world", world); }
-
-engine::Vector2 LevelView::WorldToScreen(engine::Vector2 w) const {
+engine::Vector2 WorldView::WorldToScreen(engine::Vector2 w) const {
   const engine::Vector3 s = View().WorldToScreen({w.x, w.y, 0.0f});
   return {s.x + rect_.x, s.y + rect_.y};
 }
 
-void LevelView::AddDrawItems(const engine::ui::GraphicDrawContext& context, engine::render::DrawList& list) {
+void WorldView::AddDrawItems(const engine::ui::GraphicDrawContext& context, engine::render::DrawList& list) {
   rect_ = context.base.rect;
   engine::render::DrawItem sky = context.base;
   sky.color = DrawColor(context.groupAlpha);
@@ -63,4 +60,4 @@ void LevelView::AddDrawItems(const engine::ui::GraphicDrawContext& context, engi
   }
 }
 
-}  // namespace SaveTheDoggy
+}  // namespace Communication
