@@ -1,11 +1,13 @@
 // A game drawn over the whole screen hides the home and the Games window: neither is laid out nor
 // drawn while it plays, their objects keep running, and the home shows as it now is once the
-// game is left.
+// game is left. A game whose background leaves any pixel of the screen open keeps them drawn.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_layout.h"
 #include "engine/ui/canvas.h"
@@ -58,5 +60,42 @@ TEST_F(CoveredScreens, TheHomeUnderAGameIsNotDrawnAndShowsAsItNowIsWhenLeft) {
   ASSERT_TRUE(driver.StepUntil([&] { return Drawn("HomeCanvas"); }, 60));
   EXPECT_TRUE(FrameShowsText("Guest 9")) << "uncovered, the home shows its label as it is now";
 }
+
+struct GameOverTheHome {
+  const char* title;
+  bool hidesTheHome;
+};
+void PrintTo(const GameOverTheHome& game, std::ostream* out) { *out << game.title; }
+
+class EveryGame : public CoveredScreens, public ::testing::WithParamInterface<GameOverTheHome> {};
+
+TEST_P(EveryGame, HidesTheHomeAndTheGamesWindowUnlessItsBackgroundLeavesSomeOfTheScreenOpen) {
+  const GameOverTheHome& game = GetParam();
+  const std::string launch = std::string("MiniGamePopup/Content/Panel/Games/Btn") + game.title;
+  OpenGamesWindow();
+  LoadTemplate(launch);
+  ASSERT_TRUE(driver.Click(launch));
+  driver.Step(3);
+  ASSERT_TRUE(Drawn(std::string(game.title) + "Game"));
+  EXPECT_EQ(Drawn("HomeCanvas"), !game.hidesTheHome);
+  EXPECT_EQ(Drawn("UIManager"), !game.hidesTheHome);
+  if (game.hidesTheHome) {
+    // Nothing of the home, its world included, is painted beneath the game's background.
+    auto& renderer = driver.engine().Get<engine::render::Renderer>();
+    const auto painted = renderer.lastFrame().Sorted();
+    ASSERT_FALSE(painted.empty());
+    EXPECT_TRUE(engine::render::CoversScreen(*painted.front(), renderer.ScreenSize()));
+  }
+}
+
+// TapMaster and BlockPuzzle stand on a rounded panel exactly as large as the screen: the home and
+// the Games window show in its four corners, as their reference pictures have it.
+INSTANTIATE_TEST_SUITE_P(Launched, EveryGame,
+                         ::testing::Values(GameOverTheHome{"WaterSort", true}, GameOverTheHome{"TapMaster", false},
+                                           GameOverTheHome{"BlockPuzzle", false}, GameOverTheHome{"TwoDots", true},
+                                           GameOverTheHome{"Zembrio", true}, GameOverTheHome{"OneLine", true},
+                                           GameOverTheHome{"ThreeTiles", true}, GameOverTheHome{"SaveTheDoggy", true},
+                                           GameOverTheHome{"Pin", true}),
+                         [](const ::testing::TestParamInfo<GameOverTheHome>& info) { return std::string(info.param.title); });
 
 }  // namespace
