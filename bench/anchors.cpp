@@ -68,6 +68,9 @@ void PlainBlits::Paint(SDL_Color clear) {
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
   SDL_RenderClear(renderer_);
   for (const Copy& c : copies_) {
+    // SDL's own default for a texture with alpha. The game shares these textures and sets its
+    // own mode on each, so the mode is set here for every copy too.
+    SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(c.texture, c.mod.r, c.mod.g, c.mod.b);
     SDL_SetTextureAlphaMod(c.texture, c.mod.a);
     SDL_RenderCopyF(renderer_, c.texture, nullptr, &c.dst);

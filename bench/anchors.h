@@ -40,7 +40,8 @@ class MinimalWindow {
 class PlainBlits {
  public:
   PlainBlits(engine::render::SdlBackend& backend, const engine::render::DrawList& list);
-  // Clears, then copies every picture with SDL_RenderCopyF; no game code runs here.
+  // Clears, then copies every picture with SDL_RenderCopyF, blended as SDL blends a texture with
+  // alpha by default; no game code runs here.
   void Paint(SDL_Color clear);
   size_t copies() const { return copies_.size(); }
 

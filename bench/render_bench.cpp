@@ -1,14 +1,17 @@
 // One frame of a busy screen painted by SDL's software renderer offscreen at 540 x 960:
 // 2,000 images and 500 text labels. Labels are unchanged from frame to frame, so after the first
 // frame they come from the glyph cache. Goal: under 8 ms a frame, and at most 1.05 times SDL's own
-// copies of the same pictures and text textures (x_anchor), translucent ones included.
+// copies of the same pictures and text textures (x_anchor), translucent ones included; the anchor
+// paints the very same picture (anchor_same_picture = 1).
 #include <benchmark/benchmark.h>
 
 #include "bench/anchors.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/render/font_library.h"
@@ -76,6 +79,16 @@ void BM_RenderFrame(benchmark::State& state) {
   state.counters["glyph_renders_after_warmup"] =
       static_cast<double>(canvas->backend().glyphs().renders() - warmRenders);
   bench::PlainBlits blits(canvas->backend(), list);
+  // The anchor must paint the very picture the game paints, or the ratio compares unlike work.
+  canvas->Paint(list, Color::FromBytes(36, 48, 74));
+  const SDL_Surface& pixels = canvas->surface();
+  const auto* first = static_cast<const uint8_t*>(pixels.pixels);
+  const std::vector<uint8_t> game(first, first + static_cast<size_t>(pixels.pitch) * static_cast<size_t>(pixels.h));
+  blits.Paint({36, 48, 74, 255});
+  // The canvas is RGB888: the fourth byte of each pixel is padding, which copies fill as they like.
+  bool same = true;
+  for (size_t i = 0; i < game.size() && same; ++i) same = i % 4 == 3 || game[i] == first[i];
+  state.counters["anchor_same_picture"] = same ? 1.0 : 0.0;
   bench::Report(state, bench::Compare([&] { canvas->Paint(list, Color::FromBytes(36, 48, 74)); },
                                       [&] { blits.Paint({36, 48, 74, 255}); }));
 }

@@ -20,10 +20,10 @@ template <typename Int = int32_t, typename F>
 constexpr Int SaturatingCast(F value) {
   static_assert(std::is_integral_v<Int> && std::is_floating_point_v<F>);
   if (!std::isfinite(value)) return std::numeric_limits<Int>::min();
-  // Compare in long double so that the bounds of 64-bit types are exact.
-  const long double v = static_cast<long double>(value);
-  if (v <= static_cast<long double>(std::numeric_limits<Int>::min())) return std::numeric_limits<Int>::min();
-  if (v >= static_cast<long double>(std::numeric_limits<Int>::max())) return std::numeric_limits<Int>::max();
+  // The bounds in F: the lower one (0 or a power of two) is exact; the upper one, 2^N - 1, is
+  // exact or rounds up to 2^N, so a value below it truncates into range. No long double needed.
+  if (value <= static_cast<F>(std::numeric_limits<Int>::min())) return std::numeric_limits<Int>::min();
+  if (value >= static_cast<F>(std::numeric_limits<Int>::max())) return std::numeric_limits<Int>::max();
   return static_cast<Int>(value);  // truncates toward zero, now in range
 }
 
@@ -31,9 +31,16 @@ template <typename Int = int32_t, typename F>
 Int FloorToInt(F v) { return SaturatingCast<Int>(std::floor(v)); }
 template <typename Int = int32_t, typename F>
 Int CeilToInt(F v) { return SaturatingCast<Int>(std::ceil(v)); }
-// Halves go to the even neighbour, as the platform's rounding does.
+// Halves go to the even neighbour, as the platform's rounding does. Below 2^(digits - 1) adding and
+// taking away that power rounds exactly as nearbyint does, without the call (pixels are rounded
+// thousands of times a frame).
 template <typename Int = int32_t, typename F>
-Int RoundToInt(F v) { return SaturatingCast<Int>(std::nearbyint(v)); }
+Int RoundToInt(F v) {
+  constexpr F kShift = F(1) / std::numeric_limits<F>::epsilon();
+  if (v >= F(0) && v < kShift) return SaturatingCast<Int>((v + kShift) - kShift);
+  if (v < F(0) && v > -kShift) return SaturatingCast<Int>((v - kShift) + kShift);
+  return SaturatingCast<Int>(v);  // already whole, or not finite
+}
 template <typename Int = int32_t, typename F>
 Int TruncToInt(F v) { return SaturatingCast<Int>(v); }
 

@@ -6,11 +6,14 @@
 
 #include "engine/log/log.h"
 #include "engine/render/font_library.h"
+#include "engine/render/text_layout.h"
 
 namespace engine::render {
 namespace {
 constexpr size_t kTrimAbove = 4096;     // entries kept before unused ones are dropped
 constexpr int64_t kUnusedFrames = 120;  // two seconds at 60 frames per second
+
+uint32_t Rgba(ColorBytes c) { return (uint32_t{c.r} << 24) | (uint32_t{c.g} << 16) | (uint32_t{c.b} << 8) | c.a; }
 }  // namespace
 
 size_t GlyphCache::KeyHash::operator()(const KeyView& k) const {
@@ -27,15 +30,19 @@ void GlyphCache::Clear() {
   for (auto& [key, e] : entries_)
     if (e.texture) SDL_DestroyTexture(e.texture);
   entries_.clear();
+  generation_ = std::make_shared<const int>(0);
 }
 
 const GlyphCache::Entry& GlyphCache::Get(std::string_view utf8, float sizePx, bool bold, ColorBytes color) {
-  const KeyView view{utf8, FontLibrary::PixelSize(sizePx), bold,
-                     (uint32_t{color.r} << 24) | (uint32_t{color.g} << 16) | (uint32_t{color.b} << 8) | color.a};
+  return Lookup(utf8, sizePx, bold, color).second;
+}
+
+GlyphCache::Map::value_type& GlyphCache::Lookup(std::string_view utf8, float sizePx, bool bold, ColorBytes color) {
+  const KeyView view{utf8, FontLibrary::PixelSize(sizePx), bold, Rgba(color)};
   auto it = entries_.find(view);
   if (it != entries_.end()) {
     it->second.lastUsed = frame_;
-    return it->second;
+    return *it;
   }
   Key key{std::string(utf8), view.size, bold, view.rgba};
   Entry e;
@@ -53,12 +60,29 @@ const GlyphCache::Entry& GlyphCache::Get(std::string_view utf8, float sizePx, bo
     }
     if (!e.texture) LogError(std::string("Text: cannot render '") + key.text + "': " + SDL_GetError());
   }
-  return entries_.emplace(std::move(key), e).first->second;
+  return *entries_.emplace(std::move(key), e).first;
+}
+
+const GlyphCache::Entry& GlyphCache::Get(const TextRun& run, GlyphSlot& slot, ColorBytes color) {
+  const bool sameGeneration = !slot.generation.owner_before(generation_) && !generation_.owner_before(slot.generation);
+  if (sameGeneration && slot.entry) {
+    Map::value_type& found = *static_cast<Map::value_type*>(slot.entry);
+    const Key& k = found.first;
+    if (k.size == FontLibrary::PixelSize(run.fontSize) && k.rgba == Rgba(color) && k.bold == run.bold && k.text == run.text) {
+      found.second.lastUsed = frame_;
+      return found.second;
+    }
+  }
+  Map::value_type& found = Lookup(run.text, run.fontSize, run.bold, color);
+  slot.generation = generation_;
+  slot.entry = &found;
+  return found.second;
 }
 
 void GlyphCache::EndFrame() {
   ++frame_;
   if (entries_.size() <= kTrimAbove) return;
+  const size_t before = entries_.size();
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (frame_ - it->second.lastUsed > kUnusedFrames) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
@@ -67,6 +91,7 @@ void GlyphCache::EndFrame() {
       ++it;
     }
   }
+  if (entries_.size() != before) generation_ = std::make_shared<const int>(0);
 }
 
 }  // namespace engine::render

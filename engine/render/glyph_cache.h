@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -14,6 +15,8 @@
 namespace engine::render {
 
 class FontLibrary;
+struct TextRun;
+struct GlyphSlot;
 
 class GlyphCache {
  public:
@@ -30,6 +33,8 @@ class GlyphCache {
   };
   // The texture of one run; rendered on the first request.
   const Entry& Get(std::string_view utf8, float sizePx, bool bold, ColorBytes color);
+  // The same for a laid-out run, remembered in its slot so that the next frame finds it at once.
+  const Entry& Get(const TextRun& run, GlyphSlot& slot, ColorBytes color);
 
   // Advances the frame clock and drops entries unused for long when the cache is large.
   void EndFrame();
@@ -68,11 +73,17 @@ class GlyphCache {
       return x.text == y.text && x.size == y.size && x.bold == y.bold && x.rgba == y.rgba;
     }
   };
+  using Map = std::unordered_map<Key, Entry, KeyHash, KeyEqual>;
+  Map::value_type& Lookup(std::string_view utf8, float sizePx, bool bold, ColorBytes color);
+
   SDL_Renderer* renderer_;
   FontLibrary& fonts_;
-  std::unordered_map<Key, Entry, KeyHash, KeyEqual> entries_;
+  Map entries_;
   int64_t frame_ = 0;
   int64_t renders_ = 0;
+  // Replaced whenever an entry goes, which makes every run's remembered entry stale at once. A
+  // run holds it weakly, so its control block, and with it its identity, outlives the cache.
+  std::shared_ptr<const int> generation_ = std::make_shared<const int>(0);
 };
 
 }  // namespace engine::render

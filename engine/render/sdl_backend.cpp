@@ -365,7 +365,10 @@ void SdlBackend::PaintText(const DrawItem& item) {
   if (!item.text) return;
   const uint8_t alpha = ToBytes(item.color).a;
   if (alpha == 0) return;
-  for (const TextRun& run : item.text->runs) {
+  const TextLayout& layout = *item.text;
+  if (layout.glyphs.size() != layout.runs.size()) layout.glyphs.resize(layout.runs.size());
+  for (size_t i = 0; i < layout.runs.size(); ++i) {
+    const TextRun& run = layout.runs[i];
     const float x = item.rect.x + run.offset.x;
     const float y = item.rect.y + run.offset.y;
     if (run.sprite) {
@@ -383,7 +386,7 @@ void SdlBackend::PaintText(const DrawItem& item) {
     }
     if (run.text.empty()) continue;
     const Color c = Multiply(run.color, item.color).WithAlpha(run.color.a);
-    const GlyphCache::Entry& e = glyphs_.Get(run.text, run.fontSize, run.bold, ToBytes(c));
+    const GlyphCache::Entry& e = glyphs_.Get(run, layout.glyphs[i], ToBytes(c));
     if (!e.texture) continue;
     Flush();
     SDL_SetTextureAlphaMod(e.texture, alpha);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/render/font_library.h"
@@ -65,6 +67,20 @@ TEST_F(SdlBackendTest, UnchangedLabelsCostNoGlyphWork) {
   list.Add(text);
   canvas->Paint(list, Color::Black());
   EXPECT_EQ(canvas->backend().glyphs().renders(), first + 1) << "only the changed run is rendered";
+
+  // A layout remembers where its textures were; once the cache lets them go it asks again.
+  auto picture = [&] {
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < 24; ++y)
+      for (int x = 0; x < 64; ++x) pixels.push_back(At(x, y));
+    return pixels;
+  };
+  const std::vector<uint32_t> shown = picture();
+  ASSERT_NE(std::count(shown.begin(), shown.end(), At(0, 40)), static_cast<long>(shown.size())) << "some text shows";
+  canvas->backend().glyphs().Clear();
+  canvas->Paint(list, Color::Black());
+  EXPECT_EQ(canvas->backend().glyphs().renders(), first + 3);
+  EXPECT_EQ(picture(), shown);
 }
 
 TEST_F(SdlBackendTest, ClipRectsCutItemsAndAnEmptyClipShowsNothing) {

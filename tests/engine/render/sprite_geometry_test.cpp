@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/render/sprite_geometry.h"
 #include "engine/render/sprite_library.h"
@@ -156,6 +158,28 @@ TEST(SpriteGeometry, PolylineStripHasTheWidthAtEachPoint) {
   g.Clear();
   AppendPolyline(item, g);
   EXPECT_EQ(g.indices.size(), 3u * 6u) << "a loop closes with a third segment";
+}
+
+
+// Every picture's bytes come through this rounding: halves to even, out of range clamped, and a
+// value that is not finite gives 0.
+TEST(SpriteGeometry, ColourBytesRoundHalvesToEvenAndClampBothEnds) {
+  auto reference = [](float v) {
+    const float x = v * 255.0f;
+    if (!std::isfinite(x)) return 0;
+    return std::clamp(static_cast<int>(std::clamp(std::nearbyint(x), -1.0f, 256.0f)), 0, 255);
+  };
+  for (int i = -600; i <= 66000; ++i) {
+    const float v = static_cast<float>(i) / 65280.0f;  // quarters of a byte step, past both ends
+    EXPECT_EQ(ToBytes(Color(v, 0, 0, 1)).r, reference(v)) << v;
+  }
+  const float inf = std::numeric_limits<float>::infinity();
+  const float special[] = {0.5f / 255.0f, 1.5f / 255.0f, 254.5f / 255.0f, 1e30f, -1e30f, inf, -inf, std::nanf("")};
+  for (float v : special) {
+    const ColorBytes b = ToBytes(Color(v, v, v, v));
+    EXPECT_EQ(b.r, reference(v)) << v;
+    EXPECT_EQ(b.a, reference(v)) << v;
+  }
 }
 
 }  // namespace
