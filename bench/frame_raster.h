@@ -19,14 +19,18 @@ inline void UseOffscreenSoftwareRenderer() {
   setenv("SDL_RENDER_DRIVER", "software", 0);
 }
 
-// Skips the benchmark with the reason when no canvas can be made.
-inline void PaintLastFrame(benchmark::State& state, engine::Engine& engine, engine::Color clear) {
+// Paints `list` on each iteration; skips the benchmark with the reason when no canvas can be made.
+inline void PaintList(benchmark::State& state, engine::Engine& engine, const engine::render::DrawList& list,
+                      engine::Color clear) {
   std::string error;
   auto canvas = engine::render::OffscreenCanvas::Create(540, 960, engine.Get<engine::render::FontLibrary>(), &error);
   if (!canvas) {
     state.SkipWithError(error.c_str());
     return;
   }
-  const engine::render::DrawList list = engine.Get<engine::render::Renderer>().lastFrame();
   for (auto _ : state) canvas->Paint(list, clear);
+}
+
+inline void PaintLastFrame(benchmark::State& state, engine::Engine& engine, engine::Color clear) {
+  PaintList(state, engine, engine.Get<engine::render::Renderer>().lastFrame(), clear);
 }
