@@ -89,6 +89,7 @@ void BM_RenderFrame(benchmark::State& state) {
   bool same = true;
   for (size_t i = 0; i < game.size() && same; ++i) same = i % 4 == 3 || game[i] == first[i];
   state.counters["anchor_same_picture"] = same ? 1.0 : 0.0;
+  if (!same) state.SkipWithError("the anchor paints another picture than the game");
   bench::Report(state, bench::Compare([&] { canvas->Paint(list, Color::FromBytes(36, 48, 74)); },
                                       [&] { blits.Paint({36, 48, 74, 255}); }));
 }
