@@ -140,6 +140,7 @@ void Input::OnInput() {
   down_.clear();
   up_.clear();
   text_.clear();
+  typing_.clear();
   mouseDelta_ = {};
 
   std::vector<Queued> queue;
@@ -154,6 +155,7 @@ void Input::OnInput() {
           held_.push_back(q.key);
           down_.push_back(q.key);
         }
+        typing_.push_back({{}, q.key});
         break;
       case QueuedKind::KeyUp:
         if (Contains(held_, q.key)) {
@@ -163,6 +165,7 @@ void Input::OnInput() {
         break;
       case QueuedKind::Text:
         text_ += q.text;
+        if (!q.text.empty()) typing_.push_back({q.text, Key::None});
         break;
       case QueuedKind::Scroll:
         scrolls_.push_back(q.scroll);

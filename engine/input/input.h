@@ -66,6 +66,14 @@ class Input : public EngineSystem {
   bool GetKey(Key key) const;
   bool GetKeyUp(Key key) const;
   const std::string& textThisFrame() const { return text_; }
+  // What was typed this frame, in order: text, and key presses with the keyboard's repeats of a
+  // held key (which GetKeyDown does not count), so that a text field sees "ab", Backspace, "c"
+  // as the player typed them and a held Backspace deletes on.
+  struct Typed {
+    std::string text;      // empty for a key
+    Key key = Key::None;   // None for text
+  };
+  const std::vector<Typed>& typingThisFrame() const { return typing_; }
 
   // With multi-touch off, only the first finger counts: a finger that comes down while another is
   // held is ignored until it lifts. The switch is global to the game.
@@ -108,6 +116,7 @@ class Input : public EngineSystem {
   std::vector<Scroll> scrolls_;
   std::vector<Key> held_, down_, up_;
   std::string text_;
+  std::vector<Typed> typing_;
   Vector2 mousePosition_;
   Vector2 mouseDelta_;
   bool multiTouch_ = true;

@@ -228,7 +228,7 @@ void SdlWindowHost::HandleEvent(const SDL_Event& e) {
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-      if (e.key.repeat) break;
+      // A held key's repeats go in too: they are no new press, but a text field deletes on them.
       const Key key = MapKey(e.key.keysym.sym);
       if (key == Key::None) break;
       if (e.type == SDL_KEYDOWN) input.InjectKeyDown(key);

@@ -119,17 +119,25 @@ void InputField::Update() {
     DeactivateInputField();
     return;
   }
-  const Input& input = engine().Get<Input>();
-  const std::string& typed = input.textThisFrame();
-  if (!typed.empty()) Set(text_ + typed, true);
-  if (input.GetKeyDown(Key::Backspace) && !text_.empty()) {
-    std::vector<std::string> chars = SplitCharacters(text_);
-    chars.pop_back();
-    std::string shorter;
-    for (const std::string& c : chars) shorter += c;
-    Set(shorter, true);
+  // The frame's typing in the order it came; the field tells its listeners once what it now holds.
+  const std::string before = text_;
+  bool returned = false;
+  for (const Input::Typed& typed : engine().Get<Input>().typingThisFrame()) {
+    if (typed.key == Key::None) {
+      Set(text_ + typed.text, false);
+    } else if (typed.key == Key::Backspace && !text_.empty()) {
+      std::vector<std::string> chars = SplitCharacters(text_);
+      chars.pop_back();
+      std::string shorter;
+      for (const std::string& c : chars) shorter += c;
+      Set(shorter, false);
+    } else if (typed.key == Key::Return) {
+      returned = true;
+      break;
+    }
   }
-  if (input.GetKeyDown(Key::Return)) {
+  if (text_ != before) onValueChanged.Invoke(text_);
+  if (returned) {
     if (EventSystem* es = engine().Find<EventSystem>(); es && es->currentSelectedGameObject() == &gameObject())
       es->SetSelectedGameObject(nullptr);  // deselecting ends the edit
     DeactivateInputField();

@@ -1,7 +1,8 @@
 #pragma once
-// A one-line text entry. A click focuses it; while focused, typed text (Input's text of the
-// frame) is appended, Backspace removes the last character and Return ends the edit, as does a
-// press anywhere else. onValueChanged follows every change, onEndEdit comes when editing ends.
+// A one-line text entry. A click focuses it; while focused, the frame's typing is taken in the
+// order it came: text is appended, each Backspace (a held one's repeats too) removes the last
+// character and Return ends the edit, as does a press anywhere else. onValueChanged follows every
+// change (once a frame), onEndEdit comes when editing ends.
 // The integer content type takes digits and a leading minus only; the character limit counts
 // characters (not bytes), 0 meaning none.
 #include <string>

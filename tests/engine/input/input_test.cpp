@@ -83,6 +83,24 @@ TEST_F(InputTest, KeysAndTextLastOneFrame) {
   EXPECT_FALSE(input.GetKey(Key::W));
 }
 
+TEST_F(InputTest, TypingKeepsTextAndEveryPressAndRepeatInTheOrderTheyCame) {
+  input.InjectText("ab");
+  input.InjectKeyDown(Key::Backspace);
+  input.InjectText("c");
+  input.InjectKeyDown(Key::Backspace);  // the keyboard repeating the held key
+  host.Step();
+  const auto& typed = input.typingThisFrame();
+  ASSERT_EQ(typed.size(), 4u);
+  EXPECT_EQ(typed[0].text, "ab");
+  EXPECT_EQ(typed[1].key, Key::Backspace);
+  EXPECT_EQ(typed[2].text, "c");
+  EXPECT_EQ(typed[3].key, Key::Backspace);
+  EXPECT_EQ(typed[0].key, Key::None);
+  EXPECT_TRUE(input.GetKeyDown(Key::Backspace));
+  host.Step();
+  EXPECT_TRUE(input.typingThisFrame().empty()) << "typing lasts one frame";
+}
+
 TEST_F(InputTest, WithMultiTouchOffASecondFingerIsIgnoredUntilItLifts) {
   input.SetMultiTouchEnabled(false);
   input.InjectPointerDown(0, {10, 10});

@@ -182,6 +182,13 @@ TEST_F(SdlWindowHostTest, KeysTextAndClosingTheWindow) {
   host->Step(1.0f / 60);
   EXPECT_TRUE(input().GetKeyDown(Key::W));
   EXPECT_EQ(input().textThisFrame(), "Hé");
+  SDL_Event repeat = key;  // the keyboard repeating the held key
+  repeat.key.repeat = 1;
+  Push(repeat);
+  host->Step(1.0f / 60);
+  EXPECT_FALSE(input().GetKeyDown(Key::W)) << "a repeat is no new press";
+  ASSERT_EQ(input().typingThisFrame().size(), 1u) << "but it is typing";
+  EXPECT_EQ(input().typingThisFrame()[0].key, Key::W);
   EXPECT_EQ(SdlWindowHost::MapKey(SDLK_BACKSPACE), Key::Backspace);
   EXPECT_EQ(SdlWindowHost::MapKey(SDLK_KP_ENTER), Key::Return);
   EXPECT_EQ(SdlWindowHost::MapKey(SDLK_7), Key::Alpha7);

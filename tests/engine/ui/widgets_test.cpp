@@ -169,6 +169,49 @@ TEST_F(WidgetsTest, InputFieldTakesTypingWithItsContentTypeLimitAndEndEvents) {
   EXPECT_EQ(field.text(), "<b>Zed</b>");
 }
 
+// Typing faster than the frames come: what one frame holds is taken in its order.
+TEST_F(WidgetsTest, InputFieldTakesOneFramesTypingInOrderAndAHeldBackspaceDeletesOn) {
+  GameObject& go = MakeImage(scene, canvas, "Name", {0, 0}, {200, 40});
+  auto& field = go.AddComponent<ui::InputField>();
+  field.SetTextComponent(&MakeLabel(scene, go, "Text", ""));
+  field.SetText("Rowan");
+  std::vector<std::string> changes, ends;
+  field.onValueChanged.Subscribe([&](const std::string& s) { changes.push_back(s); });
+  field.onEndEdit.Subscribe([&](const std::string& s) { ends.push_back(s); });
+  driver.Click("Canvas/Name");
+  engine::Input& input = driver.engine().Get<engine::Input>();
+
+  input.InjectKeyDown(engine::Key::Backspace);
+  input.InjectKeyUp(engine::Key::Backspace);
+  input.InjectKeyDown(engine::Key::Backspace);
+  input.InjectKeyUp(engine::Key::Backspace);
+  driver.Step();
+  EXPECT_EQ(field.text(), "Row") << "two presses in one frame delete two characters";
+
+  input.InjectText("ab");
+  input.InjectKeyDown(engine::Key::Backspace);
+  input.InjectText("c");
+  driver.Step();
+  EXPECT_EQ(field.text(), "Rowac");
+  EXPECT_EQ(changes, (std::vector<std::string>{"Row", "Rowac"})) << "listeners hear once a frame";
+
+  for (int i = 0; i < 3; ++i) {  // held: the first press, then the keyboard's repeats
+    input.InjectKeyDown(engine::Key::Backspace);
+    driver.Step();
+  }
+  input.InjectKeyUp(engine::Key::Backspace);
+  driver.Step();
+  EXPECT_EQ(field.text(), "Ro");
+
+  input.InjectText("x");
+  input.InjectKeyDown(engine::Key::Return);
+  input.InjectText("y");
+  driver.Step();
+  EXPECT_EQ(field.text(), "Rox") << "what comes after Return is not typed into the field";
+  EXPECT_FALSE(field.isFocused());
+  EXPECT_EQ(ends, (std::vector<std::string>{"Rox"}));
+}
+
 struct Listener {
   int clicks = 0;
   void OnClick() { ++clicks; }
