@@ -6,12 +6,13 @@
 #include <span>
 
 #include "engine/log/log.h"
+#include "engine/math/mathf.h"
 
 namespace engine::animation {
 namespace {
 
 // A huge step over a short looping animation replays at most this many passes' notifications.
-constexpr float kMaxPassesPerUpdate = 64.0f;
+constexpr int kMaxPassesPerUpdate = 64;
 // Queued entries that take over one after another within a single update.
 constexpr int kMaxHandoversPerUpdate = 64;
 
@@ -251,11 +252,15 @@ bool AnimationState::FirePasses(size_t track, const std::shared_ptr<TrackEntry>&
     return true;
   }
   // Pass times are worked out in float, as the track time is, so that a pass boundary reached
-  // exactly counts as reached.
+  // exactly counts as reached. The passes are counted in an int: past 2^24 a float pass number
+  // no longer steps by one (a very short loop, or one played far along), and a float counter
+  // would never reach the last pass.
   float firstPass = reached < 0.0f ? 0.0f : std::floor(reached / d);
   const float lastPass = std::floor(until / d);
-  firstPass = std::max(firstPass, lastPass - kMaxPassesPerUpdate);
-  for (float pass = firstPass; pass <= lastPass; pass += 1.0f) {
+  firstPass = std::max(firstPass, lastPass - static_cast<float>(kMaxPassesPerUpdate));
+  const int passes = std::clamp(mathf::SaturatingCast<int>(lastPass - firstPass), 0, kMaxPassesPerUpdate);
+  for (int k = 0; k <= passes; ++k) {
+    const float pass = firstPass + static_cast<float>(k);
     const float start = pass * d;
     for (const SkeletonEvent& e : events) {
       const float at = start + e.time;

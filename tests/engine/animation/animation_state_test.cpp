@@ -200,5 +200,48 @@ TEST_F(AnimationStateTest, AMissingNameOrTrackIsLoggedOnceAndKeepsWhatPlays) {
   EXPECT_TRUE(logs.ContainsError("track -1"));
 }
 
+// One update of a looping entry fires at most 65 passes (the last 64 and the one it ends in),
+// also where the pass number is past what a float counts in steps of one: a very short loop
+// from a data file, or a long loop restored far along.
+TEST(AnimationStateLoopCap, AnUpdateOverManyPassesEndsAndFiresAtMostTheLastPasses) {
+  struct Case {
+    const char* what;
+    float duration;
+    float restoredAt;  // 0: played from the start
+    float update;
+    int minCompletes;
+  };
+  const Case cases[] = {
+      {"a 0.4 s loop caught up over 400 s", 0.4f, 0.0f, 400.0f, 64},
+      {"a 1 ns loop for one 50 ms frame", 1e-9f, 0.0f, 0.05f, 1},
+      {"a 0.4 s loop restored at 10^7 s", 0.4f, 1e7f, 1.0f, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SkeletonData d;
+    d.name = "ticker";
+    SkeletonAnimationData tick{"tick", c.duration, FigurePose::Idle, {}};
+    tick.events.push_back({"tock", 0.0f, {}, {}, {}});
+    d.animations = {tick};
+    d.skins = {SkeletonSkin{"plain", {}, {}, {}, {}, {}, {}, {}, {}}};
+    d.defaultSkin = "plain";
+    AnimationState state{std::make_shared<const SkeletonData>(std::move(d)), "Ticker"};
+    NotificationLog log{state};
+    auto entry = state.SetAnimation(0, "tick", true);
+    ASSERT_TRUE(entry);
+    if (c.restoredAt > 0.0f) entry->SetTrackTime(c.restoredAt);
+    state.Update(c.update);
+    int completes = 0, events = 0;
+    for (const std::string& line : log.Take()) {
+      completes += line == "complete tick" ? 1 : 0;
+      events += line == "event tick tock" ? 1 : 0;
+    }
+    EXPECT_GE(completes, c.minCompletes);
+    EXPECT_LE(completes, 65);
+    EXPECT_LE(events, 65);
+    EXPECT_EQ(state.GetCurrent(0), entry);
+  }
+}
+
 }  // namespace
 }  // namespace animation_test
