@@ -4,12 +4,12 @@
 // the same in a real window under a virtual display, as whole-process processor time.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "app/game_scene.h"
 #include "bench/anchors.h"
+#include "bench/frame_raster.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
@@ -47,8 +47,7 @@ struct WindowedGame {
 };
 
 void IdleAgainstMinimalWindow(benchmark::State& state, bool openWaterSort) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 0);
+  UseOffscreenSoftwareRenderer();
   WindowedGame game;
   if (!game.host) {
     state.SkipWithError(game.error.c_str());

@@ -4,20 +4,15 @@
 // step, update and draw list under 1 ms; the raster beside it.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <string>
-
 #include "MiniGame/Pin/game_manager.h"
 #include "MiniGame/Pin/level_view.h"
-#include "MiniGame/host/mini_game_popup.h"
 #include "MiniGame/mini_game_table.h"
+#include "bench/frame_raster.h"
 #include "bench/mini_game_instance.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/platform/headless_host.h"
-#include "engine/render/font_library.h"
-#include "engine/render/offscreen_canvas.h"
 #include "engine/render/renderer.h"
 
 namespace {
@@ -31,10 +26,8 @@ struct BusiestLevel {
 
   BusiestLevel() {
     engine::Log::Get().SetMinimumEchoLevel(engine::LogLevel::Error);
-    engine.Get<engine::render::Renderer>().SetHeadlessScreenSize({540.0f, 960.0f});
-    engine::GameObject* instance = InstantiateMiniGame(engine, host, MiniGameType::PIN_GAME);
-    if (!instance) return;
-    game = instance->GetComponentInChildren<Pin::GameManager>(true);
+    game = InstantiateMiniGameMain<Pin::GameManager>(engine, host, MiniGameType::PIN_GAME);
+    if (!game) return;
     game->gameObject().SetActive(true);
     game->LoadLevelToPlay(kBusiest);
     host.StepUntil([&] { return game->loaded(); }, 120);
@@ -78,21 +71,13 @@ void BM_PinFrame(benchmark::State& state) {
 BENCHMARK(BM_PinFrame)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 void BM_PinRaster(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 0);
+  UseOffscreenSoftwareRenderer();
   BusiestLevel level;
   if (!level.ok()) {
     state.SkipWithError("the busiest level did not start");
     return;
   }
-  std::string error;
-  auto canvas = engine::render::OffscreenCanvas::Create(540, 960, level.engine.Get<engine::render::FontLibrary>(), &error);
-  if (!canvas) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  const engine::render::DrawList list = level.engine.Get<engine::render::Renderer>().lastFrame();
-  for (auto _ : state) canvas->Paint(list, engine::Color::FromBytes(30, 40, 64));
+  PaintLastFrame(state, level.engine, engine::Color::FromBytes(30, 40, 64));
 }
 BENCHMARK(BM_PinRaster)->Unit(benchmark::kMillisecond);
 

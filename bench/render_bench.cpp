@@ -6,9 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/anchors.h"
+#include "bench/frame_raster.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,8 +63,7 @@ DrawList BusyScreen(engine::Engine& engine, int images = 2000, int labels = 500)
 }
 
 void BM_RenderFrame(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 0);
+  UseOffscreenSoftwareRenderer();
   engine::Engine engine;
   std::string error;
   auto canvas = OffscreenCanvas::Create(540, 960, engine.Get<FontLibrary>(), &error);
