@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -34,13 +32,9 @@
 #include "foundation/data/game_config.h"
 #include "foundation/data/game_config_reader.h"
 #include "foundation/data/user_character_data.h"
+#include "tests/support/shipped_file.h"
 
 namespace {
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 double ThreadCpuMs() {
   timespec t{};
@@ -64,7 +58,7 @@ struct Arena {
 void BM_HeadlessArenaBattle(benchmark::State& state) {
   engine::Log::Get().SetMinimumEchoLevel(engine::LogLevel::Error);
   GameConfigProblems problems;
-  auto config = ReadGameConfig(ReadText(std::string(HT_SOURCE_DIR) + "/data/config/game_config.json"), problems);
+  auto config = ReadGameConfig(test_support::ShippedFile("config/game_config.json"), problems);
   if (!config) {
     state.SkipWithError("the shipped configuration does not read");
     return;
@@ -112,7 +106,7 @@ BENCHMARK(BM_HeadlessArenaBattle)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_ArenaOpponentPlanningPass(benchmark::State& state) {
   engine::Log::Get().SetMinimumEchoLevel(engine::LogLevel::Error);
   GameConfigProblems problems;
-  auto config = ReadGameConfig(ReadText(std::string(HT_SOURCE_DIR) + "/data/config/game_config.json"), problems);
+  auto config = ReadGameConfig(test_support::ShippedFile("config/game_config.json"), problems);
   if (!config) {
     state.SkipWithError("the shipped configuration does not read");
     return;

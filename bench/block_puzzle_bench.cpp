@@ -2,8 +2,6 @@
 // a release makes), and one frame of the busiest shipped level with a shape being dragged.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "bench/mini_game_instance.h"
@@ -21,15 +19,11 @@
 #include "engine/platform/headless_host.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/rect_transform.h"
+#include "tests/support/shipped_file.h"
 
 namespace {
 
 using namespace BlockPuzzle;
-
-std::string Shipped(const std::string& name) {
-  std::ifstream in(std::string(HT_SOURCE_DIR) + "/data/block_puzzle/" + name);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 struct ShippedData {
   ShapeCatalogue shapes;
@@ -40,8 +34,8 @@ struct ShippedData {
 const ShippedData& Data() {
   static const ShippedData data = [] {
     ShippedData d;
-    d.shapes = ReadShapes(Shipped("shapes.json"), "shapes.json");
-    d.levels = ReadLevels(Shipped("levels.json"), "levels.json", d.shapes);
+    d.shapes = ReadShapes(test_support::ShippedFile("block_puzzle/shapes.json"), "shapes.json");
+    d.levels = ReadLevels(test_support::ShippedFile("block_puzzle/levels.json"), "levels.json", d.shapes);
     int most = -1;
     for (size_t i = 0; i < d.levels.size(); ++i) {
       int filled = 0;

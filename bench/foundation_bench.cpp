@@ -2,27 +2,19 @@
 // configuration: time per call.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/core/engine.h"
 #include "foundation/data/foundation_assets.h"
 #include "foundation/data/game_config_reader.h"
 #include "foundation/data/user_character_data.h"
+#include "tests/support/shipped_file.h"
 
 namespace {
 
-std::string Shipped(const std::string& relative) {
-  std::ifstream in(std::string(HT_SOURCE_DIR) + "/data/" + relative, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 std::shared_ptr<GameConfig> ShippedConfig() {
   GameConfigProblems problems;
-  auto config = ReadGameConfig(Shipped("config/game_config.json"), problems);
+  auto config = ReadGameConfig(test_support::ShippedFile("config/game_config.json"), problems);
   if (!config) throw std::runtime_error("the shipped configuration does not load");
   return config;
 }
@@ -40,7 +32,7 @@ BENCHMARK(BM_GearGeneration)->Arg(1)->Arg(50);
 
 // A level-50 hero wearing all nine pieces.
 UserCharacterData GearedHero(const GameConfig& config) {
-  auto asset = DecodeCharacterAsset(Shipped("characters/hero.json"), "characters/hero.json");
+  auto asset = DecodeCharacterAsset(test_support::ShippedFile("characters/hero.json"), "characters/hero.json");
   UserCharacterData hero;
   hero.level = 50;
   hero.viewAttribute = asset->Data()[0].attributes;

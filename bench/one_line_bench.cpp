@@ -5,8 +5,6 @@
 // draw list under 1 ms.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include <cstdlib>
@@ -21,6 +19,7 @@
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/render/renderer.h"
+#include "tests/support/shipped_file.h"
 
 namespace {
 
@@ -30,9 +29,7 @@ constexpr int kShippedLevels = 36;
 
 LevelRecord ShippedLevel(int number) {
   const std::string file = "one_line/level_" + std::to_string(number) + ".json";
-  std::ifstream in(std::string(HT_SOURCE_DIR) + "/data/" + file);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return ReadLevelRecord(text, file);
+  return ReadLevelRecord(test_support::ShippedFile(file), file);
 }
 
 void BM_OneLineSolveLargestLevel(benchmark::State& state) {

@@ -5,8 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "MiniGame/SaveTheDoggy/game_manager.h"
@@ -24,6 +22,7 @@
 #include "engine/physics2d/physics2d.h"
 #include "engine/platform/headless_host.h"
 #include "engine/render/renderer.h"
+#include "tests/support/run_program.h"
 
 namespace {
 
@@ -32,11 +31,8 @@ using namespace SaveTheDoggy;
 constexpr int kBusiest = 9;
 
 std::vector<engine::Vector2> WinningStroke(int level) {
-  std::ifstream in(HT_SOURCE_DIR "/tests/MiniGame/SaveTheDoggy/winning_strokes.json");
-  std::stringstream text;
-  text << in.rdbuf();
   std::vector<engine::Vector2> points;
-  auto doc = engine::ParseJson(text.str());
+  auto doc = engine::ParseJson(test_support::ReadFileText(HT_SOURCE_DIR "/tests/MiniGame/SaveTheDoggy/winning_strokes.json"));
   if (!doc) return points;
   for (const auto& p : (*doc)["strokes"][static_cast<size_t>(level)]["points"]) points.push_back({p[0].get<float>(), p[1].get<float>()});
   return points;

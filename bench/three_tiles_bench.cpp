@@ -6,8 +6,6 @@
 // 1 ms.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,6 +18,7 @@
 #include "engine/core/random.h"
 #include "engine/log/log.h"
 #include "engine/render/renderer.h"
+#include "tests/support/shipped_file.h"
 
 namespace {
 
@@ -29,9 +28,8 @@ const std::vector<LevelData>& ShippedLevels() {
   static const std::vector<LevelData> levels = [] {
     std::vector<LevelData> out;
     for (int n = 0;; ++n) {
-      std::ifstream in(std::string(HT_SOURCE_DIR) + "/data/three_tiles/level_" + std::to_string(n) + ".json");
-      if (!in) break;
-      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      const std::string text = test_support::ShippedFile("three_tiles/level_" + std::to_string(n) + ".json");
+      if (text.empty()) break;
       out.push_back(ReadLevel(text, "level_" + std::to_string(n) + ".json"));
     }
     return out;

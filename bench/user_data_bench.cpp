@@ -2,21 +2,13 @@
 // every wallet or hero change and the start-up do. Time per record.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "foundation/data/game_config_reader.h"
 #include "foundation/data/user_data_json.h"
+#include "tests/support/shipped_file.h"
 
 namespace {
-
-std::string ShippedText(const std::string& relative) {
-  std::ifstream in(std::string(HT_SOURCE_DIR) + "/data/" + relative, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 struct Fixture {
   std::shared_ptr<GameConfig> config;
@@ -25,9 +17,9 @@ struct Fixture {
 
   Fixture() {
     GameConfigProblems problems;
-    config = ReadGameConfig(ShippedText("config/game_config.json"), problems);
+    config = ReadGameConfig(test_support::ShippedFile("config/game_config.json"), problems);
     if (!config) throw std::runtime_error("the shipped configuration does not load");
-    UserDataReading reading = UserDataFromJson(ShippedText("config/default_user_data.json"));
+    UserDataReading reading = UserDataFromJson(test_support::ShippedFile("config/default_user_data.json"));
     if (!reading.record) throw std::runtime_error("the default record does not load");
     defaultRecord = *reading.record;
     record = defaultRecord;

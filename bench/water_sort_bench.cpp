@@ -2,8 +2,6 @@
 // the share of random fillings a solver wins for every shipped level (a hundred seeds each).
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "bench/mini_game_instance.h"
@@ -20,6 +18,7 @@
 #include "engine/log/log.h"
 #include "engine/platform/headless_host.h"
 #include "engine/render/renderer.h"
+#include "tests/support/shipped_file.h"
 
 namespace {
 
@@ -27,10 +26,8 @@ using namespace WaterSort;
 
 const LevelList& ShippedLevels() {
   static const LevelList list = [] {
-    std::ifstream in(std::string(HT_SOURCE_DIR) + "/data/water_sort/levels.json");
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::string error;
-    auto read = ReadLevelList(text, "levels.json", error);
+    auto read = ReadLevelList(test_support::ShippedFile("water_sort/levels.json"), "levels.json", error);
     return read ? *read : LevelList{};
   }();
   return list;

@@ -6,8 +6,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <utility>
 #include <string>
@@ -23,15 +21,11 @@
 #include "engine/log/log.h"
 #include "engine/platform/headless_host.h"
 #include "engine/render/renderer.h"
+#include "tests/support/shipped_file.h"
 
 namespace {
 
 using namespace ZembrioGame;
-
-std::string Read(const std::string& relative) {
-  std::ifstream in(std::string(HT_SOURCE_DIR) + "/data/" + relative);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 // The shipped level with the most tiles.
 LevelData Largest() {
@@ -39,7 +33,7 @@ LevelData Largest() {
   size_t most = 0;
   for (int n = 0; std::filesystem::exists(std::string(HT_SOURCE_DIR) + "/data/zembrio/levels/" + std::to_string(n) + ".json"); ++n) {
     std::string error;
-    const auto level = ReadLevel(Read("zembrio/levels/" + std::to_string(n) + ".json"), "level", 1000, error);
+    const auto level = ReadLevel(test_support::ShippedFile("zembrio/levels/" + std::to_string(n) + ".json"), "level", 1000, error);
     if (level && BoardOf(*level).tileCells().size() > most) {
       most = BoardOf(*level).tileCells().size();
       best = *level;
