@@ -36,6 +36,7 @@
 #include "foundation/data/user_data_manager.h"
 #include "tests/support/game_boot.h"
 #include "tests/support/game_driver.h"
+#include "tests/support/run_program.h"
 #include "tools/reward_kill_tool/reward_paths.h"
 
 namespace {
@@ -56,16 +57,6 @@ struct ChildRun {
   std::string prefs;              // prefs.json as the child left it ("" when there is none)
   std::vector<double> saveTimes;  // milliseconds after the start, one per save that reached the disk
 };
-
-std::string ReadAll(const fs::path& path) {
-  FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return "";
-  std::string text;
-  char buffer[65536];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
-  std::fclose(file);
-  return text;
-}
 
 void Say(int fd, const std::string& line) {
   const std::string text = line + "\n";
@@ -156,7 +147,7 @@ ChildRun Run(const RewardPath& path, const std::string& startPrefs, const Kill& 
     }
   }
   if (!dir.empty()) {
-    run.prefs = ReadAll(fs::path(dir) / "prefs.json");
+    run.prefs = test_support::ReadFileText(fs::path(dir) / "prefs.json");
     std::error_code ec;
     fs::remove_all(dir, ec);
   }
