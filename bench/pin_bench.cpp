@@ -9,6 +9,7 @@
 #include "MiniGame/mini_game_table.h"
 #include "bench/frame_raster.h"
 #include "bench/mini_game_instance.h"
+#include "bench/physics_step.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/physics2d/physics2d.h"
@@ -48,14 +49,7 @@ void BM_PinPhysicsStep(benchmark::State& state) {
     state.SkipWithError("the busiest level did not start");
     return;
   }
-  auto& world = level.engine.Get<engine::physics2d::PhysicsWorld2D>();
-  for (auto _ : state) {
-    state.PauseTiming();
-    level.host.Step(1);
-    state.ResumeTiming();
-    world.OnFixedStep();
-  }
-  state.counters["bodies"] = static_cast<double>(world.BodyCount());
+  TimePhysicsStepAfterEachFrame(state, level.host, level.engine.Get<engine::physics2d::PhysicsWorld2D>());
 }
 BENCHMARK(BM_PinPhysicsStep)->Unit(benchmark::kMicrosecond)->Iterations(300);
 

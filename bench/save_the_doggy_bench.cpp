@@ -14,6 +14,7 @@
 #include "MiniGame/mini_game_table.h"
 #include "bench/frame_raster.h"
 #include "bench/mini_game_instance.h"
+#include "bench/physics_step.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/core/template.h"
 #include "engine/input/input.h"
@@ -72,15 +73,7 @@ void BM_DoggyPhysicsStep(benchmark::State& state) {
     state.SkipWithError("the busiest level did not start");
     return;
   }
-  auto& world = level.engine.Get<engine::physics2d::PhysicsWorld2D>();
-  // Each step timed after a frame of the game, so that the bees steer and nothing sleeps.
-  for (auto _ : state) {
-    state.PauseTiming();
-    level.host.Step(1);
-    state.ResumeTiming();
-    world.OnFixedStep();
-  }
-  state.counters["bodies"] = static_cast<double>(world.BodyCount());
+  TimePhysicsStepAfterEachFrame(state, level.host, level.engine.Get<engine::physics2d::PhysicsWorld2D>());
 }
 BENCHMARK(BM_DoggyPhysicsStep)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
