@@ -21,6 +21,8 @@ import json
 import os
 import sys
 
+import authored_files
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 GROUND_TOP = -4.0
 FPS = 60
@@ -268,27 +270,7 @@ def files():
 
 
 def main(args):
-    if args not in ([], ["--check"]):
-        print("usage: author_pin_levels.py [--check]", file=sys.stderr)
-        return 2
-    stale = []
-    for rel, text in files().items():
-        path = os.path.join(ROOT, rel)
-        if args == ["--check"]:
-            try:
-                with open(path, encoding="utf-8") as f:
-                    if f.read() != text:
-                        stale.append(rel)
-            except OSError:
-                stale.append(rel)
-        else:
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(text)
-    if stale:
-        print("differ from what tools/author_pin_levels.py writes: " + ", ".join(stale), file=sys.stderr)
-        return 1
-    return 0
+    return authored_files.main(args, "author_pin_levels.py", ROOT, lambda: files().items())
 
 
 if __name__ == "__main__":
