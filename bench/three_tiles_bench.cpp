@@ -37,6 +37,15 @@ const std::vector<LevelData>& ShippedLevels() {
   return levels;
 }
 
+// The shipped level with the most tiles (the first of them on a tie).
+size_t LargestLevel() {
+  const auto& levels = ShippedLevels();
+  size_t largest = 0;
+  for (size_t n = 0; n < levels.size(); ++n)
+    if (levels[n].CountTotalTile() > levels[largest].CountTotalTile()) largest = n;
+  return largest;
+}
+
 DrawInclusive Draws(engine::Random& random) {
   return [&random](int lo, int hi) { return random.RangeInclusive(lo, hi); };
 }
@@ -47,9 +56,7 @@ void BM_ThreeTilesSolveLargestLevel(benchmark::State& state) {
     state.SkipWithError("the shipped levels do not read");
     return;
   }
-  size_t largest = 0;
-  for (size_t n = 0; n < levels.size(); ++n)
-    if (levels[n].CountTotalTile() > levels[largest].CountTotalTile()) largest = n;
+  const size_t largest = LargestLevel();
   uint64_t seed = 0;
   int64_t nodes = 0, cleared = 0, runs = 0;
   for (auto _ : state) {
@@ -121,10 +128,7 @@ struct LargestLevelInPlay {
   LargestLevelInPlay() {
     game = InstantiateMiniGameMain<LevelManager>(engine, host, MiniGameType::THREE_TILES);
     if (!game) return;
-    size_t largest = 0;
-    for (size_t n = 0; n < ShippedLevels().size(); ++n)
-      if (ShippedLevels()[n].CountTotalTile() > ShippedLevels()[largest].CountTotalTile()) largest = n;
-    game->currentLevel = static_cast<int32_t>(largest);
+    game->currentLevel = static_cast<int32_t>(LargestLevel());
     game->gameObject().SetActive(true);
     host.StepUntil([&] { return game->board() != nullptr; }, 120);
   }
