@@ -231,13 +231,7 @@ std::vector<Vector2> Clockwise(Vector2 a, Vector2 b, Vector2 c) {
 }  // namespace
 
 ColorBytes ToBytes(Color c) {
-  // Rounded as RoundToInt rounds; a value that is not finite gives 0, as its saturating cast does.
-  auto b = [](float v) -> uint8_t {
-    const float x = v * 255.0f;
-    if (!(x > 0.0f)) return 0;
-    if (x >= 255.0f) return std::isinf(x) ? 0 : 255;
-    return static_cast<uint8_t>((x + 8388608.0f) - 8388608.0f);
-  };
+  auto b = [](float v) { return static_cast<uint8_t>(mathf::Clamp(mathf::RoundToInt(v * 255.0f), 0, 255)); };
   return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
