@@ -69,6 +69,12 @@ float Input::GetAxis(std::string_view name) const {
   return 0.0f;
 }
 
+std::string Input::textThisFrame() const {
+  std::string text;
+  for (const Typed& t : typing_) text += t.text;
+  return text;
+}
+
 bool Input::GetKeyDown(Key key) const { return Contains(down_, key); }
 bool Input::GetKey(Key key) const { return Contains(held_, key); }
 bool Input::GetKeyUp(Key key) const { return Contains(up_, key); }
@@ -139,7 +145,6 @@ void Input::OnInput() {
   scrolls_.clear();
   down_.clear();
   up_.clear();
-  text_.clear();
   typing_.clear();
   mouseDelta_ = {};
 
@@ -164,7 +169,6 @@ void Input::OnInput() {
         }
         break;
       case QueuedKind::Text:
-        text_ += q.text;
         if (!q.text.empty()) typing_.push_back({q.text, Key::None});
         break;
       case QueuedKind::Scroll:

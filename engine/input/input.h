@@ -65,7 +65,8 @@ class Input : public EngineSystem {
   bool GetKeyDown(Key key) const;
   bool GetKey(Key key) const;
   bool GetKeyUp(Key key) const;
-  const std::string& textThisFrame() const { return text_; }
+  // The text typed this frame, joined (typingThisFrame without the keys).
+  std::string textThisFrame() const;
   // What was typed this frame, in order: text, and key presses with the keyboard's repeats of a
   // held key (which GetKeyDown does not count), so that a text field sees "ab", Backspace, "c"
   // as the player typed them and a held Backspace deletes on.
@@ -115,7 +116,6 @@ class Input : public EngineSystem {
   std::vector<Event> frameEvents_;
   std::vector<Scroll> scrolls_;
   std::vector<Key> held_, down_, up_;
-  std::string text_;
   std::vector<Typed> typing_;
   Vector2 mousePosition_;
   Vector2 mouseDelta_;
