@@ -18,9 +18,8 @@ void UIManager::RequiredLinks(engine::LinkList& links) {
 
 void UIManager::ShowPopUpWin() {
   // What the host pays for a won level, as the record will be credited.
-  const bool premium = Singleton<UserDataManager>::Instance().GetUserData().premiumMember;
   std::string reward = "+";
-  reward += std::to_string(premium ? 20 : 40);
+  reward += std::to_string(Singleton<UserDataManager>::Instance().GetUserData().MinigameWinGems());
   reward += " gems";
   winReward->SetText(reward);
   WinUI->SetActive(true);
