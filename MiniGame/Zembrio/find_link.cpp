@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace ZembrioGame {
 
@@ -150,17 +151,32 @@ std::optional<LinkPath> FindLink(const PairBoard& board, Cell first, Cell second
   return FindPath(board, first, second);
 }
 
-bool AnyLink(const PairBoard& board) {
+namespace {
+
+// The pairs that link, in board order, at most `most` of them.
+std::vector<std::pair<Cell, Cell>> PairsThatLink(const PairBoard& board, size_t most) {
+  std::vector<std::pair<Cell, Cell>> pairs;
   const auto& tiles = board.tileCells();
   for (size_t i = 0; i < tiles.size(); ++i) {
     const Cell a = board.CellAt(tiles[i]);
     if (board.IsBlank(a)) continue;
     for (size_t j = i + 1; j < tiles.size(); ++j) {
       const Cell b = board.CellAt(tiles[j]);
-      if (board.Picture(b) == board.Picture(a) && FindPath(board, a, b)) return true;
+      if (board.Picture(b) == board.Picture(a) && FindPath(board, a, b)) {
+        pairs.emplace_back(a, b);
+        if (pairs.size() == most) return pairs;
+      }
     }
   }
-  return false;
+  return pairs;
 }
+
+}  // namespace
+
+std::vector<std::pair<Cell, Cell>> LinkablePairs(const PairBoard& board) {
+  return PairsThatLink(board, std::numeric_limits<size_t>::max());
+}
+
+bool AnyLink(const PairBoard& board) { return !PairsThatLink(board, 1).empty(); }
 
 }  // namespace ZembrioGame

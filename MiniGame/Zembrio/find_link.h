@@ -3,6 +3,7 @@
 // with at most two turns. The shapes are tried in the game's order, straight, L, U, then Z both
 // ways round, and the first that works gives the line that is drawn.
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "MiniGame/Zembrio/pair_board.h"
@@ -20,6 +21,9 @@ std::optional<LinkPath> FindPath(const PairBoard& board, Cell first, Cell second
 // Two distinct tiles with the same picture that the path rule joins. Blank cells never link:
 // two of them would otherwise "match" on their empty picture.
 std::optional<LinkPath> FindLink(const PairBoard& board, Cell first, Cell second);
+
+// The pairs of tiles that link on the board, each once.
+std::vector<std::pair<Cell, Cell>> LinkablePairs(const PairBoard& board);
 
 // Some pair of tiles on the board links.
 bool AnyLink(const PairBoard& board);

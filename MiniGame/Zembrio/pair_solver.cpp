@@ -72,20 +72,6 @@ struct Search {
 
 }  // namespace
 
-std::vector<std::pair<Cell, Cell>> LinkablePairs(const PairBoard& board) {
-  std::vector<std::pair<Cell, Cell>> pairs;
-  const auto& tiles = board.tileCells();
-  for (size_t i = 0; i < tiles.size(); ++i) {
-    const Cell a = board.CellAt(tiles[i]);
-    if (board.IsBlank(a)) continue;
-    for (size_t j = i + 1; j < tiles.size(); ++j) {
-      const Cell b = board.CellAt(tiles[j]);
-      if (board.Picture(b) == board.Picture(a) && FindPath(board, a, b)) pairs.emplace_back(a, b);
-    }
-  }
-  return pairs;
-}
-
 Solution Solve(const PairBoard& board, int64_t nodeBudget) {
   Solution solution;
   solution.firstChoices = static_cast<int>(LinkablePairs(board).size());

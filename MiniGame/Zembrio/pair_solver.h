@@ -22,7 +22,4 @@ struct Solution {
 
 Solution Solve(const PairBoard& board, int64_t nodeBudget = 4000);
 
-// The pairs of tiles that link on the board, each once.
-std::vector<std::pair<Cell, Cell>> LinkablePairs(const PairBoard& board);
-
 }  // namespace ZembrioGame
