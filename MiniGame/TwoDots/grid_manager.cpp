@@ -239,22 +239,14 @@ void GridManager::OnWinClick() {
   if (!round_ || round_->outcome() != Outcome::Won) return;
   attempt->ReportOutcome(true, Communication::AfterReport::PlaysOn);
   if (!attempt) return;  // the bridge ended this instance on the report
-  ClearBlockedCells();
-  ClearAllDotMatrix();
   ++levelIndex;
-  uiManager->ClosePopUp();
-  ClearChain();
-  LoadLevel(levelIndex);
+  StartGame();
 }
 
 void GridManager::OnLoseClick() {
   if (!round_ || round_->outcome() != Outcome::Lost) return;
-  ClearBlockedCells();
-  ClearAllDotMatrix();
   // The level again with full moves, then the loss goes to the host.
-  LoadLevel(levelIndex);
-  uiManager->ClosePopUp();
-  ClearChain();
+  StartGame();
   attempt->ReportOutcome(false, Communication::AfterReport::PlaysOn);
 }
 
