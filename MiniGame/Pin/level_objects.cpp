@@ -303,10 +303,9 @@ void PlayerManager::OnHead(const Contact2D& c) {
   brain->OnHeadContact(SeenOf(c));
 }
 
-void HeadPlayer::OnTriggerEnter2D(const Contact2D& c) {
+void HeadPlayer::Touch(const Contact2D& c) {
   if (PlayerManager* p = InParents<PlayerManager>(&gameObject())) p->OnHead(c);
 }
-void HeadPlayer::OnCollisionEnter2D(const Contact2D& c) { OnTriggerEnter2D(c); }
 
 // ---- hostages -------------------------------------------------------------------------------
 
@@ -443,7 +442,7 @@ void EnemyBase::AfterDeath() {
     std::erase_if(level->lstAllEnemies, [this](const auto& r) { return r.Get() == this || !r; });
 }
 
-void EnemyBase::Body(const Contact2D& c) {
+void EnemyBase::Touch(const Contact2D& c) {
   if (!brain || brain->_charStage != CHAR_STATE::PLAYING) return;
   if (c.self && World(*this).GetObject(c.self) != &gameObject()) return;  // the head's
   brain->hero = HeroMind();
@@ -461,10 +460,9 @@ void EnemyBase::OnHead(const Contact2D& c) {
   if (brain->_charStage == CHAR_STATE::DIE) AfterDeath();
 }
 
-void HeadEnemy::OnTriggerEnter2D(const Contact2D& c) {
+void HeadEnemy::Touch(const Contact2D& c) {
   if (EnemyBase* e = InParents<EnemyBase>(&gameObject())) e->OnHead(c);
 }
-void HeadEnemy::OnCollisionEnter2D(const Contact2D& c) { OnTriggerEnter2D(c); }
 
 // ---- particles ------------------------------------------------------------------------------
 

@@ -38,6 +38,17 @@ class EnemyBase;
 class PlayerManager;
 class HostageManager;
 
+// An object that meets what it touches alike, solid or trigger: both enter events reach Touch.
+class ContactListener : public engine::Component, public engine::physics2d::CollisionListener2D,
+                        public engine::physics2d::TriggerListener2D {
+ public:
+  void OnCollisionEnter2D(const engine::physics2d::Contact2D& c) final { Touch(c); }
+  void OnTriggerEnter2D(const engine::physics2d::Contact2D& c) final { Touch(c); }
+
+ protected:
+  virtual void Touch(const engine::physics2d::Contact2D& c) = 0;
+};
+
 // The arrow pool: copies of the level's "Arrow" template, reused once hidden.
 class ObjectPooler : public engine::Component {
  public:
@@ -135,30 +146,24 @@ class PlayerManager : public engine::Component, public engine::physics2d::Collis
   bool wasFrozen_ = false;
 };
 
-class HeadPlayer : public engine::Component, public engine::physics2d::TriggerListener2D,
-                   public engine::physics2d::CollisionListener2D {
- public:
-  void OnTriggerEnter2D(const engine::physics2d::Contact2D& c) override;
-  void OnCollisionEnter2D(const engine::physics2d::Contact2D& c) override;
+class HeadPlayer : public ContactListener {
+ protected:
+  void Touch(const engine::physics2d::Contact2D& c) override;
 };
 
-class HostageManager : public engine::Component, public engine::physics2d::CollisionListener2D,
-                       public engine::physics2d::TriggerListener2D {
+class HostageManager : public ContactListener {
  public:
   std::unique_ptr<HostageBrain> brain;
-  void OnCollisionEnter2D(const engine::physics2d::Contact2D& c) override { Touch(c); }
-  void OnTriggerEnter2D(const engine::physics2d::Contact2D& c) override { Touch(c); }
 
  protected:
   void Start() override;
   void Update() override;
 
  private:
-  void Touch(const engine::physics2d::Contact2D& c);
+  void Touch(const engine::physics2d::Contact2D& c) override;
 };
 
-class EnemyBase : public engine::Component, public engine::physics2d::CollisionListener2D,
-                  public engine::physics2d::TriggerListener2D {
+class EnemyBase : public ContactListener {
  public:
   std::unique_ptr<EnemyBrain> brain;
   ENEMY_TYPE enemyType = ENEMY_TYPE::MELEE;
@@ -167,8 +172,6 @@ class EnemyBase : public engine::Component, public engine::physics2d::CollisionL
   int enemyId = -1;
   Vec2 halfSize{0.3f, 0.5f};
 
-  void OnCollisionEnter2D(const engine::physics2d::Contact2D& c) override { Body(c); }
-  void OnTriggerEnter2D(const engine::physics2d::Contact2D& c) override { Body(c); }
   void OnHead(const engine::physics2d::Contact2D& c);
   void Die();
 
@@ -178,21 +181,18 @@ class EnemyBase : public engine::Component, public engine::physics2d::CollisionL
   void Update() override;
 
  private:
-  void Body(const engine::physics2d::Contact2D& c);
+  void Touch(const engine::physics2d::Contact2D& c) override;  // the body's contacts; the head has its own
   void AfterDeath();  // the body and the level's list, once the mind has died
   void Shoot();
 };
 
-class HeadEnemy : public engine::Component, public engine::physics2d::TriggerListener2D,
-                  public engine::physics2d::CollisionListener2D {
- public:
-  void OnTriggerEnter2D(const engine::physics2d::Contact2D& c) override;
-  void OnCollisionEnter2D(const engine::physics2d::Contact2D& c) override;
+class HeadEnemy : public ContactListener {
+ protected:
+  void Touch(const engine::physics2d::Contact2D& c) override;
 };
 
 // One particle of water, lava, gas, gems or stone.
-class Unit : public engine::Component, public engine::physics2d::CollisionListener2D,
-             public engine::physics2d::TriggerListener2D {
+class Unit : public ContactListener {
  public:
   SPAWNTYPE _spawnType = SPAWNTYPE::WATER;
   bool activeChangeStone = false;
@@ -200,15 +200,13 @@ class Unit : public engine::Component, public engine::physics2d::CollisionListen
   bool isGravity = true;
 
   void ChangeStone();
-  void OnCollisionEnter2D(const engine::physics2d::Contact2D& c) override { Touch(c); }
-  void OnTriggerEnter2D(const engine::physics2d::Contact2D& c) override { Touch(c); }
   void OnUpdate(float dt);  // gas: a turn each second
 
  protected:
   void Update() override;
 
  private:
-  void Touch(const engine::physics2d::Contact2D& c);
+  void Touch(const engine::physics2d::Contact2D& c) override;
   double stoneIn_ = -1.0;
 };
 
@@ -229,52 +227,43 @@ class SpawnObject : public engine::Component {
   void Update() override;
 };
 
-class Chest : public engine::Component, public engine::physics2d::CollisionListener2D,
-              public engine::physics2d::TriggerListener2D {
+class Chest : public ContactListener {
  public:
   std::unique_ptr<ChestBrain> brain;
   bool fallingChest = false;
-  void OnCollisionEnter2D(const engine::physics2d::Contact2D& c) override { Touch(c); }
-  void OnTriggerEnter2D(const engine::physics2d::Contact2D& c) override { Touch(c); }
 
  protected:
   void Start() override;
   void Update() override;
 
  private:
-  void Touch(const engine::physics2d::Contact2D& c);
+  void Touch(const engine::physics2d::Contact2D& c) override;
   bool frozenDone_ = false;
 };
 
 // A sword: falls and kills, or arms the hero who touches it. Its probe reads its local position as
 // a world point, so levels place swords under a parent at the origin.
-class Sword : public engine::Component, public engine::physics2d::CollisionListener2D,
-              public engine::physics2d::TriggerListener2D {
+class Sword : public ContactListener {
  public:
-  void OnCollisionEnter2D(const engine::physics2d::Contact2D& c) override { Touch(c); }
-  void OnTriggerEnter2D(const engine::physics2d::Contact2D& c) override { Touch(c); }
   bool falling() const { return falling_; }
 
  protected:
   void FixedUpdate() override;
 
  private:
-  void Touch(const engine::physics2d::Contact2D& c);
+  void Touch(const engine::physics2d::Contact2D& c) override;
   bool falling_ = false;
 };
 
-class Saw : public engine::Component, public engine::physics2d::CollisionListener2D,
-            public engine::physics2d::TriggerListener2D {
+class Saw : public ContactListener {
  public:
   float RotationSpeed = 10.0f;
-  void OnCollisionEnter2D(const engine::physics2d::Contact2D& c) override { Touch(c); }
-  void OnTriggerEnter2D(const engine::physics2d::Contact2D& c) override { Touch(c); }
 
  protected:
   void Update() override;
 
  private:
-  void Touch(const engine::physics2d::Contact2D& c);
+  void Touch(const engine::physics2d::Contact2D& c) override;
 };
 
 // What a level file's component blocks may be.
