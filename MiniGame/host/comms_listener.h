@@ -51,7 +51,6 @@ class CommsListener : public engine::Component {
 
   bool IsTemplateLoaded() const { return miniGameManager.Valid(); }
   bool IsLoading() const { return loading_; }
-  // The live instance's attempt is under way.
 
  protected:
   void OnEnable() override;
