@@ -13,10 +13,8 @@
 #include "MiniGame/Pin/level_objects.h"
 #include "MiniGame/Pin/level_view.h"
 #include "MiniGame/host/comms_listener.h"
-#include "MiniGame/host/mini_game_popup.h"
 #include "engine/json/json_reader.h"
 #include "foundation/data/user_data_manager.h"
-#include "foundation/ui/ui_manager.h"
 #include "tests/support/frame_picture.h"
 #include "tests/support/game_boot.h"
 #include "tests/support/mini_game_flow.h"
@@ -76,21 +74,14 @@ class PinPlayer {
 
   void OpenGamesWindow() {
     if (driver.Find(kLaunch) && driver.IsVisible(kLaunch)) return;
-    ASSERT_TRUE(driver.Click("HomeCanvas/HomeUI/BtnMiniGame"));
-    ASSERT_TRUE(driver.StepUntil([] {
-      auto* popup = Singleton<::UIManager>::Instance().GetOpened<MiniGamePopup>();
-      return popup && popup->IsShown();
-    }, 120));
-    driver.Step(1);
+    test_support::OpenGamesWindow(driver);
   }
   // Both clicks of the launch button when its template is not loaded yet, else the one; then
   // waits for the level.
   void Launch() {
     auto& listener = driver.GetComponent<Communication::CommsListener>(kLaunch);
     if (!listener.IsTemplateLoaded()) {
-      ASSERT_TRUE(driver.Click(kLaunch));
-      ASSERT_TRUE(driver.StepUntil([&] { return !listener.IsLoading(); }, 120));
-      ASSERT_TRUE(listener.IsTemplateLoaded());
+      ASSERT_NO_FATAL_FAILURE(test_support::LoadTemplate(driver, kLaunch));
     }
     ASSERT_TRUE(driver.Click(kLaunch));
     ASSERT_EQ(Games().size(), 1u);
