@@ -5,26 +5,6 @@
 
 namespace TapMaster {
 
-namespace {
-
-bool SameLine(const Cube& a, const Cube& b, CubeDirection group) {
-  switch (group) {
-    case CubeDirection::Up: return a.x == b.x && a.z == b.z;
-    case CubeDirection::Left: return a.y == b.y && a.z == b.z;
-    case CubeDirection::Front: return a.x == b.x && a.y == b.y;
-    default: return false;
-  }
-}
-
-// Whether `blocker` stands ahead of `cube` on its arrow's line.
-bool Ahead(const Cube& cube, const Cube& blocker) {
-  if (blocker.ID == cube.ID || !SameLine(blocker, cube, AxisGroup(cube.direction))) return false;
-  const GridStep step = DirectionVector(cube.direction);
-  return (blocker.x - cube.x) * step.x + (blocker.y - cube.y) * step.y + (blocker.z - cube.z) * step.z > 0;
-}
-
-}  // namespace
-
 // Who stands ahead of whom, once: a cube can go when none of the cubes ahead of it is home.
 struct BlockGraph {
   explicit BlockGraph(const CubeBlock& block) {
@@ -34,7 +14,7 @@ struct BlockGraph {
     behind.assign(n, {});
     for (const Cube& cube : cubes)
       for (const Cube& other : cubes)
-        if (Ahead(cube, other)) {
+        if (StandsAhead(cube, other)) {
           behind[static_cast<size_t>(other.ID)].push_back(cube.ID);
           ++blockersAhead[static_cast<size_t>(cube.ID)];
         }

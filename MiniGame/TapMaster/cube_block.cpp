@@ -147,16 +147,17 @@ void CubeBlock::CheckingDir(Cube& cube) {
     if (OnLine(walked, cube, group) && walked.direction == Opposite(cube.direction)) SetDirection(cube, walked.direction);
 }
 
+bool StandsAhead(const Cube& cube, const Cube& other) {
+  if (other.ID == cube.ID || !OnLine(other, cube, AxisGroup(cube.direction))) return false;
+  const GridStep step = DirectionVector(cube.direction);
+  return (other.x - cube.x) * step.x + (other.y - cube.y) * step.y + (other.z - cube.z) * step.z > 0;
+}
+
 bool CubeBlock::IsFree(int id) const {
   if (id < 0 || id >= static_cast<int>(cubes_.size())) return false;
   const Cube& cube = cubes_[static_cast<size_t>(id)];
-  const GridStep step = DirectionVector(cube.direction);
-  for (const Cube& other : cubes_) {
-    if (other.ID == cube.ID || other.state != CubeState::Home || !OnLine(other, cube, AxisGroup(cube.direction)))
-      continue;
-    const int ahead = (other.x - cube.x) * step.x + (other.y - cube.y) * step.y + (other.z - cube.z) * step.z;
-    if (ahead > 0) return false;
-  }
+  for (const Cube& other : cubes_)
+    if (other.state == CubeState::Home && StandsAhead(cube, other)) return false;
   return true;
 }
 

@@ -49,6 +49,9 @@ struct Cube {
   CubeState state = CubeState::Home;
 };
 
+// Whether `other` stands ahead of `cube` on the line its arrow runs along (wherever `other` is).
+bool StandsAhead(const Cube& cube, const Cube& other);
+
 enum class TapResult {
   Ignored,  // not a cube at home (already gone, or no such cube)
   Blocked,  // a cube stands in the way: nothing happens
