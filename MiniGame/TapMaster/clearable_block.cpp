@@ -5,24 +5,21 @@
 
 namespace TapMaster {
 
+namespace {
+
 // Who stands ahead of whom, once: a cube can go when none of the cubes ahead of it is home.
 struct BlockGraph {
   explicit BlockGraph(const CubeBlock& block) {
     const auto& cubes = block.cubes();
-    const size_t n = cubes.size();
-    blockersAhead.assign(n, 0);
-    behind.assign(n, {});
+    behind.assign(cubes.size(), {});
     for (const Cube& cube : cubes)
       for (const Cube& other : cubes)
-        if (StandsAhead(cube, other)) {
-          behind[static_cast<size_t>(other.ID)].push_back(cube.ID);
-          ++blockersAhead[static_cast<size_t>(cube.ID)];
-        }
+        if (StandsAhead(cube, other)) behind[static_cast<size_t>(other.ID)].push_back(cube.ID);
   }
 
   // Taps everything taps can reach from `home`; returns how many stay home.
   int TapAll(std::vector<char>& home) const {
-    std::vector<int> waiting(blockersAhead.size(), 0), ready;
+    std::vector<int> waiting(behind.size(), 0), ready;
     int left = 0;
     for (size_t c = 0; c < home.size(); ++c) {
       if (!home[c]) continue;
@@ -42,9 +39,10 @@ struct BlockGraph {
     return left;
   }
 
-  std::vector<int> blockersAhead;
   std::vector<std::vector<int>> behind;  // the cubes each one stands ahead of
 };
+
+}  // namespace
 
 int SpellsToClear(const CubeBlock& block) {
   const BlockGraph graph(block);
