@@ -1,21 +1,18 @@
 #include "MiniGame/BlockPuzzle/score_ctrl.h"
 
-#include <limits>
 #include <string>
 
 #include "engine/core/engine.h"
 #include "engine/core/links.h"
 #include "engine/log/log.h"
+#include "engine/math/mathf.h"
 #include "engine/storage/prefs_store.h"
 #include "engine/ui/text.h"
 
 namespace BlockPuzzle {
 
 void ScoreCtrl::AddScore(int32_t amount) {
-  const int64_t sum = static_cast<int64_t>(score) + amount;
-  score = sum > std::numeric_limits<int32_t>::max()   ? std::numeric_limits<int32_t>::max()
-          : sum < std::numeric_limits<int32_t>::min() ? std::numeric_limits<int32_t>::min()
-                                                      : static_cast<int32_t>(sum);
+  score = engine::mathf::ClampCast<int32_t>(static_cast<int64_t>(score) + amount);
 }
 
 void ScoreCtrl::ResetValue() {
