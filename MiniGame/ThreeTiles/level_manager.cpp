@@ -64,9 +64,7 @@ void LevelManager::HandOver(const Communication::LevelHandOver& handOver) {
 
 void LevelManager::Start() { InitData(); }
 
-void LevelManager::Play(int sound) {
-  threeTilesSoundManager->PlaySound(static_cast<SoundNameThreeTiles>(sound), kSoundVolume);
-}
+void LevelManager::Play(SoundNameThreeTiles sound) { threeTilesSoundManager->PlaySound(sound, kSoundVolume); }
 
 engine::Vector2 LevelManager::TrayPosition(int index, int capacity) {
   return {(static_cast<float>(index) - static_cast<float>(capacity - 1) * 0.5f) * kTileCell, kTrayY};
@@ -199,7 +197,7 @@ void LevelManager::HandleSelectedTile(int index) {
   const bool emptyTray = board_->tray().empty();
   const Selection selection = board_->Select(index);
   if (!selection.accepted) return;
-  Play(static_cast<int>(SoundNameThreeTiles::SELECTEDTILE));
+  Play(SoundNameThreeTiles::SELECTEDTILE);
 
   Tile& tile = *TileView(index);
   tile.transform().SetParent(&trayTiles->transform(), false);
@@ -226,7 +224,7 @@ void LevelManager::HandleSelectedTile(int index) {
     if (!me || me->levelSerial_ != serial || !me->board_) return;
     me->isAnimating_ = false;
     if (!selection.matched.empty()) {
-      me->Play(static_cast<int>(SoundNameThreeTiles::MATCHINGTILE));
+      me->Play(SoundNameThreeTiles::MATCHINGTILE);
       for (int t : selection.matched) me->TileView(t)->gameObject().SetActive(false);
       me->SlideTray(0.2f);
     }
@@ -240,7 +238,7 @@ void LevelManager::HandleSelectedTile(int index) {
 void LevelManager::ReverseLastMove() {
   // Undo waits for a flight to land: a tile taken back mid-flight could be matched on landing.
   if (!board_ || isAnimating_) return;
-  Play(static_cast<int>(SoundNameThreeTiles::BUTTONCLICK));
+  Play(SoundNameThreeTiles::BUTTONCLICK);
   const UndoMove undo = board_->Undo();
   if (!undo.accepted) return;
   Tile& tile = *TileView(undo.tile);
@@ -267,7 +265,7 @@ void LevelManager::ReverseLastMove() {
 
 void LevelManager::ShuffleTiles() {
   if (!board_) return;
-  Play(static_cast<int>(SoundNameThreeTiles::BUTTONCLICK));
+  Play(SoundNameThreeTiles::BUTTONCLICK);
   auto& random = engine().random();
   if (!board_->Shuffle([&random](int lo, int hi) { return random.RangeInclusive(lo, hi); })) return;
   for (int t : board_->boardTiles()) TileView(t)->SetTileSprite(PictureSprite(board_->tile(t).id));
@@ -289,13 +287,13 @@ void LevelManager::AddOneMoreSlot() {
 
 void LevelManager::GrantSlot() {
   if (!board_ || !board_->AddSlot()) return;
-  Play(static_cast<int>(SoundNameThreeTiles::BUTTONCLICK));
+  Play(SoundNameThreeTiles::BUTTONCLICK);
   addOneMoreSlot->gameObject().SetActive(false);
   SlideTray(0.2f);
 }
 
 void LevelManager::NextLevel() {
-  Play(static_cast<int>(SoundNameThreeTiles::BUTTONCLICK));
+  Play(SoundNameThreeTiles::BUTTONCLICK);
   ++currentLevel;
   InitData();
   // Reported once the next level stands: the host pays it and opens the next attempt.
@@ -303,13 +301,13 @@ void LevelManager::NextLevel() {
 }
 
 void LevelManager::TryAgain() {
-  Play(static_cast<int>(SoundNameThreeTiles::BUTTONCLICK));
+  Play(SoundNameThreeTiles::BUTTONCLICK);
   InitData();
   attempt->ReportOutcome(false, Communication::AfterReport::PlaysOn);
 }
 
 void LevelManager::BackToMainGame() {
-  Play(static_cast<int>(SoundNameThreeTiles::BUTTONCLICK));
+  Play(SoundNameThreeTiles::BUTTONCLICK);
   attempt->ReportOutcome(false, Communication::AfterReport::Leaves);
   // The report may have ended the instance already (a bridge that destroys it on every report).
   if (auto* panel = gamePanel.Get()) scene().Destroy(*panel);

@@ -25,6 +25,7 @@ namespace ThreeTiles {
 
 class Tile;
 class ThreeTilesSoundManager;
+enum class SoundNameThreeTiles;
 
 // The board's geometry on the 540 x 960 canvas, centre-anchored, y up.
 inline constexpr float kTileCell = 62.0f;  // a tile and its gap
@@ -94,7 +95,7 @@ class LevelManager : public engine::Component {
   void MoveTile(Tile& tile, engine::Vector2 to, float duration);
   void ClearLevel();
   void ShowLevelProblem(const std::string& why);
-  void Play(int sound);
+  void Play(SoundNameThreeTiles sound);
 
   std::shared_ptr<const LevelData> levelData_;
   std::optional<TileBoard> board_;
