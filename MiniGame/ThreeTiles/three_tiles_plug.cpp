@@ -9,11 +9,13 @@
 #include "MiniGame/ThreeTiles/tile_level.h"
 #include "MiniGame/host/back_key.h"
 #include "MiniGame/host/game_panel.h"
+#include "MiniGame/host/modal_panel.h"
 #include "MiniGame/host/win_reward.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/ui/ui_widgets.h"
 
@@ -33,15 +35,13 @@ engine::Ref<engine::ui::Button> Button(Scene& scene, GameObject& parent, const c
       .RefAs<engine::ui::Button>();
 }
 
-// A panel over the board: its blocker takes every tap meant for the board beneath. Returns its box.
+// A panel over the board (its cover takes every tap meant for the board beneath), its box a
+// little above the middle. Returns the box.
 GameObject& Panel(Scene& scene, GameObject& parent, const char* name, const char* title,
                   engine::Ref<engine::GameObject>& shown) {
-  GameObject& cover = widgets::Stretched(scene, parent.transform(), name);
-  widgets::AddImage(cover, "ui_blocker");
-  GameObject& box = widgets::Element(scene, cover.transform(), "Box", kCentre, {0.0f, 40.0f}, {440.0f, 320.0f});
-  widgets::AddImage(box, "ui_panel");
-  widgets::Label(scene, box.transform(), "Title", kCentre, {0.0f, 100.0f}, {400.0f, 60.0f}, title, 38.0f, true);
-  cover.SetActive(false);
+  GameObject& cover = Communication::AddModalPanel(scene, parent.transform(), name, {440.0f, 320.0f}, title, 30.0f, 38.0f);
+  GameObject& box = Communication::PanelBox(cover).gameObject();
+  box.GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition({0.0f, 40.0f});
   shown = cover.ref();
   return box;
 }
