@@ -50,12 +50,11 @@ void PathCtrl1::SetUpLinePos() {
   engine::Scene& world = scene();
   arrowPrefab = engine().Get<engine::AssetLoader>().LoadResource<engine::Template>("Prefabs/Triangle");
   paths_ = CountPaths(*levelSO);
-  numPath_ = 0;
-  for (const Path& path : paths_) {
+  for (size_t i = 0; i < paths_.size(); ++i) {
+    const Path& path = paths_[i];
     const OneLine::Dot& p = layout->dots[static_cast<size_t>(path.from)];
     const OneLine::Dot& q = layout->dots[static_cast<size_t>(path.to)];
-    ++numPath_;
-    if (static_cast<int>(lineRenderer.size()) < numPath_) {
+    if (lineRenderer.size() <= i) {
       engine::GameObject& made = widgets::Element(world, transform(), "Path", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
       auto& line = made.AddComponent<LineGraphic>();
       line.width = kPathWidth;
@@ -63,7 +62,7 @@ void PathCtrl1::SetUpLinePos() {
       line.SetRaycastTarget(false);
       lineRenderer.push_back(line.RefAs<LineGraphic>());
     }
-    LineGraphic& line = *lineRenderer[static_cast<size_t>(numPath_ - 1)];
+    LineGraphic& line = *lineRenderer[i];
     line.gameObject().SetActive(true);
     line.SetPoints(OnBoard(p.x, p.y), OnBoard(q.x, q.y));
     if (!path.oneWay || !arrowPrefab) continue;
@@ -84,7 +83,7 @@ void PathCtrl1::SetUpLinePos() {
     arrows.push_back(arrow.ref());
   }
   // Lines left from a bigger level.
-  for (size_t i = static_cast<size_t>(numPath_); i < lineRenderer.size(); ++i)
+  for (size_t i = paths_.size(); i < lineRenderer.size(); ++i)
     if (LineGraphic* line = lineRenderer[i].Get()) line->gameObject().SetActive(false);
   pathsCounted_ = true;
 }

@@ -39,7 +39,7 @@ class PathCtrl1 : public engine::Component {
   // At the clear: every path line, dot and arrow goes.
   void ClearLineAndDots();
 
-  int NumPath() const { return numPath_; }
+  int NumPath() const { return static_cast<int>(paths_.size()); }
   // The record has arrived, fits the dots, and its paths are drawn.
   bool pathsCounted() const { return pathsCounted_; }
   const std::vector<Path>& paths() const { return paths_; }
@@ -52,7 +52,6 @@ class PathCtrl1 : public engine::Component {
 
   std::shared_ptr<engine::Template> arrowPrefab;
   std::vector<Path> paths_;
-  int numPath_ = 0;
   bool pathsCounted_ = false;
 };
 
