@@ -25,18 +25,7 @@ int RunDemonstration(const Options& options) {
     return 2;
   }
   std::optional<engine::InputScript> script;
-  if (options.script) {
-    engine::InputScriptReading reading = engine::ReadInputScript(*options.script);
-    if (!reading.script) {
-      std::fprintf(stderr, "hero-trainer: %s\n", reading.error.c_str());
-      return 2;
-    }
-    script = std::move(reading.script);
-    if (options.headless && options.frames == 0 && !script->quitFrame) {
-      std::fprintf(stderr, "hero-trainer: %s: the script ends without 'quit'; give --frames N\n", options.script->c_str());
-      return 2;
-    }
-  }
+  if (!ReadRunScript(options, script)) return 2;
 
   // The log stays on the terminal: the data folder is the player's, and another copy may be using it.
   engine::Log::Get().SetMinimumEchoLevel(options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);

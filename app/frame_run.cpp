@@ -27,6 +27,27 @@ bool SaveScreenshot(engine::Engine& engine, engine::SdlWindowHost* window, const
 
 }  // namespace
 
+bool ReadRunScript(const Options& options, std::optional<engine::InputScript>& script) {
+  if (!options.script) return true;
+  engine::InputScriptReading reading = engine::ReadInputScript(*options.script);
+  if (!reading.script) {
+    std::fprintf(stderr, "hero-trainer: %s\n", reading.error.c_str());
+    return false;
+  }
+  script = std::move(reading.script);
+  if (options.headless && options.frames == 0 && !script->quitFrame) {
+    std::fprintf(stderr,
+                 "hero-trainer: %s: the script ends without 'quit', and a headless run would never end;\n"
+                 "end it with 'at FRAME quit' or give --frames N\n",
+                 options.script->c_str());
+    return false;
+  }
+  if (options.frames > 0 && script->lastFrame >= options.frames)
+    std::fprintf(stderr, "hero-trainer: %s: the run stops after %d frames (--frames), before the script's last step\n",
+                 options.script->c_str(), options.frames);
+  return true;
+}
+
 int RunFrames(engine::Engine& engine, engine::SdlWindowHost* window, const Options& options,
               const std::optional<engine::InputScript>& script, FrameRunSetup setup) {
   std::optional<engine::ScriptPlayer> player;

@@ -23,6 +23,11 @@ struct FrameRunSetup {
   std::function<void(int frame)> afterFrame;
 };
 
+// Reads `options.script` (none when not given) and checks that a headless run of it ends: false
+// after the reason is printed, so that a bad script stops the run before anything is played or
+// saved half-way.
+bool ReadRunScript(const Options& options, std::optional<engine::InputScript>& script);
+
 // Runs `options.frames` frames (0: until a quit) in `window`, or headless when it is null. Returns
 // 1 when a picture the script takes or --screenshot asks for could not be written, else 0.
 int RunFrames(engine::Engine& engine, engine::SdlWindowHost* window, const Options& options,

@@ -41,24 +41,7 @@ int main(int argc, char** argv) {
 
   // A bad script stops the run before the game starts, so nothing is played or saved half-way.
   std::optional<engine::InputScript> script;
-  if (options.script) {
-    engine::InputScriptReading reading = engine::ReadInputScript(*options.script);
-    if (!reading.script) {
-      std::fprintf(stderr, "hero-trainer: %s\n", reading.error.c_str());
-      return 2;
-    }
-    script = std::move(reading.script);
-    if (options.headless && options.frames == 0 && !script->quitFrame) {
-      std::fprintf(stderr,
-                   "hero-trainer: %s: the script ends without 'quit', and a headless run would never end;\n"
-                   "end it with 'at FRAME quit' or give --frames N\n",
-                   options.script->c_str());
-      return 2;
-    }
-    if (options.frames > 0 && script->lastFrame >= options.frames)
-      std::fprintf(stderr, "hero-trainer: %s: the run stops after %d frames (--frames), before the script's last step\n",
-                   options.script->c_str(), options.frames);
-  }
+  if (!app::ReadRunScript(options, script)) return 2;
 
   engine::EngineConfig config;
   config.saveDir = engine::ResolveDataDir(options.dataDir);
