@@ -39,11 +39,7 @@ std::vector<const DrawItem*> DrawList::Sorted() const {
 bool CoversScreen(const DrawItem& item, Vector2 screen) {
   if (item.kind != DrawKind::Sprite || item.texture || item.rotationDeg != 0.0f || item.clipped) return false;
   if (item.color.a < 1.0f || (item.fill != FillMethod::None && item.fillAmount < 1.0f)) return false;
-  if (const Sprite* s = item.sprite) {
-    const bool solidRect = s->shape == SpriteShape::Rect && s->cornerRadius <= 0.0f && s->fill.a >= 1.0f &&
-                           s->picture == PictureKind::None && s->label.empty() && (!s->outline || s->outline->a >= 1.0f);
-    if (!solidRect) return false;
-  }
+  if (item.sprite && !item.sprite->IsSolidRect()) return false;
   return item.rect.x <= 0.0f && item.rect.y <= 0.0f && item.rect.XMax() >= screen.x && item.rect.YMax() >= screen.y;
 }
 

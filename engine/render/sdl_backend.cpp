@@ -299,9 +299,7 @@ SdlBackend::SpritePicture* SdlBackend::PictureFor(const DrawItem& item, int w, i
   }
   SDL_SetRenderTarget(renderer_, previous);
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  const bool opaque = sp.shape == SpriteShape::Rect && sp.fill.a >= 1.0f && sp.label.empty() &&
-                      sp.picture == PictureKind::None && (!sp.outline || sp.outline->a >= 1.0f);
-  it = sprites_.emplace(SpriteKey{item.sprite, w, h, rgb}, SpritePicture{tex, frame_, opaque}).first;
+  it = sprites_.emplace(SpriteKey{item.sprite, w, h, rgb}, SpritePicture{tex, frame_, sp.IsSolidRect()}).first;
   spritePixels_ += int64_t{w} * h;
   RestoreClip(item);
   return &it->second;

@@ -67,6 +67,12 @@ struct Sprite {
   float pictureScale = 1.0f;
   Color pictureTint = Color::White();
   bool placeholder = false;  // the stand-in drawn for a missing name
+
+  // Every pixel of its rectangle is solid: nothing drawn beneath it shows through.
+  bool IsSolidRect() const {
+    return shape == SpriteShape::Rect && cornerRadius <= 0.0f && fill.a >= 1.0f && picture == PictureKind::None &&
+           label.empty() && (!outline || outline->a >= 1.0f);
+  }
 };
 
 std::optional<SpriteShape> ParseSpriteShape(std::string_view text);
