@@ -32,8 +32,6 @@ struct GatherRay : b2RayCastCallback {
   }
 };
 
-bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
 }  // namespace
 
 bool PhysicsWorld2D::Impl::Accepts(FixtureId id, const QueryFilter& filter) const {

@@ -25,8 +25,6 @@ b2BodyType ToB2(BodyType t) {
   return b2_staticBody;
 }
 
-bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
 // The points of a chain or edge with neighbours closer than Box2D's slop welded.
 std::vector<b2Vec2> WeldChain(const std::vector<Vector2>& points, bool loop) {
   std::vector<b2Vec2> out;

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <utility>
@@ -146,5 +147,6 @@ struct PhysicsWorld2D::Impl : public b2ContactFilter, public b2ContactListener {
 
 inline b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 inline Vector2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
+inline bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 }  // namespace engine::physics2d
