@@ -22,14 +22,6 @@ namespace {
 
 const std::vector<StaticEnemyData>& Rows() { return Singleton<GameConfigManager>::Instance().DummyConfig().dummyConfig; }
 
-void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
-  label->SetText(text);
-}
-
-void SetShown(engine::GameObject& object, bool shown) {
-  object.SetActive(shown);
-}
-
 std::string RateText(float weight) { return engine::ui::Format("{0}", weight * 100.0f) + "%"; }
 
 }  // namespace
@@ -105,50 +97,50 @@ void UpgradeManager::Start() {
 void UpgradeManager::UpgradeRequire() {
   const StaticEnemyData* row = CurrentRow();
   if (!row || !userData) return;
-  SetShown(coinRequirement->gameObject(), !running() && !AtMaxLevel());
-  SetText(coinRequirement, CostLabel(userData->Inventory.GetValue(row->price.key), row->price.amount));
+  coinRequirement->gameObject().SetActive(!running() && !AtMaxLevel());
+  coinRequirement->SetText(CostLabel(userData->Inventory.GetValue(row->price.key), row->price.amount));
 }
 
 void UpgradeManager::SetUpDummyLevelTitle() {
   if (!userData) return;
   const int64_t level = static_cast<int64_t>(userData->DummyLevel()) + 1;
-  SetText(curentDummyLevel, "Current Level: " + std::to_string(level));
-  SetText(nextDummyLevel, AtMaxLevel() ? std::string("Next level: MAX") : "Next level: " + std::to_string(level + 1));
+  curentDummyLevel->SetText("Current Level: " + std::to_string(level));
+  nextDummyLevel->SetText(AtMaxLevel() ? std::string("Next level: MAX") : "Next level: " + std::to_string(level + 1));
 }
 
 void UpgradeManager::FillData() {
   const StaticEnemyData* row = CurrentRow();
   const StaticEnemyData* next = NextRow();
   for (size_t i = 0; i < currentLevelRate.size(); ++i)
-    SetText(currentLevelRate[i], row && i < row->rate.size() ? RateText(row->rate[i]) : std::string());
+    currentLevelRate[i]->SetText(row && i < row->rate.size() ? RateText(row->rate[i]) : std::string());
   for (size_t i = 0; i < nextLevelRate.size(); ++i)
-    SetText(nextLevelRate[i], next && i < next->rate.size() ? RateText(next->rate[i]) : std::string());
+    nextLevelRate[i]->SetText(next && i < next->rate.size() ? RateText(next->rate[i]) : std::string());
 }
 
 void UpgradeManager::SetSpeedupItem() {
   const StaticEnemyData* row = CurrentRow();
   if (!row) return;
-  SetText(speedUpItem, CostLabel(userData->Inventory.GetValue(row->speedUpPrice.key), row->speedUpPrice.amount));
+  speedUpItem->SetText(CostLabel(userData->Inventory.GetValue(row->speedUpPrice.key), row->speedUpPrice.amount));
 }
 
-void UpgradeManager::FormatDelayDay(int64_t countTimeUpgrade) { SetText(delayCountTime, FormatCountdown(countTimeUpgrade)); }
+void UpgradeManager::FormatDelayDay(int64_t countTimeUpgrade) { delayCountTime->SetText(FormatCountdown(countTimeUpgrade)); }
 
 void UpgradeManager::ShowRunning() {
-  SetText(timeTitle, kTimeLeft);
-  SetShown(*speedPopup, true);
-  SetShown(btnStartUpgrade->gameObject(), false);
-  SetShown(coinRequirement->gameObject(), false);
+  timeTitle->SetText(kTimeLeft);
+  speedPopup->SetActive(true);
+  btnStartUpgrade->gameObject().SetActive(false);
+  coinRequirement->gameObject().SetActive(false);
 }
 
 void UpgradeManager::ShowIdle() {
   const bool more = !AtMaxLevel();
-  SetText(timeTitle, kTimeRequire);
-  SetShown(*speedPopup, false);
+  timeTitle->SetText(kTimeRequire);
+  speedPopup->SetActive(false);
   // At the last level there is nothing to buy and no time to show.
-  SetShown(btnStartUpgrade->gameObject(), more);
-  SetShown(coinRequirement->gameObject(), more);
-  SetShown(timeTitle->gameObject(), more);
-  SetShown(delayCountTime->gameObject(), more);
+  btnStartUpgrade->gameObject().SetActive(more);
+  coinRequirement->gameObject().SetActive(more);
+  timeTitle->gameObject().SetActive(more);
+  delayCountTime->gameObject().SetActive(more);
 }
 
 void UpgradeManager::StartCountdown() {
@@ -269,14 +261,14 @@ void UpgradeManager::OnSpeedUpItemChange(const GameItem& item) {
   const StaticEnemyData* row = CurrentRow();
   if (!row || item.key != row->speedUpPrice.key) return;
   FormatDelayDay(countTime);
-  SetText(speedUpItem, CostLabel(item.amount, row->speedUpPrice.amount));
+  speedUpItem->SetText(CostLabel(item.amount, row->speedUpPrice.amount));
 }
 
 void UpgradeManager::OnSpendMoneyUpgrade(const GameItem& item) {
   const StaticEnemyData* row = CurrentRow();
   if (!row) return;
   FormatDelayDay(countTime);
-  if (item.key == row->price.key) SetText(coinRequirement, CostLabel(item.amount, row->price.amount));
+  if (item.key == row->price.key) coinRequirement->SetText(CostLabel(item.amount, row->price.amount));
 }
 
 void UpgradeManager::RequiredLinks(engine::LinkList& links) {
