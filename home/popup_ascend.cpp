@@ -95,6 +95,9 @@ void PopupAscend::ShowMissionState(Mission& mission, bool claimed) {
   mission.goTo->SetInteractable(!claimed);
   mission.questBanner->SetSprite(claimed ? btnIconCompleteQuest : questBanner);
   mission.questBg->SetSprite(claimed ? btnBgConpleteQuest : questBg);
+  for (engine::Transform* child : mission.rewardGroup->transform().children())
+    if (auto* cell = child->gameObject().GetComponent<RewardItem>(); cell && !child->gameObject().IsDestroyed())
+      cell->UpdateStatus(false, claimed);
 }
 
 void PopupAscend::SetRewardData() {
@@ -102,14 +105,11 @@ void PopupAscend::SetRewardData() {
   const ClaimRewardProcess& claims = userData_->claimProcess;
   isReset = true;
   for (auto [mission, claimed] : {std::pair{&mission1, claims.isClaimQuestUpgrade1}, std::pair{&mission2, claims.isClaimQuestUpgrade2}}) {
-    ShowMissionState(*mission, claimed);
-    engine::GameObject* group = mission->rewardGroup.Get();
-    scene().DestroyChildren(group->transform());
+    engine::GameObject& group = *mission->rewardGroup;
+    scene().DestroyChildren(group.transform());
     // The cells show what a claim pays: the whole list.
-    AddRewardCells(scene(), rewardPrefab, *group, mMissionRewardConfig.missionRewards);
-    for (engine::Transform* child : group->transform().children())
-      if (auto* cell = child->gameObject().GetComponent<RewardItem>(); cell && !child->gameObject().IsDestroyed())
-        cell->UpdateStatus(false, claimed);
+    AddRewardCells(scene(), rewardPrefab, group, mMissionRewardConfig.missionRewards);
+    ShowMissionState(*mission, claimed);
   }
 }
 
@@ -158,8 +158,6 @@ void PopupAscend::ClaimMission(int number) {
   });
   if (!paid) return;
   ShowMissionState(mission, true);
-  for (engine::Transform* child : mission.rewardGroup->transform().children())
-    if (auto* cell = child->gameObject().GetComponent<RewardItem>()) cell->UpdateStatus(false, true);
 }
 
 void PopupAscend::OnClickGoTo1() {

@@ -80,6 +80,7 @@ class PopupAscend : public Popup {
 
  private:
   void ClaimMission(int number);
+  // The buttons, the banner and the reward cells of a mission, claimed or open.
   void ShowMissionState(Mission& mission, bool claimed);
   static void ShowToast(const char* text);
 
