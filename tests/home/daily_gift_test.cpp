@@ -87,12 +87,16 @@ class DailyGift : public ::testing::Test {
     if (!driver().Click(kAdClaim)) return false;
     driver().Step();
     if (!network().IsShowing()) return false;
+    FinishAdvertisement();
+    return AwaitGift();
+  }
+  // The advertisement on screen runs to its end, pays and is closed.
+  void FinishAdvertisement() {
     network().SkipToEnd();
     EXPECT_TRUE(network().WaitUntilIdle());
     driver().Step(2);
     network().Close();
     driver().Step(2);
-    return AwaitGift();
   }
 
  private:
@@ -172,11 +176,7 @@ TEST_F(DailyGift, TheBackKeyDuringTheAdvertisementLeavesTheWindowUnderIt) {
   auto* window = Singleton<UIManager>::Instance().GetOpened<PopupNpcReward>();
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->IsShown());
-  network().SkipToEnd();
-  EXPECT_TRUE(network().WaitUntilIdle());
-  driver().Step(2);
-  network().Close();
-  driver().Step(2);
+  FinishAdvertisement();
   EXPECT_TRUE(AwaitGift());
   EXPECT_TRUE(window->IsShown());
 }
@@ -219,11 +219,7 @@ TEST_F(DailyGift, TheLastGiftTakenWithGemsWhileItsAdvertisementPlaysIsPaidOnce) 
   ASSERT_EQ(Record().npcRewardReceived, 0);
 
   // The advertisement's reward arrives late: nothing more is paid and the count stays at 0.
-  network().SkipToEnd();
-  EXPECT_TRUE(network().WaitUntilIdle());
-  driver().Step(2);
-  network().Close();
-  driver().Step(2);
+  FinishAdvertisement();
   ASSERT_TRUE(AwaitGift()) << "the gem claim's window";
   driver().Step(30);
   EXPECT_FALSE(ReceiveShown()) << "no second window";

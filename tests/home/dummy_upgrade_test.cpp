@@ -237,6 +237,25 @@ class DummyUpgradeRunning : public ::testing::Test {
   }
   engine::AdNetwork& Network() { return driver.engine().Get<engine::AdNetwork>(); }
   DateTime StoredEnd() { return Stored(driver).timeEndUpgrade; }
+  // The advertisement on screen runs to its end, pays and is closed.
+  void FinishAdvertisement() {
+    Network().SkipToEnd();
+    ASSERT_TRUE(Network().WaitUntilIdle());
+    driver.Step(2);
+    Network().Close();
+    driver.Step(2);
+  }
+  // In the open window, a first upgrade starts and an advertisement for it is still playing when
+  // the upgrade completes.
+  void StartAndWatchPastTheEnd() {
+    ASSERT_TRUE(driver.Click(kStart));
+    ASSERT_TRUE(driver.StepUntil([&] { return Singleton<AdsManager>::Instance().HasRewardedAd(); }, 600));
+    ASSERT_TRUE(driver.Click(kWatchAd));
+    driver.Step();
+    ASSERT_TRUE(Network().IsShowing());
+    driver.AdvanceSeconds(61.0f);
+    ASSERT_EQ(Record().DummyLevel(), 1);
+  }
 
   test_support::GameDriver driver;
 };
@@ -263,11 +282,7 @@ TEST_F(DummyUpgradeRunning, EachSpeedUpShortensTheRunOnceAndIsSavedAndRunsPastZe
   ASSERT_TRUE(driver.Click(kWatchAd));
   driver.Step();
   ASSERT_TRUE(Network().IsShowing());
-  Network().SkipToEnd();
-  ASSERT_TRUE(Network().WaitUntilIdle());
-  driver.Step(2);
-  Network().Close();
-  driver.Step(2);
+  ASSERT_NO_FATAL_FAILURE(FinishAdvertisement());
   EXPECT_EQ(StoredEnd(), end.AddSeconds(-1140));
   EXPECT_EQ(driver.LabelText(kCountdown), "00:21:07");
   EXPECT_EQ(Record().DummyLevel(), 9);
@@ -287,22 +302,12 @@ TEST_F(DummyUpgradeRunning, AnAdvertisementRewardThatArrivesAfterCompletionChang
   settings.watchSeconds = 1000.0f;  // the player is still watching when the upgrade ends
   Network().SetSettings(settings);
   OpenUpgrade(driver);
-  ASSERT_TRUE(driver.Click(kStart));
-  ASSERT_TRUE(driver.StepUntil([&] { return Singleton<AdsManager>::Instance().HasRewardedAd(); }, 600));
-  ASSERT_TRUE(driver.Click(kWatchAd));
-  driver.Step();
-  ASSERT_TRUE(Network().IsShowing());
-  driver.AdvanceSeconds(61.0f);
-  ASSERT_EQ(Record().DummyLevel(), 1);
+  ASSERT_NO_FATAL_FAILURE(StartAndWatchPastTheEnd());
   const DateTime end = StoredEnd();
   const std::string idle = driver.LabelText(kCountdown);
   EXPECT_EQ(idle, "00:03:03");
 
-  Network().SkipToEnd();
-  ASSERT_TRUE(Network().WaitUntilIdle());
-  driver.Step(2);
-  Network().Close();
-  driver.Step(2);
+  ASSERT_NO_FATAL_FAILURE(FinishAdvertisement());
   EXPECT_EQ(StoredEnd(), end);
   EXPECT_EQ(Record().GetDateTime(), end);
   EXPECT_EQ(driver.LabelText(kCountdown), idle) << "the next upgrade keeps its full delay";
@@ -315,24 +320,14 @@ TEST_F(DummyUpgradeRunning, ARewardWatchedForOneUpgradeDoesNotShortenTheNext) {
   Network().SetSettings(settings);
   Record().Inventory.GetItemByKey(ItemKey::Gold)->amount = 1'000'000;
   UpgradeManager& window = OpenUpgrade(driver);
-  ASSERT_TRUE(driver.Click(kStart));
-  ASSERT_TRUE(driver.StepUntil([&] { return Singleton<AdsManager>::Instance().HasRewardedAd(); }, 600));
-  ASSERT_TRUE(driver.Click(kWatchAd));
-  driver.Step();
-  ASSERT_TRUE(Network().IsShowing());
-  driver.AdvanceSeconds(61.0f);
-  ASSERT_EQ(Record().DummyLevel(), 1);
+  ASSERT_NO_FATAL_FAILURE(StartAndWatchPastTheEnd());
   window.StartUpgrade();  // the next upgrade runs before the old advertisement's reward comes
   driver.Step();
   ASSERT_TRUE(Record().UpgradeTracking());
   const DateTime end = StoredEnd();
   const std::string countdown = driver.LabelText(kCountdown);
 
-  Network().SkipToEnd();
-  ASSERT_TRUE(Network().WaitUntilIdle());
-  driver.Step(2);
-  Network().Close();
-  driver.Step(2);
+  ASSERT_NO_FATAL_FAILURE(FinishAdvertisement());
   EXPECT_EQ(StoredEnd(), end);
   EXPECT_EQ(driver.LabelText(kCountdown), countdown);
 }
