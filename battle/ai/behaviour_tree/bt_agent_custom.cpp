@@ -14,23 +14,7 @@ NodeId DepSequence_Custom(BehaviourTree& tree, std::string name, NodeId dependen
 void BTAgent_Custom::StartAgent() {
   EnemyMover* mover = gameObject().GetComponent<EnemyMover>();
   agent = mover ? mover->RefAs<EnemyMover>() : engine::Ref<EnemyMover>();
-  tree = BehaviourTree();
-  progress_ = TreeState();
-  waitForSeconds = engine().random().Range(0.1f, 0.2f);
-  StartRoutine(Behave());
-}
-
-Node::Status BTAgent_Custom::Tick() {
-  treeStatus = Process(tree, progress_, engine().random());
-  trace_.Note(gameObject().name(), tree, progress_, engine().time().time());
-  return treeStatus;
-}
-
-engine::Routine BTAgent_Custom::Behave() {
-  for (;;) {
-    Tick();
-    co_await engine::WaitForSeconds(waitForSeconds);
-  }
+  StartTicking(0.1f, 0.2f);
 }
 
 Node::Status BTAgent_Custom::GoToLocation(engine::Vector3 destination) {

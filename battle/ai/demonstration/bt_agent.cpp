@@ -25,23 +25,7 @@ NodeId DepSequence_NavMesh(BehaviourTree& tree, std::string name, NodeId depende
 void BTAgent::Start() {
   auto* nav = gameObject().GetComponent<engine::navigation::NavAgent>();
   agent = nav ? nav->RefAs<engine::navigation::NavAgent>() : engine::Ref<engine::navigation::NavAgent>();
-  tree = BehaviourTree();
-  progress_ = TreeState();
-  waitForSeconds = engine().random().Range(0.1f, 1.0f);
-  StartRoutine(Behave());
-}
-
-Node::Status BTAgent::Tick() {
-  treeStatus = Process(tree, progress_, engine().random());
-  trace_.Note(gameObject().name(), tree, progress_, engine().time().time());
-  return treeStatus;
-}
-
-engine::Routine BTAgent::Behave() {
-  for (;;) {
-    Tick();
-    co_await engine::WaitForSeconds(waitForSeconds);
-  }
+  StartTicking(0.1f, 1.0f);
 }
 
 Node::Status BTAgent::GoToLocation(Vector3 destination) {

@@ -5,11 +5,9 @@
 #include <string>
 
 #include "battle/ai/behaviour_tree/behaviour_tree.h"
-#include "battle/ai/behaviour_tree/running_node_trace.h"
-#include "engine/core/component.h"
+#include "battle/ai/behaviour_tree/timed_tree_agent.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"
-#include "engine/time/routine.h"
 
 namespace engine {
 class GameObject;
@@ -23,14 +21,13 @@ class NavAgent;
 NodeId DepSequence_NavMesh(BehaviourTree& tree, std::string name, NodeId dependency,
                            engine::Ref<engine::navigation::NavAgent> agent);
 
-class BTAgent : public engine::Component {
+class BTAgent : public TimedTreeAgent {
  public:
+  BTAgent() : TimedTreeAgent(0.5f) {}
   enum class ActionState : int32_t { IDLE = 0, WORKING = 1 };
 
-  BehaviourTree tree;
   engine::Ref<engine::navigation::NavAgent> agent;
   ActionState state = ActionState::IDLE;
-  Node::Status treeStatus = Node::Status::RUNNING;
   engine::Vector3 rememberedLocation;  // where it flees to
 
   // Whether a ray from the agent towards `target` first meets an object tagged `tag`; it looks
@@ -44,22 +41,12 @@ class BTAgent : public engine::Component {
   // There, FAILURE at a locked door; an unlocked one is opened (its navigation obstacle switched off).
   Node::Status GoToDoor(engine::GameObject& door);
 
-  float tickInterval() const { return waitForSeconds; }
-  const TreeState& progress() const { return progress_; }
-  // One tick of the tree, as the timer runs it.
-  Node::Status Tick();
-
  protected:
   void Start() override;
-  engine::Routine Behave();
-
-  TreeState progress_;
 
  private:
   // A go-to farther than this from the walk under way is a walk of its own.
   static constexpr float kSameDestination = 1.0f;
 
-  float waitForSeconds = 0.5f;
   engine::Vector3 walkingTo_;
-  RunningNodeTrace trace_;
 };
