@@ -1,9 +1,9 @@
 #include "MiniGame/WaterSort/level_list.h"
 
 #include <algorithm>
-#include <limits>
+#include <optional>
 
-#include <nlohmann/json.hpp>
+#include "engine/json/json_reader.h"
 
 #include "MiniGame/WaterSort/water_board.h"
 
@@ -16,27 +16,23 @@ const LevelData& LevelList::ForLevel(int32_t currentLevel) const {
 
 namespace {
 
-bool ReadInt(const nlohmann::json& entry, const char* field, int32_t& out) {
+bool ReadInt(const engine::JsonValue& entry, const char* field, int32_t& out) {
   const auto it = entry.find(field);
-  if (it == entry.end() || !it->is_number_integer()) return false;
-  // An unsigned value past the signed range would read back negative.
-  if (it->is_number_unsigned() && it->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
-    return false;
-  const auto value = it->get<int64_t>();
-  if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) return false;
-  out = static_cast<int32_t>(value);
-  return true;
+  const std::optional<int32_t> value = it == entry.end() ? std::nullopt : engine::ReadInt32(*it);
+  if (value) out = *value;
+  return value.has_value();
 }
 
 }  // namespace
 
 std::optional<LevelList> ReadLevelList(const std::string& text, const std::string& where, std::string& error,
                                        std::vector<std::string>* skipped) {
-  const nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (root.is_discarded()) {
+  const std::optional<engine::JsonValue> parsed = engine::ParseJson(text);
+  if (!parsed) {
     error = where + ": not readable JSON";
     return std::nullopt;
   }
+  const engine::JsonValue& root = *parsed;
   if (!root.is_object() || !root.contains("levels") || !root["levels"].is_array() || root["levels"].empty()) {
     error = where + ": needs a non-empty \"levels\" list";
     return std::nullopt;

@@ -1,9 +1,9 @@
 #include "MiniGame/Zembrio/level_data.h"
 
 #include <algorithm>
-#include <limits>
+#include <optional>
 
-#include <nlohmann/json.hpp>
+#include "engine/json/json_reader.h"
 
 namespace ZembrioGame {
 
@@ -19,16 +19,11 @@ std::string LevelAddress(int32_t n) {
 
 namespace {
 
-bool ReadInt(const nlohmann::json& entry, const char* field, int32_t& out) {
+bool ReadInt(const engine::JsonValue& entry, const char* field, int32_t& out) {
   const auto it = entry.find(field);
-  if (it == entry.end() || !it->is_number_integer()) return false;
-  // An unsigned value past the signed range would read back negative.
-  if (it->is_number_unsigned() && it->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
-    return false;
-  const auto value = it->get<int64_t>();
-  if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) return false;
-  out = static_cast<int32_t>(value);
-  return true;
+  const std::optional<int32_t> value = it == entry.end() ? std::nullopt : engine::ReadInt32(*it);
+  if (value) out = *value;
+  return value.has_value();
 }
 
 std::string Range(int lo, int hi) { return std::to_string(lo) + ".." + std::to_string(hi); }
@@ -37,11 +32,12 @@ std::string Range(int lo, int hi) { return std::to_string(lo) + ".." + std::to_s
 
 std::optional<LevelData> ReadLevel(const std::string& text, const std::string& where, int pictureCount,
                                    std::string& error) {
-  const nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (root.is_discarded()) {
+  const std::optional<engine::JsonValue> parsed = engine::ParseJson(text);
+  if (!parsed) {
     error = where + ": not readable JSON";
     return std::nullopt;
   }
+  const engine::JsonValue& root = *parsed;
   if (!root.is_object()) {
     error = where + ": a level is an object";
     return std::nullopt;
@@ -90,11 +86,12 @@ std::optional<LevelData> ReadLevel(const std::string& text, const std::string& w
 
 std::optional<std::vector<std::string>> ReadPictureSet(const std::string& text, const std::string& where,
                                                        std::string& error) {
-  const nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (root.is_discarded()) {
+  const std::optional<engine::JsonValue> parsed = engine::ParseJson(text);
+  if (!parsed) {
     error = where + ": not readable JSON";
     return std::nullopt;
   }
+  const engine::JsonValue& root = *parsed;
   if (!root.is_object() || !root.contains("sprites") || !root["sprites"].is_array() || root["sprites"].empty()) {
     error = where + ": needs a non-empty \"sprites\" list";
     return std::nullopt;
